@@ -1,0 +1,58 @@
+#include "app/desktop/desktop_glue.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/line_reader.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/browser.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/screenshot.h"
+#include "scene/synth.h"
+
+ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
+  return [&engine](const std::string& path, std::string* error) {
+    return sdl::SaveScreenshot(engine, path, error);
+  };
+}
+
+int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
+  auto game = MakeGame(options, argv0);
+  game->audio().SetBackend(sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic()));
+  game->services().SetBrowser(std::make_unique<sdl::DesktopBrowser>());
+
+  ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
+  std::unique_ptr<LineReader> lines;
+  if (script) lines = std::make_unique<LineReader>(*script);
+  int lineNumber = 0;
+  int status = 0;
+
+  sdl::DesktopHooks hooks;
+  // Before every frame: script operations until one asks for a frame.
+  hooks.beforeFrame = [&]() {
+    if (!lines) return true;
+    for (;;) {
+      bool wantFrame = false;
+      ScriptRunner::Status s = runner.Step(wantFrame);
+      if (s == ScriptRunner::Status::Ok && wantFrame) return true;
+      if (s == ScriptRunner::Status::Failed) {
+        std::cerr << "mazewinder: script " << runner.error() << std::endl;
+        status = 2;
+        return false;
+      }
+      if (s == ScriptRunner::Status::Quit) return false;
+      std::optional<std::string> line = lines->TryPop();
+      if (!line) {
+        if (lines->finished()) lines.reset();
+        return true;
+      }
+      if (runner.Feed(*line, ++lineNumber) == ScriptRunner::Status::Failed) {
+        std::cerr << "mazewinder: script " << runner.error() << std::endl;
+        status = 2;
+        return false;
+      }
+    }
+  };
+  const int run = sdl::RunDesktop(*game, hooks);
+  return status != 0 ? status : run;
+}

@@ -1,0 +1,74 @@
+#include "app/launch.h"
+
+#include <charconv>
+#include <random>
+
+#include "app/app_paths.h"
+#include "engine/log.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/text/fribidi_shaper.h"
+#include "scene/scene_builder.h"
+
+std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
+  const size_t x = text.find_first_of("xX");
+  auto whole = [](std::string_view s, int& v) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size();
+  };
+  int w = 0, h = 0;
+  if (x == std::string_view::npos || !whole(text.substr(0, x), w) ||
+      !whole(text.substr(x + 1), h)) {
+    error = "board size must look like 20x20";
+    return std::nullopt;
+  }
+  if (w < kMinBoardW || h < kMinBoardH || w > kMaxBoardSide || h > kMaxBoardSide) {
+    error = "board size must be from " + std::to_string(kMinBoardW) + "x" +
+            std::to_string(kMinBoardH) + " to " + std::to_string(kMaxBoardSide) + "x" +
+            std::to_string(kMaxBoardSide);
+    return std::nullopt;
+  }
+  return std::make_pair(w, h);
+}
+
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0) {
+  engine::EngineConfig config;
+  config.seed = options.seed ? *options.seed : std::random_device{}();
+  config.prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
+  config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
+  engine::Log::Info("seed " + std::to_string(config.seed));
+  auto game = std::make_unique<engine::Engine>(config);
+  game->bus().SetRecording(true);
+  game->services().SetShaper(MakeTextShaper());
+  SceneOptions scene;
+  scene.theme = options.theme;
+  scene.board = options.board;
+  game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
+  game->scene().Load();
+  return game;
+}
+
+int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out, std::ostream& err,
+                ScriptRunner::ScreenshotFn screenshot) {
+  ScriptRunner runner(engine, out, std::move(screenshot));
+  HeadlessDriver driver(engine);
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    ScriptRunner::Status s = runner.Feed(line, number);
+    bool wantFrame = false;
+    while (s == ScriptRunner::Status::Ok) {
+      s = runner.Step(wantFrame);
+      if (!wantFrame) break;
+      driver.RunFrames(1);
+      if (engine.quitRequested()) return 0;
+    }
+    if (s == ScriptRunner::Status::Failed) {
+      err << "mazewinder: script " << runner.error() << std::endl;
+      return 2;
+    }
+    if (s == ScriptRunner::Status::Quit || engine.quitRequested()) return 0;
+  }
+  return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/script_runner.h"
+#include "engine/engine.h"
+
+// Setting the game up from its command line, and the headless script loop.
+
+struct LaunchOptions {
+  bool headless = false;
+  std::string script;  // a file, "-" for standard input, "" for none
+  std::optional<std::string> prefs;
+  std::optional<std::string> data;
+  std::optional<uint64_t> seed;
+  std::optional<int> theme;
+  std::optional<std::pair<int, int>> board;
+};
+
+// Smallest and largest board the automation accepts (the start layout needs 10 x 5).
+constexpr int kMinBoardW = 10, kMinBoardH = 5, kMaxBoardSide = 64;
+
+// "WxH" with whole numbers in range; nothing and a reason otherwise.
+std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error);
+
+// The engine with its services and the scene built, ready for the first frame.
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0);
+
+// Runs the script with no window: 0 at its end or on quit, 2 when a line is
+// malformed or a command fails (with the line number on `err`).
+int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out, std::ostream& err,
+                ScriptRunner::ScreenshotFn screenshot);

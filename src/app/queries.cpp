@@ -1,0 +1,273 @@
+#include "app/queries.h"
+
+#include <charconv>
+
+#include "engine/camera.h"
+#include "engine/log.h"
+#include "engine/render.h"
+#include "screens/kontrola_dijaloga_mt.h"
+#include "screens/pocetni_ekran_mt.h"
+#include "services/komunikacija_mt.h"
+#include "settings/settings_ekran_mt.h"
+
+namespace queries {
+
+namespace {
+
+using nlohmann::json;
+
+json Vec(engine::Vec3 v) {
+  return json::array({Float(v.x), Float(v.y), Float(v.z)});
+}
+
+json ArgJson(const engine::MessageArg& arg) {
+  switch (engine::TypeOf(arg)) {
+    case engine::ArgType::Int:
+      return std::get<int>(arg);
+    case engine::ArgType::String:
+      return std::get<std::string>(arg);
+    default:
+      return nullptr;
+  }
+}
+
+IzvestajTable* BoardInPlay(engine::Engine& e) {
+  const int theme = PocetniEkranMT::temaBroj;
+  engine::GameObject* o = e.scene().Find(BoardObjectName(theme));
+  if (!o) return nullptr;
+  for (auto& c : o->components()) {
+    if (auto* r = dynamic_cast<IzvestajTable*>(c.get())) return r;
+  }
+  return nullptr;
+}
+
+// The object by name: the first active one, else the first one at all.
+engine::GameObject* AnyByName(engine::Engine& e, const std::string& name) {
+  if (engine::GameObject* o = e.scene().Find(name)) return o;
+  for (auto& o : e.scene().objects()) {
+    if (!o->destroyed() && o->name() == name) return o.get();
+  }
+  return nullptr;
+}
+
+json ObjectJson(engine::GameObject& o) {
+  json j;
+  j["name"] = o.name();
+  j["active"] = o.activeInHierarchy();
+  j["activeSelf"] = o.activeSelf();
+  j["position"] = Vec(o.position());
+  j["localPosition"] = Vec(o.localPosition());
+  j["localScale"] = Vec(o.localScale());
+  if (auto* t = o.Get<engine::TextRenderer>()) j["text"] = t->text();
+  if (!o.children().empty()) {
+    int visible = -1;
+    for (size_t i = 0; i < o.children().size(); ++i) {
+      if (o.children()[i]->activeSelf()) {
+        visible = static_cast<int>(i);
+        break;
+      }
+    }
+    j["visibleChild"] = visible;
+  }
+  if (auto* s = o.Get<engine::SpriteRenderer>()) {
+    const engine::Color c = s->tint();
+    j["tint"] = json::array({Float(c.r), Float(c.g), Float(c.b), Float(c.a)});
+    j["alpha"] = Float(s->alpha());
+  }
+  if (auto* a = o.Get<engine::Animator>()) {
+    json params = json::object();
+    for (auto& [k, v] : a->parameters()) params[k] = v;
+    for (auto& k : a->triggers()) params[k] = "trigger";
+    j["animator"] = params;
+  }
+  return j;
+}
+
+json StateJson(engine::Engine& e) {
+  json j;
+  j["temaBroj"] = PocetniEkranMT::temaBroj;
+  j["Chartboost"] = KomunikacijaMT::Chartboost;
+  j["trenutanSkor"] = KomunikacijaMT::trenutanSkor;
+  j["trenutnaDuzina"] = KomunikacijaMT::trenutnaDuzina;
+  j["volume"] = Float(e.audio().volume());
+  j["sound"] = SettingsEkranMT::sound;
+  j["vibration"] = SettingsEkranMT::vibration;
+  j["notifications"] = SettingsEkranMT::notifications;
+  j["time"] = e.time().time();
+  j["realtime"] = e.time().realtimeSinceStartup();
+  j["window"] = json::array({e.screen().width, e.screen().height});
+  return j;
+}
+
+json PrefsJson(engine::Engine& e) {
+  json prefs = json::object();
+  for (auto& [key, value] : e.prefs().All()) {
+    if (std::holds_alternative<int>(value)) {
+      prefs[key] = {{"type", "int"}, {"value", std::get<int>(value)}};
+    } else {
+      prefs[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+    }
+  }
+  return {{"prefs", prefs}};
+}
+
+json ScreensJson() {
+  json j;
+  j["screen"] = -1;
+  j["dialog"] = -1;
+  j["DijalogPrikazan"] = KontrolaDijalogaMT::DijalogPrikazan;
+  j["activeScreens"] = json::array();
+  j["activeDialogs"] = json::array();
+  return j;
+}
+
+}  // namespace
+
+json Float(float value) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  double shortest = 0;
+  std::from_chars(buf, res.ptr, shortest);
+  return shortest;
+}
+
+const char* BoardObjectName(int theme) {
+  static const char* kNames[] = {"KontrolaMatriceTetris", "KontrolaMatrice",
+                                 "KontrolaMatriceSteroids", "KontrolaMatriceExpert"};
+  return theme >= 0 && theme < 4 ? kNames[theme] : "";
+}
+
+json BoardJson(const BoardReport& r) {
+  json j;
+  j["theme"] = r.theme;
+  j["W"] = r.W;
+  j["H"] = r.H;
+  j["cells"] = r.cells;
+  j["head"] = json::array({r.headX, r.headY});
+  json tail = json::array();
+  for (auto& [x, y] : r.tail) tail.push_back(json::array({x, y}));
+  j["tail"] = tail;
+  j["smer"] = r.smer;
+  j["prethodniSmer"] = r.prethodniSmer;
+  j["brzinaZmije"] = Float(r.brzinaZmije);
+  j["score"] = r.score;
+  j["duzina"] = r.duzina;
+  j["brojPojedenih"] = r.brojPojedenih;
+  j["brojSvihPojedenih"] = r.brojSvihPojedenih;
+  j["krajIgre"] = r.krajIgre;
+  j["naSamrti"] = r.naSamrti;
+  j["pojeoUPrethodnomKoraku"] = r.pojeoUPrethodnomKoraku;
+  j["zabraniMove"] = r.zabraniMove;
+  j["mozeOdbrojavanje"] = r.mozeOdbrojavanje;
+  j["poceoIgru"] = r.poceoIgru;
+  j["stepPending"] = r.stepPending;
+  j["matriceStanja"] = r.matriceStanja;
+  j["sviRepovi"] = r.sviRepovi;
+  if (r.specijalka) {
+    j["specijalka"] = {{"aktivna", r.specijalka->aktivna},
+                       {"koraka", r.specijalka->koraka},
+                       {"x", r.specijalka->x},
+                       {"y", r.specijalka->y}};
+  }
+  if (r.pravaBrzina) j["pravaBrzina"] = Float(*r.pravaBrzina);
+  if (r.brojkaHrane) j["brojkaHrane"] = *r.brojkaHrane;
+  if (r.trenutnaBoja) j["trenutnaBoja"] = *r.trenutnaBoja;
+  if (r.bojeRepova) j["bojeRepova"] = *r.bojeRepova;
+  if (r.scoreText) j["scoreText"] = *r.scoreText;
+  return j;
+}
+
+std::optional<json> Answer(engine::Engine& e, const std::vector<std::string>& args,
+                           std::string& error) {
+  const std::string& what = args.front();
+  auto noArgs = [&](const char* usage) {
+    if (args.size() == 1) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+  };
+  if (what == "board") {
+    if (!noArgs("print board")) return std::nullopt;
+    IzvestajTable* board = BoardInPlay(e);
+    if (!board) {
+      error = "print board: no board of theme " + std::to_string(PocetniEkranMT::temaBroj) +
+              " is in play";
+      return std::nullopt;
+    }
+    return BoardJson(board->Izvestaj());
+  }
+  if (what == "object") {
+    if (args.size() != 2) {
+      error = "usage: print object NAME";
+      return std::nullopt;
+    }
+    engine::GameObject* o = AnyByName(e, args[1]);
+    if (!o) {
+      error = "print object: no object named \"" + args[1] + "\"";
+      return std::nullopt;
+    }
+    return ObjectJson(*o);
+  }
+  if (what == "objects") {
+    if (args.size() > 2) {
+      error = "usage: print objects [PREFIX]";
+      return std::nullopt;
+    }
+    const std::string prefix = args.size() == 2 ? args[1] : "";
+    json names = json::array();
+    for (auto& o : e.scene().objects()) {
+      if (o->destroyed() || !o->activeInHierarchy()) continue;
+      if (o->name().compare(0, prefix.size(), prefix) == 0) names.push_back(o->name());
+    }
+    return json{{"objects", names}};
+  }
+  if (what == "screens") {
+    if (!noArgs("print screens")) return std::nullopt;
+    return ScreensJson();
+  }
+  if (what == "state") {
+    if (!noArgs("print state")) return std::nullopt;
+    return StateJson(e);
+  }
+  if (what == "prefs") {
+    if (!noArgs("print prefs")) return std::nullopt;
+    return PrefsJson(e);
+  }
+  if (what == "sounds") {
+    if (!noArgs("print sounds")) return std::nullopt;
+    json j;
+    j["played"] = e.audio().DrainPlayed();
+    if (auto m = e.audio().music()) {
+      j["music"] = *m;
+    } else {
+      j["music"] = nullptr;
+    }
+    return j;
+  }
+  if (what == "messages") {
+    if (!noArgs("print messages")) return std::nullopt;
+    json sent = json::array();
+    for (auto& m : e.bus().Drain()) {
+      sent.push_back({{"to", m.to},
+                      {"handler", m.handler},
+                      {"arg", ArgJson(m.arg)},
+                      {"delivered", m.delivered}});
+    }
+    return json{{"sent", sent}};
+  }
+  if (what == "requests") {
+    if (!noArgs("print requests")) return std::nullopt;
+    return json{{"issued", json::array()}};
+  }
+  if (what == "log") {
+    if (!noArgs("print log")) return std::nullopt;
+    json lines = json::array();
+    for (auto& l : engine::Log::Drain()) {
+      lines.push_back({{"level", engine::LogLevelName(l.level)}, {"text", l.text}});
+    }
+    return json{{"lines", lines}};
+  }
+  error = "print: unknown query \"" + what + "\"";
+  return std::nullopt;
+}
+
+}  // namespace queries

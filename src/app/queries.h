@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/board_report.h"
+#include "engine/engine.h"
+
+// Answers of the automation protocol's `print` queries, one JSON object each.
+namespace queries {
+
+// `args` are the words after `print`; nothing (and `error` set) when the query fails.
+std::optional<nlohmann::json> Answer(engine::Engine& engine, const std::vector<std::string>& args,
+                                     std::string& error);
+
+// A single-precision value as its shortest round-trip decimal (0.14500001).
+nlohmann::json Float(float value);
+
+nlohmann::json BoardJson(const BoardReport& report);
+
+// Names of the board objects by theme index.
+const char* BoardObjectName(int theme);
+
+}  // namespace queries

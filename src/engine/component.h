@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/message.h"
+#include "engine/routine.h"
+
+// The base of every behaviour on a scene object. Hooks are virtual with empty
+// defaults and run in this order: Awake (once, when first active), OnEnable,
+// Start (once, before the first Update), Update (every frame), OnDisable,
+// OnApplicationPause, OnDestroy. The engine alone moves a component between
+// these states.
+
+namespace engine {
+
+class Audio;
+class Engine;
+class GameObject;
+class Input;
+class Prefs;
+class Random;
+class Scene;
+class Time;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *object_; }
+  bool attached() const { return object_ != nullptr; }
+  Scene& scene() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Active in the hierarchy and enabled.
+  bool isActiveAndEnabled() const;
+
+  enum class Dispatch { NoHandler, WrongType, Delivered };
+  // Runs the named handler if this component has it and the argument fits.
+  Dispatch Receive(std::string_view handler, const MessageArg& arg);
+  bool HasHandler(std::string_view handler) const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnDestroy() {}
+
+  // Message handlers by name, with no argument, an int or a string.
+  void On(std::string name, std::function<void()> fn);
+  void OnInt(std::string name, std::function<void(int)> fn);
+  void OnString(std::string name, std::function<void(const std::string&)> fn);
+
+  // Timed routines owned by this component.
+  void StartRoutine(std::string name, Routine routine);
+  void StopRoutine(std::string_view name);
+  void StopAllRoutines();
+  bool IsRoutineRunning(std::string_view name) const;
+  // Delayed and repeating calls of a no-argument handler of this component.
+  void Invoke(std::string handler, double delay);
+  void InvokeRepeating(std::string handler, double delay, double rate);
+  void CancelInvoke(std::string_view handler);
+  bool IsInvoking(std::string_view handler) const;
+
+  // Name lookup of active objects and name-addressed messages.
+  GameObject* Find(std::string_view name) const;
+  void SendMessage(std::string_view objectName, std::string_view handler,
+                   MessageArg arg = {}) const;
+  void SendMessage(GameObject* target, std::string_view handler, MessageArg arg = {}) const;
+
+  // Marks the scene as changed (what is drawn may differ).
+  void Changed() const;
+
+  Time& time() const;
+  Input& input() const;
+  Random& random() const;
+  Prefs& prefs() const;
+  Audio& audio() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  using Handler = std::variant<std::function<void()>, std::function<void(int)>,
+                               std::function<void(const std::string&)>>;
+  Routine InvokeLoop(std::string handler, double delay, double rate);
+
+  GameObject* object_ = nullptr;
+  std::vector<std::pair<std::string, Handler>> handlers_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool onEnableCalled_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace engine

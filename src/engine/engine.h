@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/message.h"
+#include "engine/pictures.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/time.h"
+
+// The engine: the one scene and every service the game reads, and the frame
+// that drives them. The driver (headless or a window) calls Frame.
+
+namespace engine {
+
+struct EngineConfig {
+  uint64_t seed = 1;
+  std::string prefsPath = ":memory:";
+  std::string dataDir = "data";
+};
+
+// The screen the game is drawn to, in pixels.
+struct Screen {
+  int width = 540;
+  int height = 960;
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineConfig& config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Prefs& prefs() { return *prefs_; }
+  Resources& resources() { return resources_; }
+  Audio& audio() { return audio_; }
+  MessageBus& bus() { return bus_; }
+  Pictures& pictures() { return pictures_; }
+  Services& services() { return services_; }
+  Screen& screen() { return screen_; }
+  Scene& scene() { return *scene_; }
+
+  // One frame: time and input advance, Start hooks, Update hooks, due
+  // routines, then destruction and reload at the frame's end.
+  void Frame(double delta, double realDelta);
+  // Frame with the real time equal to the game time.
+  void Frame(double delta) { Frame(delta, delta); }
+  // The platform's notice that the application goes to (true) or returns from
+  // (false) the background.
+  void ApplicationPause(bool paused);
+
+  void Quit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  Time time_;
+  Input input_;
+  Random random_;
+  std::unique_ptr<Prefs> prefs_;
+  Resources resources_;
+  Audio audio_;
+  MessageBus bus_;
+  Pictures pictures_;
+  Services services_;
+  Screen screen_;
+  std::unique_ptr<Scene> scene_;
+  bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The process-wide log: every line goes to standard error (when echo is on)
+// and into a bounded buffer that the automation protocol drains.
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+const char* LogLevelName(LogLevel level);
+
+class Log {
+ public:
+  static void Write(LogLevel level, std::string_view text);
+  static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
+  static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+  // Returns the buffered lines and empties the buffer.
+  static std::vector<LogLine> Drain();
+  // Lines kept since the last Drain (without draining).
+  static const std::vector<LogLine>& Buffered();
+  // Echo to standard error of lines at or above this level (Debug by default).
+  static void SetEchoLevel(LogLevel level);
+  static void SetEcho(bool on);
+
+  // At most this many lines are buffered; older ones are dropped first.
+  static constexpr size_t kMaxBuffered = 10000;
+};
+
+}  // namespace engine

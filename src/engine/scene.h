@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/message.h"
+#include "engine/routine.h"
+
+// The one scene: owns every object, runs the lifecycle hooks in order,
+// delivers name-addressed messages and rebuilds itself on a reload.
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  explicit Scene(Engine& engine);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // Creates an object under `parent` (the root when null).
+  GameObject& Create(std::string name, GameObject* parent = nullptr, bool active = true);
+  // Marks the object and its subtree; they go at the end of the frame.
+  void Destroy(GameObject* object);
+  // First active object with this name, in creation order; null if none.
+  GameObject* Find(std::string_view name) const;
+  // Every live object in creation order.
+  std::vector<GameObject*> Objects() const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  size_t objectCount() const { return objects_.size(); }
+
+  // Runs `build`; the Awake and OnEnable hooks of everything it creates run
+  // after it returns, so that references can be wired first.
+  void Construct(const std::function<void()>& build);
+
+  void SetBuilder(Builder builder) { builder_ = std::move(builder); }
+  // Builds the scene with the builder.
+  void Load();
+  // At the end of this frame: destroys every object not marked to survive and builds again.
+  void RequestReload() { reloadRequested_ = true; }
+  int loadCount() const { return loadCount_; }
+
+  // Delivers to every component of an active target; records on the bus.
+  bool Send(GameObject* target, std::string_view handler, const MessageArg& arg = {});
+  bool SendByName(std::string_view objectName, std::string_view handler,
+                  const MessageArg& arg = {});
+
+  void ApplicationPause(bool paused);
+
+  // Frame phases, called by the engine.
+  void RunStarts();
+  void RunUpdates();
+  void EndFrame();
+
+  // Counts every change that can alter what is drawn.
+  uint64_t revision() const { return revision_; }
+  void Touch() { ++revision_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void QueueStart(Component& c) { pendingStart_.push_back(&c); }
+  void Deliver(GameObject* target, std::string_view name, std::string_view handler,
+               const MessageArg& arg, bool& delivered);
+  void Activated(GameObject& object);
+  void Deactivated(GameObject& object);
+  void ActivateComponent(Component& c);
+  void ComponentAdded(Component& c);
+  void Renamed(GameObject& object, const std::string& oldName);
+  void SweepDestroyed();
+  void DestroyNow(GameObject& object);
+  void Unindex(GameObject& object, const std::string& name);
+
+  Engine& engine_;
+  // Objects go before the scheduler, so routines are ended while their
+  // owners still exist.
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  Scheduler scheduler_;
+  std::vector<Component*> pendingStart_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+  std::vector<Component*> pendingActivation_;
+  int constructDepth_ = 0;
+  bool anyDestroyed_ = false;
+  bool reloadRequested_ = false;
+  int loadCount_ = 0;
+  uint64_t nextId_ = 1;
+  uint64_t revision_ = 1;
+  Builder builder_;
+};
+
+}  // namespace engine

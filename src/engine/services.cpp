@@ -1,0 +1,42 @@
+#include "engine/services.h"
+
+#include "engine/log.h"
+
+namespace engine {
+
+bool IsWebAddress(std::string_view url) {
+  std::string_view rest;
+  if (url.substr(0, 7) == "http://") {
+    rest = url.substr(7);
+  } else if (url.substr(0, 8) == "https://") {
+    rest = url.substr(8);
+  } else {
+    return false;
+  }
+  // The authority runs to the first '/', '?' or '#'; past any "user@" it must
+  // name a host, so it may be neither empty nor only a port.
+  std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  if (const size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+  if (host.empty() || host.front() == ':') return false;
+  for (unsigned char c : url) {
+    if (c <= 0x20 || c == 0x7f) return false;
+  }
+  return true;
+}
+
+Services::Services()
+    : shaper_(std::make_unique<TextShaper>()),
+      browser_(std::make_unique<Browser>()),
+      vibrator_(std::make_unique<Vibrator>()) {}
+
+bool Services::OpenUrl(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    Log::Warning("refused to open an address that is not http or https: " + url);
+    return false;
+  }
+  Log::Info("opening " + url);
+  browser_->Open(url);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+// Game time, frame delta, real time since start and the wall clock. The
+// driver advances them; rules read them only through here.
+
+namespace engine {
+
+class Time {
+ public:
+  // Game time (seconds) at the start of the current frame.
+  double time() const { return time_; }
+  // Length of the current frame in seconds.
+  float deltaTime() const { return delta_; }
+  // Real seconds since the engine started (simulated in the headless driver).
+  double realtimeSinceStartup() const { return realtime_; }
+  // Number of frames begun so far.
+  int64_t frameCount() const { return frame_; }
+
+  // Wall-clock date and time, including any offset tests or scripts added.
+  std::chrono::system_clock::time_point Now() const;
+  // Moves the wall clock forward without running frames (time spent away).
+  void AdvanceWallClock(double seconds);
+  // Fixes the wall clock's base (tests); by default it follows the system clock.
+  void SetWallClock(std::chrono::system_clock::time_point base);
+
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // Driver side: starts a new frame of `delta` game seconds and `realDelta` real seconds.
+  void BeginFrame(double delta, double realDelta);
+
+ private:
+  double time_ = 0;
+  float delta_ = 0;
+  double realtime_ = 0;
+  int64_t frame_ = 0;
+  int64_t frameTicks_ = 0;
+  double tickLength_ = 0;
+  double timeBase_ = 0;
+  int targetFrameRate_ = 60;
+  bool fixedWall_ = false;
+  std::chrono::system_clock::time_point wallBase_{};
+  std::chrono::duration<double> wallOffset_{0};
+};
+
+}  // namespace engine

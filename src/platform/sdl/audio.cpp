@@ -1,0 +1,129 @@
+#include "platform/sdl/audio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/log.h"
+#include "platform/sdl/audio_mix.h"
+
+namespace sdl {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kBufferFrames = 1024;
+
+bool OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+    return true;
+  }
+  const std::string why = SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Override: an SDL_AUDIODRIVER in the environment would beat a normal hint.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+    engine::Log::Warning("audio: no audio device (" + why + "); the game plays silently");
+    return true;
+  }
+  engine::Log::Warning("audio: no audio device (" + why + "), not even a silent one (" +
+                       SDL_GetError() + "); sound is off");
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+class SdlAudio : public engine::AudioBackend {
+ public:
+  SdlAudio(std::vector<engine::AudioClip> effects, std::vector<engine::AudioClip> music) {
+    open_ = OpenDevice();
+    if (!open_) return;
+    DeviceFormat device;
+    int channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    if (Mix_QuerySpec(&device.frequency, &format, &channels)) {
+      device.format = format;
+      device.channels = channels;
+    }
+    Mix_AllocateChannels(static_cast<int>(effects.size()));
+    for (const engine::AudioClip& clip : effects) {
+      Effect fx;
+      fx.pcm = ConvertClip(clip, device, kEffectGain);
+      fx.loop = clip.loop;
+      if (!fx.pcm.empty()) {
+        fx.chunk = Mix_QuickLoad_RAW(fx.pcm.data(), static_cast<Uint32>(fx.pcm.size()));
+      }
+      effects_.push_back(std::move(fx));
+    }
+    std::vector<std::vector<uint8_t>> tracks;
+    for (const engine::AudioClip& clip : music) {
+      tracks.push_back(ConvertClip(clip, device, kMusicGain));
+    }
+    music_ = std::make_unique<MusicPlayer>(std::move(tracks), device);
+    Mix_HookMusic(&SdlAudio::MixMusic, music_.get());
+  }
+
+  ~SdlAudio() override {
+    if (!open_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    for (Effect& fx : effects_) {
+      if (fx.chunk) Mix_FreeChunk(fx.chunk);  // quick-loaded: the buffer stays ours
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void PlayEffect(int clip) override {
+    if (const Effect* fx = Find(clip)) Mix_PlayChannel(clip, fx->chunk, fx->loop ? -1 : 0);
+  }
+  void StopEffect(int clip) override {
+    if (Find(clip)) Mix_HaltChannel(clip);
+  }
+  void PlayMusic(int track) override {
+    if (music_) music_->Play(track);
+  }
+  void StopMusic() override {
+    if (music_) music_->Stop();
+  }
+  void SetVolume(float volume) override {
+    if (!open_) return;
+    const float v = std::clamp(volume, 0.0f, 1.0f);
+    Mix_Volume(-1, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    music_->SetVolume(v);
+  }
+
+ private:
+  struct Effect {
+    std::vector<uint8_t> pcm;  // device format; the chunk points into it
+    Mix_Chunk* chunk = nullptr;
+    bool loop = false;
+  };
+
+  static void SDLCALL MixMusic(void* player, Uint8* stream, int len) {
+    static_cast<MusicPlayer*>(player)->Mix(stream, len);
+  }
+
+  const Effect* Find(int clip) const {
+    if (!open_ || clip < 0 || clip >= static_cast<int>(effects_.size())) return nullptr;
+    const Effect& fx = effects_[static_cast<size_t>(clip)];
+    return fx.chunk ? &fx : nullptr;
+  }
+
+  bool open_ = false;
+  std::vector<Effect> effects_;
+  std::unique_ptr<MusicPlayer> music_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
+                                                   std::vector<engine::AudioClip> music) {
+  return std::make_unique<SdlAudio>(std::move(effects), std::move(music));
+}
+
+}  // namespace sdl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/audio_clip.h"
+
+// Sound through SDL_mixer: effect i plays on mixer channel i (playing it again
+// restarts it; a clip marked `loop` repeats until stopped); music track j
+// loops through SDL_mixer's music hook. One global volume (the engine's, 0..1)
+// scales both. Effects are mixed at 0.7 and music at 0.45 of full scale, so
+// that several effects over the music do not clip.
+//
+// With no working audio device SDL_mixer cannot open one and does not fall
+// back by itself: the backend then opens SDL's "dummy" driver, so that the
+// game plays silently, and logs that once. If even that fails, every call
+// does nothing. Only one backend should exist at a time (SDL_mixer is global).
+
+namespace sdl {
+
+constexpr float kEffectGain = 0.7f;
+constexpr float kMusicGain = 0.45f;
+
+std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
+                                                   std::vector<engine::AudioClip> music);
+
+}  // namespace sdl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio_clip.h"
+
+// The parts of the SDL_mixer backend that do not need a device: converting
+// the engine's clips to the device's format, and the looping music player
+// that SDL_mixer's music hook calls from the audio thread.
+
+namespace sdl {
+
+struct DeviceFormat {
+  int frequency = 44100;
+  SDL_AudioFormat format = AUDIO_S16SYS;
+  int channels = 2;
+  int frameBytes() const { return SDL_AUDIO_BITSIZE(format) / 8 * channels; }
+};
+
+// The clip's mono 16-bit samples, scaled by `gain` (0..1, with saturation),
+// resampled and converted to `device`. Empty for an empty clip, a sample rate
+// outside 1000..384000 or a conversion SDL refuses. Always whole frames.
+std::vector<uint8_t> ConvertClip(const engine::AudioClip& clip, const DeviceFormat& device,
+                                 float gain);
+
+// Plays one of several tracks (already in the device format) in a loop.
+// Play, Stop and SetVolume may be called from any thread while Mix runs on
+// the audio thread; a new Play starts its track from the beginning at the
+// next Mix.
+class MusicPlayer {
+ public:
+  MusicPlayer(std::vector<std::vector<uint8_t>> tracks, DeviceFormat format);
+
+  void Play(int track);
+  void Stop() { Play(-1); }
+  // 0..1
+  void SetVolume(float volume);
+  // The track playing as seen by the last Mix (-1: none).
+  int playing() const { return playing_.load(); }
+
+  // Adds the current track to `stream` (`len` bytes in the device format),
+  // wrapping around at the track's end.
+  void Mix(uint8_t* stream, int len);
+
+ private:
+  std::vector<std::vector<uint8_t>> tracks_;
+  DeviceFormat format_;
+  std::atomic<int> requested_{-1};
+  std::atomic<unsigned> generation_{0};
+  std::atomic<int> volume_{SDL_MIX_MAXVOLUME};
+  std::atomic<int> playing_{-1};
+  // Audio thread only.
+  unsigned seen_ = 0;
+  int current_ = -1;
+  size_t position_ = 0;
+};
+
+}  // namespace sdl

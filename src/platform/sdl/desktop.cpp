@@ -1,0 +1,247 @@
+#include "platform/sdl/desktop.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/draw_list.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "platform/sdl/desktop_input.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/gamepads.h"
+#include "platform/sdl/renderer.h"
+
+namespace sdl {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+// Pixels of pictures rasterised per frame before stand-ins are stretched
+// (about one full 1080 x 1920 screen, a few milliseconds).
+constexpr size_t kRasterBudget = 2'000'000;
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// SDL picks its offscreen or dummy driver by itself when there is no display;
+// those count as a display only when asked for by name.
+bool NoDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  return !(wanted && std::strcmp(wanted, driver) == 0);
+}
+
+void ReportNoDisplay(const char* detail) {
+  std::fprintf(stderr,
+               "no display: cannot open a window (%s); run with --headless to play without one\n",
+               detail);
+}
+
+// The window's first size: the logical screen, shrunk to fit the desktop.
+void InitialSize(int logicalW, int logicalH, int* w, int* h) {
+  *w = logicalW;
+  *h = logicalH;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  const float room = std::min((usable.w - 40) / static_cast<float>(logicalW),
+                              (usable.h - 80) / static_cast<float>(logicalH));
+  if (room > 0 && room < 1) {
+    *w = std::max(90, static_cast<int>(logicalW * room));
+    *h = std::max(160, static_cast<int>(logicalH * room));
+  }
+}
+
+// The window, its renderer and what draws into it; torn down in order.
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Renderer> draw;
+  ~Window() {
+    draw.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+
+bool Open(Window& w, const std::string& title, const engine::Screen& screen, DesktopStats& stats) {
+  int width = 0, height = 0;
+  InitialSize(std::max(1, screen.width), std::max(1, screen.height), &width, &height);
+  w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w.window) {
+    engine::Log::Error(std::string("window: cannot create it: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(w.window, 90, 160);
+  w.renderer =
+      SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!w.renderer) {
+    engine::Log::Error(std::string("window: no renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(w.renderer, &info) == 0) {
+    stats.renderer = info.name ? info.name : "";
+    stats.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  engine::Log::Info("window: renderer " + stats.renderer + (stats.vsync ? ", vsync" : ", no vsync"));
+  w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
+  w.draw->SetRasterBudget(kRasterBudget);
+  return true;
+}
+
+WindowGeometry GeometryOf(const Window& w, const engine::Screen& screen) {
+  WindowGeometry g;
+  SDL_GetWindowSize(w.window, &g.windowW, &g.windowH);
+  SDL_GetRendererOutputSize(w.renderer, &g.drawableW, &g.drawableH);
+  g.logicalW = screen.width;
+  g.logicalH = screen.height;
+  return g;
+}
+
+bool NeedsRepaint(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    engine::Log::Warning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+  }
+}
+
+// Restores the null vibrator when the run ends, however it ends.
+struct VibratorGuard {
+  engine::Engine& engine;
+  ~VibratorGuard() { engine.services().SetVibrator(std::make_unique<engine::Vibrator>()); }
+};
+
+}  // namespace
+
+int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_APP_NAME, hooks.title.c_str());
+  // No display to talk to and no driver asked for by name: do not let SDL's
+  // drivers probe (and print their own complaints) only to find none.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("SDL_VIDEODRIVER")) {
+    ReportNoDisplay("DISPLAY and WAYLAND_DISPLAY are not set");
+    return 1;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ReportNoDisplay(SDL_GetError());
+    return 1;
+  }
+  if (NoDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ReportNoDisplay("SDL found no screen");
+    return 1;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    engine::Log::Warning(std::string("gamepads unavailable: ") + SDL_GetError());
+  }
+
+  DesktopStats localStats;
+  DesktopStats& stats = hooks.stats ? *hooks.stats : localStats;
+  int status = 0;
+  {
+    Window w;
+    if (!Open(w, hooks.title, engine.screen(), stats)) {
+      SDL_QuitSubSystem(kSubsystems);
+      return 1;
+    }
+    auto pads = std::make_shared<Gamepads>();
+    engine.services().SetVibrator(std::make_unique<GamepadVibrator>(pads));
+    VibratorGuard restoreVibrator{engine};
+    DesktopInput input;
+    PauseTracker pause;
+    FramePacer pacer(Now());
+    bool repaint = true;
+    bool running = true;
+    uint64_t shown = 0;
+
+    auto handle = [&](const SDL_Event& e) {
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+        ToggleFullscreen(w.window);
+        repaint = true;
+      }
+      if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
+        // The textures are gone with the device: start the caches afresh.
+        w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
+        w.draw->SetRasterBudget(kRasterBudget);
+      }
+      repaint = repaint || NeedsRepaint(e);
+      pads->Handle(e);
+      if (auto paused = pause.Handle(e)) {
+        if (*paused) input.ReleaseAll(engine.input());
+        pacer.SetPaused(*paused, Now());
+        engine.ApplicationPause(*paused);
+      }
+      input.Handle(e, engine.input(), GeometryOf(w, engine.screen()));
+    };
+
+    while (running && !engine.quitRequested()) {
+      SDL_Event e;
+      const double wait = pacer.SecondsUntilNextTick(Now());
+      const bool got = wait < 0 ? SDL_WaitEvent(&e) != 0
+                                : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
+      if (got) {
+        handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
+      }
+      for (int due = pacer.TicksDue(Now()); due > 0 && running; --due) {
+        if (hooks.beforeFrame && !hooks.beforeFrame()) {
+          running = false;
+          break;
+        }
+        engine.Frame(FramePacer::kTick, pacer.TakeRealDelta());
+        ++stats.frames;
+        if (engine.quitRequested()) break;
+      }
+      if (!running || engine.quitRequested()) break;
+      const uint64_t revision = engine.scene().revision();
+      if (repaint || revision != shown) {
+        const WindowGeometry g = GeometryOf(w, engine.screen());
+        w.draw->Draw(engine::BuildDrawList(engine),
+                     FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
+        SDL_RenderPresent(w.renderer);
+        ++stats.presents;
+        shown = revision;
+        // A frame with pictures stretched to save time is drawn again, sharp.
+        repaint = w.draw->incomplete();
+      }
+    }
+    status = 0;
+  }
+  SDL_QuitSubSystem(kSubsystems);
+  return status;
+}
+
+}  // namespace sdl

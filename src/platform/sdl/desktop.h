@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+// The desktop driver: the game in a real window.
+// - A portrait window sized to the engine's screen (reference 540x960, 9:16),
+//   shrunk to fit the desktop; resizable, the screen letterboxed inside it;
+//   HiDPI aware (it draws at the drawable's pixel size); F11 toggles
+//   fullscreen.
+// - Input as desktop_input.h describes. Losing focus, minimising and the
+//   mobile background events pause the application: held input is released,
+//   engine.ApplicationPause(true) is called and no game frames run until the
+//   window is back, then ApplicationPause(false).
+// - Game frames tick at 60 Hz of real time (frame_pacer.h). A new picture is
+//   presented only when the scene's revision changed or the window needs a
+//   repaint (resized, exposed): an idle menu costs next to no CPU. Vsync where
+//   the renderer has it; the 60 Hz tick caps the frame rate anyway.
+// - While it runs, the engine's vibrator is gamepad rumble; on return it is
+//   the null vibrator again.
+
+namespace sdl {
+
+// Counters of a run, for tests and benchmarks.
+struct DesktopStats {
+  long long frames = 0;    // game frames run
+  long long presents = 0;  // pictures presented
+  bool vsync = false;
+  std::string renderer;  // SDL's name of the renderer in use
+};
+
+struct DesktopHooks {
+  std::string title = "Maze Winder";
+  // Called before every game frame; returning false ends the run (status 0).
+  std::function<bool()> beforeFrame;
+  // Filled in during the run when not null.
+  DesktopStats* stats = nullptr;
+};
+
+// Runs the game in a window until it is closed, the engine asks to quit or
+// beforeFrame says stop; returns 0 then. With no display, prints one line on
+// standard error saying so and suggesting --headless, and returns 1 (as for
+// any other failure to open the window).
+int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks);
+
+}  // namespace sdl

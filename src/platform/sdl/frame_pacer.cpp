@@ -1,0 +1,44 @@
+#include "platform/sdl/frame_pacer.h"
+
+#include <cmath>
+
+namespace sdl {
+
+int FramePacer::TicksDue(double now) {
+  if (paused_ || now < next_) return 0;
+  const double late = now - next_;
+  long due = static_cast<long>(std::floor(late / kTick)) + 1;
+  if (due > kMaxCatchUp) {
+    const long dropped = due - kMaxCatchUp;
+    extraReal_ += dropped * kTick;
+    next_ += dropped * kTick;
+    due = kMaxCatchUp;
+  }
+  next_ += due * kTick;
+  return static_cast<int>(due);
+}
+
+double FramePacer::TakeRealDelta() {
+  const double d = kTick + extraReal_;
+  extraReal_ = 0;
+  return d;
+}
+
+double FramePacer::SecondsUntilNextTick(double now) const {
+  if (paused_) return -1;
+  return now >= next_ ? 0 : next_ - now;
+}
+
+void FramePacer::SetPaused(bool paused, double now) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) {
+    pausedAt_ = now;
+    return;
+  }
+  if (now > pausedAt_) extraReal_ += now - pausedAt_;
+  // Resume on the beat of the present, not by catching up the time away.
+  if (next_ < now) next_ = now;
+}
+
+}  // namespace sdl

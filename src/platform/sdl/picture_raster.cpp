@@ -1,0 +1,280 @@
+#include "platform/sdl/picture_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+namespace {
+
+using engine::Shape;
+using engine::ShapeKind;
+using engine::Vec2;
+
+// Premultiplied colour being composed for one pixel.
+struct Accum {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+// Maps picture-local units to pixel space: x right, y down, pixel centres at
+// integer + 0.5.
+struct Frame {
+  float sx = 1;  // pixels per local unit along x
+  float sy = 1;  // pixels per local unit along y
+  float halfW = 0;
+  float halfH = 0;
+  Vec2 ToPixel(Vec2 p) const { return {(p.x + halfW) * sx, (halfH - p.y) * sy}; }
+  Vec2 ToLocal(float px, float py) const { return {px / sx - halfW, halfH - py / sy}; }
+  // Pixels per local unit along the local direction (nx, ny), of unit length.
+  float ScaleAlong(float nx, float ny) const { return std::hypot(nx * sx, ny * sy); }
+};
+
+// Integer pixel box [x0, x1) x [y0, y1), clipped to the buffer.
+struct Box {
+  int x0, y0, x1, y1;
+};
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// Length of [lo, hi] inside [c - 0.5, c + 0.5]: coverage of a pixel by a band.
+float Overlap(float c, float lo, float hi) {
+  return std::max(0.0f, std::min(c + 0.5f, hi) - std::max(c - 0.5f, lo));
+}
+
+// Coverage of a pixel whose centre lies `d` pixels outside an edge (negative: inside).
+float EdgeCoverage(float d) { return Clamp01(0.5f - d); }
+
+Box PixelBox(const Frame& f, Vec2 lo, Vec2 hi, int w, int h) {
+  const Vec2 a = f.ToPixel({lo.x, hi.y});
+  const Vec2 b = f.ToPixel({hi.x, lo.y});
+  // Clamped as floats first, so that far-away shapes never overflow an int.
+  auto side = [](float v, int limit) {
+    return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+  };
+  return Box{side(std::floor(a.x) - 1, w), side(std::floor(a.y) - 1, h),
+             side(std::ceil(b.x) + 1, w), side(std::ceil(b.y) + 1, h)};
+}
+
+// True when every number of the shape is finite (a NaN would poison the box).
+bool Finite(const Shape& s) {
+  auto ok = [](Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+  if (!ok(s.center) || !ok(s.size) || !std::isfinite(s.radius) || !std::isfinite(s.thickness)) {
+    return false;
+  }
+  return std::all_of(s.points.begin(), s.points.end(), ok);
+}
+
+// Signed distance (local units) from p to a rounded box of half extents `half`
+// and corner radius r centred at the origin, with the outward direction.
+float RoundBoxDistance(Vec2 p, Vec2 half, float r, Vec2& n) {
+  const float ax = std::fabs(p.x), ay = std::fabs(p.y);
+  const float qx = ax - (half.x - r), qy = ay - (half.y - r);
+  const float sxn = p.x < 0 ? -1.0f : 1.0f, syn = p.y < 0 ? -1.0f : 1.0f;
+  if (qx > 0 && qy > 0) {
+    const float len = std::hypot(qx, qy);
+    n = {sxn * qx / len, syn * qy / len};
+    return len - r;
+  }
+  if (qx > qy) {
+    n = {sxn, 0};
+    return qx - r;
+  }
+  n = {0, syn};
+  return qy - r;
+}
+
+// Signed distance from p to a polygon (non-zero winding inside is negative),
+// with the direction to the nearest edge point.
+float PolygonDistance(Vec2 p, const std::vector<Vec2>& pts, Vec2& n) {
+  float best = INFINITY;
+  Vec2 bestVec{1, 0};
+  int winding = 0;
+  const size_t count = pts.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % count];
+    const float ex = b.x - a.x, ey = b.y - a.y;
+    const float len2 = ex * ex + ey * ey;
+    float t = len2 > 0 ? ((p.x - a.x) * ex + (p.y - a.y) * ey) / len2 : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float dx = p.x - (a.x + t * ex), dy = p.y - (a.y + t * ey);
+    const float d = std::hypot(dx, dy);
+    if (d < best) {
+      best = d;
+      bestVec = {dx, dy};
+    }
+    // Non-zero winding: upward crossings left of p count +1, downward -1.
+    const float cross = ex * (p.y - a.y) - (p.x - a.x) * ey;
+    if (a.y <= p.y) {
+      if (b.y > p.y && cross > 0) ++winding;
+    } else if (b.y <= p.y && cross < 0) {
+      --winding;
+    }
+  }
+  n = best > 0 ? Vec2{bestVec.x / best, bestVec.y / best} : Vec2{1, 0};
+  return winding != 0 ? -best : best;
+}
+
+void Blend(Accum& dst, const engine::Color& c, float coverage) {
+  const float a = Clamp01(c.a) * coverage;
+  if (a <= 0) return;
+  const float k = 1 - a;
+  dst.r = Clamp01(c.r) * a + dst.r * k;
+  dst.g = Clamp01(c.g) * a + dst.g * k;
+  dst.b = Clamp01(c.b) * a + dst.b * k;
+  dst.a = a + dst.a * k;
+}
+
+// Calls cover(px, py) -> coverage for every pixel of the box and blends.
+template <class F>
+void Paint(std::vector<Accum>& buf, int w, const Box& box, const engine::Color& c, F cover) {
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) {
+      const float cov = cover(x + 0.5f, y + 0.5f);
+      if (cov > 0) Blend(buf[static_cast<size_t>(y) * w + x], c, cov);
+    }
+  }
+}
+
+void PaintRect(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+  const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
+  const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
+  const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
+  const Vec2 p0 = f.ToPixel({lo.x, hi.y}), p1 = f.ToPixel({hi.x, lo.y});
+  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+    return Overlap(px, p0.x, p1.x) * Overlap(py, p0.y, p1.y);
+  });
+}
+
+void PaintRoundRect(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+  const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
+  const float r = std::clamp(s.radius, 0.0f, std::min(half.x, half.y));
+  const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
+  const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
+  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+    const Vec2 p = f.ToLocal(px, py);
+    Vec2 n;
+    const float d = RoundBoxDistance({p.x - s.center.x, p.y - s.center.y}, half, r, n);
+    return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
+  });
+}
+
+void PaintCircle(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+  const float r = std::fabs(s.radius);
+  const Vec2 lo{s.center.x - r, s.center.y - r}, hi{s.center.x + r, s.center.y + r};
+  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+    const Vec2 p = f.ToLocal(px, py);
+    const float dx = p.x - s.center.x, dy = p.y - s.center.y;
+    const float len = std::hypot(dx, dy);
+    const float k = len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0);
+    return EdgeCoverage((len - r) * k);
+  });
+}
+
+void PaintRing(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+  const float outer = std::fabs(s.radius);
+  const float width = std::clamp(s.thickness, 0.0f, outer);
+  if (width <= 0) return;
+  const float mid = outer - width / 2;
+  const Vec2 lo{s.center.x - outer, s.center.y - outer};
+  const Vec2 hi{s.center.x + outer, s.center.y + outer};
+  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+    const Vec2 p = f.ToLocal(px, py);
+    const float dx = p.x - s.center.x, dy = p.y - s.center.y;
+    const float len = std::hypot(dx, dy);
+    const float k = len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0);
+    const float hw = width / 2 * k;
+    return Overlap((len - mid) * k, -hw, hw);
+  });
+}
+
+void PaintLine(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+  if (s.points.size() < 2 || s.thickness <= 0) return;
+  const Vec2 a = s.points[0], b = s.points[1];
+  const float lx = b.x - a.x, ly = b.y - a.y;
+  const float llen = std::hypot(lx, ly);
+  if (llen <= 0) return;
+  // The line in pixel space: its axis, length and half width there.
+  const Vec2 pa = f.ToPixel(a), pb = f.ToPixel(b);
+  const float ux0 = pb.x - pa.x, uy0 = pb.y - pa.y;
+  const float plen = std::hypot(ux0, uy0);
+  if (plen <= 0) return;
+  const float ux = ux0 / plen, uy = uy0 / plen;
+  const float hw = s.thickness / 2 * f.ScaleAlong(-ly / llen, lx / llen);
+  const float t = s.thickness / 2;
+  const float nx = -ly / llen * t, ny = lx / llen * t;
+  const Vec2 lo{std::min(a.x, b.x) - std::fabs(nx), std::min(a.y, b.y) - std::fabs(ny)};
+  const Vec2 hi{std::max(a.x, b.x) + std::fabs(nx), std::max(a.y, b.y) + std::fabs(ny)};
+  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+    const float rx = px - pa.x, ry = py - pa.y;
+    const float along = rx * ux + ry * uy;
+    const float across = -rx * uy + ry * ux;
+    return Overlap(along, 0, plen) * Overlap(across, -hw, hw);
+  });
+}
+
+void PaintPolygon(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+  if (s.points.size() < 3) return;
+  Vec2 lo = s.points[0], hi = s.points[0];
+  for (const Vec2& p : s.points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+    Vec2 n;
+    const float d = PolygonDistance(f.ToLocal(px, py), s.points, n);
+    return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
+  });
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+}  // namespace
+
+std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide) return {};
+  if (!(picture.size.x > 0) || !(picture.size.y > 0)) return {};
+  if (!std::isfinite(picture.size.x) || !std::isfinite(picture.size.y)) return {};
+  Frame f;
+  f.sx = width / picture.size.x;
+  f.sy = height / picture.size.y;
+  f.halfW = picture.size.x / 2;
+  f.halfH = picture.size.y / 2;
+
+  std::vector<Accum> buf(static_cast<size_t>(width) * height);
+  for (const Shape& s : picture.shapes) {
+    if (!Finite(s)) continue;
+    switch (s.kind) {
+      case ShapeKind::Rect:
+        PaintRect(buf, width, height, f, s);
+        break;
+      case ShapeKind::RoundRect:
+        PaintRoundRect(buf, width, height, f, s);
+        break;
+      case ShapeKind::Circle:
+        PaintCircle(buf, width, height, f, s);
+        break;
+      case ShapeKind::Ring:
+        PaintRing(buf, width, height, f, s);
+        break;
+      case ShapeKind::Line:
+        PaintLine(buf, width, height, f, s);
+        break;
+      case ShapeKind::Polygon:
+        PaintPolygon(buf, width, height, f, s);
+        break;
+    }
+  }
+
+  std::vector<uint32_t> out(buf.size());
+  for (size_t i = 0; i < buf.size(); ++i) {
+    const Accum& a = buf[i];
+    if (a.a <= 0) {
+      out[i] = 0;
+      continue;
+    }
+    out[i] = PackPixel(ToByte(a.r / a.a), ToByte(a.g / a.a), ToByte(a.b / a.a), ToByte(a.a));
+  }
+  return out;
+}
+
+}  // namespace sdl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/pictures.h"
+
+// Rasterising of the engine's procedural pictures into pixel buffers, with
+// anti-aliased edges. Pure C++: usable with or without a window.
+//
+// Pixel format: one uint32_t per pixel packed as 0xRRGGBBAA (the value, not
+// the byte order: SDL_PIXELFORMAT_RGBA8888), with STRAIGHT (not
+// premultiplied) alpha. Rows go from the top of the picture downwards.
+//
+// Geometry: the picture's `size` (world units) maps onto the whole buffer;
+// shapes are in the picture's frame (origin at its centre, y up). Shapes are
+// painted in list order, each over the ones before ("over" compositing).
+// - Rect: centre and size.  RoundRect: corner radius, clamped to half the
+//   smaller side.  Circle: centre and radius.
+// - Ring: `radius` is the OUTER radius, `thickness` the width inwards.
+// - Line: from points[0] to points[1], `thickness` wide, square (butt) ends
+//   exactly at the two points; add circles for round ends.
+// - Polygon: points in order (either winding), filled by the non-zero rule;
+//   fewer than three points draw nothing.
+// Edges are anti-aliased by a one-pixel box filter across the edge.
+
+namespace sdl {
+
+// Largest buffer side RasterizePicture makes; larger requests are refused.
+constexpr int kMaxRasterSide = 4096;
+
+// Pixels of `picture` at `width` x `height`. An empty vector when a side is
+// not positive or above kMaxRasterSide, or the picture's size is not positive.
+std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height);
+
+// Channels of a packed pixel (0..255).
+constexpr uint8_t PixelR(uint32_t p) { return static_cast<uint8_t>(p >> 24); }
+constexpr uint8_t PixelG(uint32_t p) { return static_cast<uint8_t>(p >> 16); }
+constexpr uint8_t PixelB(uint32_t p) { return static_cast<uint8_t>(p >> 8); }
+constexpr uint8_t PixelA(uint32_t p) { return static_cast<uint8_t>(p); }
+constexpr uint32_t PackPixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
+}
+
+// Writes a contact sheet PNG: the named pictures in a grid of square cells of
+// `cellPx` pixels (each fitted into its cell, keeping its aspect ratio) over a
+// checkerboard that shows transparency, with the name under each. A name that
+// is not in `pictures` gets a red cross. Returns false (and logs why) when
+// `names` is empty, `cellPx` is outside 8..1024, or the file cannot be written.
+bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pictures& pictures,
+                        const std::string& pngPath, int cellPx);
+
+}  // namespace sdl

@@ -1,0 +1,197 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/pictures.h"
+#include "platform/sdl/picture_raster.h"
+#include "platform/sdl/text_render.h"
+
+namespace sdl {
+
+namespace {
+
+void DestroyTexture(SDL_Texture*& t) {
+  if (t) SDL_DestroyTexture(t);
+  t = nullptr;
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void Modulate(SDL_Texture* t, const engine::Color& c) {
+  SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+// Pixel edges of a span centred at `c` of length `len`, rounded so that
+// spans sharing an edge meet without a gap or an overlap.
+std::pair<int, int> Span(float c, float len) {
+  const float a = c - len / 2, b = c + len / 2;
+  const float lo = std::clamp(a, -1e6f, 1e6f), hi = std::clamp(b, -1e6f, 1e6f);
+  return {static_cast<int>(std::lround(lo)), static_cast<int>(std::lround(hi))};
+}
+
+struct Fnv {
+  uint64_t h = 1469598103934665603ull;
+  void Add(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+  void Add(float f) { Add(&f, sizeof f); }
+  void Add(engine::Vec2 v) { Add(v.x), Add(v.y); }
+};
+
+}  // namespace
+
+uint64_t PictureFingerprint(const engine::Picture& picture) {
+  Fnv f;
+  f.Add(picture.size);
+  for (const engine::Shape& s : picture.shapes) {
+    const int kind = static_cast<int>(s.kind);
+    f.Add(&kind, sizeof kind);
+    f.Add(s.color.r), f.Add(s.color.g), f.Add(s.color.b), f.Add(s.color.a);
+    f.Add(s.center), f.Add(s.size), f.Add(s.radius), f.Add(s.thickness);
+    for (engine::Vec2 p : s.points) f.Add(p);
+    const size_t n = s.points.size();
+    f.Add(&n, sizeof n);
+  }
+  return f.h;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer),
+      fonts_(fonts),
+      pictures_(kMaxPictureTextures, kMaxPictureBytes,
+                [](PictureTexture& t) { DestroyTexture(t.texture); }),
+      texts_(kMaxTextTextures, kMaxTextBytes, [](TextTexture& t) { DestroyTexture(t.texture); }) {}
+
+Renderer::~Renderer() {
+  pictures_.Clear();
+  texts_.Clear();
+}
+
+void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
+  rasterised_ = 0;
+  incomplete_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (v.w <= 0 || v.h <= 0) return;
+  const SDL_Rect screen{v.x, v.y, v.w, v.h};
+  SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g),
+                         Channel(list.clear.b), 255);
+  SDL_RenderFillRect(renderer_, &screen);
+  SDL_RenderSetClipRect(renderer_, &screen);
+  for (const engine::DrawItem& item : list.items) {
+    if (!(item.color.a > 0)) continue;
+    if (item.kind == engine::DrawItem::Kind::Sprite) {
+      DrawSprite(item, v);
+    } else {
+      DrawText(item, v);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::DrawSprite(const engine::DrawItem& item, const Viewport& v) {
+  if (!item.picture) return;
+  const float cx = v.x + item.x * v.scale, cy = v.y + item.y * v.scale;
+  const float w = std::fabs(item.width) * v.scale, h = std::fabs(item.height) * v.scale;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) return;
+  const auto [left, right] = Span(cx, w);
+  const auto [top, bottom] = Span(cy, h);
+  const int tw = right - left, th = bottom - top;
+  if (tw <= 0 || th <= 0) return;
+  // Far larger than any screen: rasterise at the largest size and stretch.
+  SDL_Texture* tex =
+      PictureFor(*item.picture, std::min(tw, kMaxRasterSide), std::min(th, kMaxRasterSide));
+  if (!tex) return;
+  Modulate(tex, item.color);
+  const SDL_Rect dst{left, top, tw, th};
+  int flip = SDL_FLIP_NONE;
+  if (item.width < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (item.height < 0) flip |= SDL_FLIP_VERTICAL;
+  SDL_RenderCopyEx(renderer_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) {
+  const PictureKey key{&picture, w, h};
+  const uint64_t fingerprint = PictureFingerprint(picture);
+  if (PictureTexture* hit = pictures_.Find(key); hit && hit->fingerprint == fingerprint) {
+    return hit->texture;
+  }
+  const size_t pixels = static_cast<size_t>(w) * h;
+  if (budget_ > 0 && rasterised_ + pixels > budget_) {
+    auto latest = latest_.find(&picture);
+    if (latest != latest_.end()) {
+      PictureTexture* other = pictures_.Find(latest->second);
+      if (other && other->fingerprint == fingerprint) {
+        incomplete_ = true;
+        return other->texture;
+      }
+    }
+  }
+  rasterised_ += pixels;
+  std::vector<uint32_t> pixels = RasterizePicture(picture, w, h);
+  if (pixels.empty()) return nullptr;
+  // ARGB8888 is what SDL's renderers (the software one above all) blend fastest.
+  for (uint32_t& p : pixels) p = (p >> 8) | (p << 24);
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) return nullptr;
+  SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  pictures_.Insert(key, PictureTexture{tex, fingerprint}, pixels * 4);
+  latest_[&picture] = key;
+  return tex;
+}
+
+void Renderer::DrawText(const engine::DrawItem& item, const Viewport& v) {
+  const float linePixels = item.height * v.scale;
+  if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return;
+  const TextTexture* t = TextFor(item, static_cast<int>(std::lround(std::min(linePixels, 4096.0f))));
+  if (!t || !t->texture) return;
+  const float cx = v.x + item.x * v.scale, cy = v.y + item.y * v.scale;
+  if (!std::isfinite(cx) || !std::isfinite(cy)) return;
+  float left = cx - t->w / 2.0f;
+  if (item.align == engine::TextAlign::Left) left = cx;
+  if (item.align == engine::TextAlign::Right) left = cx - t->w;
+  const float top = cy - t->blockHeight / 2.0f - t->lineTop;
+  Modulate(t->texture, item.color);
+  const SDL_Rect dst{static_cast<int>(std::lround(std::clamp(left, -1e6f, 1e6f))),
+                     static_cast<int>(std::lround(std::clamp(top, -1e6f, 1e6f))), t->w, t->h};
+  SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+}
+
+const Renderer::TextTexture* Renderer::TextFor(const engine::DrawItem& item, int linePixels) {
+  const CjkVariant cjk = CjkVariantFor(item.language);
+  TextKey key{item.text, static_cast<int>(item.role), static_cast<int>(cjk),
+              static_cast<int>(item.align), linePixels};
+  if (const TextTexture* hit = texts_.Find(key)) return hit;
+  TextRequest request;
+  request.utf8 = item.text;
+  request.role = item.role;
+  request.language = item.language;
+  request.linePixels = static_cast<float>(linePixels);
+  request.align = item.align;
+  TextImage image = RenderText(fonts_, request);
+  TextTexture t;
+  if (image.surface) {
+    t.texture = SDL_CreateTextureFromSurface(renderer_, image.surface.get());
+    if (t.texture) {
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      t.w = image.surface->w;
+      t.h = image.surface->h;
+      t.lineTop = image.lineTop;
+      t.blockHeight = image.blockHeight;
+    }
+  }
+  // Texts that draw nothing are remembered too, so they are not laid out every frame.
+  const size_t cost = static_cast<size_t>(t.w) * t.h * 4 + key.text.size();
+  return &texts_.Insert(std::move(key), t, cost);
+}
+
+}  // namespace sdl

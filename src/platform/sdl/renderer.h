@@ -1,0 +1,99 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/draw_list.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/lru_cache.h"
+
+// Draws the engine's draw list with an SDL_Renderer (a window's or a software
+// one). Sprites are pictures rasterised at the exact pixel size they are
+// drawn at; texts are rendered once per string, role, size, alignment and CJK
+// variant. Both are cached as textures (bounded, least recently used first
+// out) and coloured at draw time with colour and alpha modulation, so that a
+// change of tint or colour needs no new texture.
+
+namespace sdl {
+
+class Renderer {
+ public:
+  // `renderer` is not owned and must outlive this object.
+  Renderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears the whole output to black, fills the viewport with the list's clear
+  // colour and draws the items in order, clipped to the viewport.
+  void Draw(const engine::DrawList& list, const Viewport& viewport);
+
+  // Pixels that one Draw may rasterise (0, the default: no limit). Past it, a
+  // picture already cached at another size is drawn stretched from that
+  // texture instead, and incomplete() says so: the window then draws again
+  // at the next tick, so a zoom or a resize stays smooth and ends sharp.
+  void SetRasterBudget(size_t pixels) { budget_ = pixels; }
+  // The last Draw stretched a picture to stay within the budget.
+  bool incomplete() const { return incomplete_; }
+
+  size_t pictureTextures() const { return pictures_.size(); }
+  size_t textTextures() const { return texts_.size(); }
+
+  static constexpr size_t kMaxPictureTextures = 4096;
+  static constexpr size_t kMaxPictureBytes = size_t{128} << 20;
+  static constexpr size_t kMaxTextTextures = 512;
+  static constexpr size_t kMaxTextBytes = size_t{64} << 20;
+
+ private:
+  struct PictureKey {
+    const engine::Picture* picture;
+    int w;
+    int h;
+    auto operator<=>(const PictureKey&) const = default;
+  };
+  struct PictureTexture {
+    SDL_Texture* texture = nullptr;
+    uint64_t fingerprint = 0;
+  };
+  struct TextKey {
+    std::string text;
+    int role;
+    int cjk;
+    int align;
+    int linePixels;
+    auto operator<=>(const TextKey&) const = default;
+  };
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+    int lineTop = 0;
+    int blockHeight = 0;
+  };
+
+  void DrawSprite(const engine::DrawItem& item, const Viewport& v);
+  void DrawText(const engine::DrawItem& item, const Viewport& v);
+  SDL_Texture* PictureFor(const engine::Picture& picture, int w, int h);
+  const TextTexture* TextFor(const engine::DrawItem& item, int linePixels);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  size_t budget_ = 0;
+  size_t rasterised_ = 0;  // pixels rasterised in this Draw
+  bool incomplete_ = false;
+  // The size each picture was last rasterised at: the stand-in over budget.
+  std::map<const engine::Picture*, PictureKey> latest_;
+  LruCache<PictureKey, PictureTexture> pictures_;
+  LruCache<TextKey, TextTexture> texts_;
+};
+
+// A hash of everything that shapes a picture's pixels, so that a picture
+// replaced in place (same address) is rasterised again.
+uint64_t PictureFingerprint(const engine::Picture& picture);
+
+}  // namespace sdl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render.h"
+#include "platform/sdl/fonts.h"
+
+// Lays out and renders a text (one or more lines separated by '\n') into a
+// surface: white glyphs whose alpha is the coverage, so that the renderer
+// colours it with a colour modulation. Each line is split into runs by the
+// font that has each character (see font_runs.h); the runs are drawn side by
+// side on the baseline of the role's main font, whose line height sets the
+// line pitch.
+
+namespace sdl {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct TextImage {
+  // ARGB8888 with straight alpha; null when nothing is drawn.
+  SurfacePtr surface;
+  // Rows of the surface above the first line box (glyphs may rise above it).
+  int lineTop = 0;
+  // Height of all line boxes together; the block is centred on the anchor.
+  int blockHeight = 0;
+};
+
+struct TextRequest {
+  std::string utf8;
+  engine::FontRole role = engine::FontRole::Regular;
+  std::string language;
+  // Line pitch in output pixels.
+  float linePixels = 0;
+  // Alignment of lines of different widths inside the block.
+  engine::TextAlign align = engine::TextAlign::Center;
+};
+
+// Widest surface made; a longer line is cut off.
+constexpr int kMaxTextWidth = 8192;
+
+TextImage RenderText(FontLibrary& fonts, const TextRequest& request);
+
+}  // namespace sdl

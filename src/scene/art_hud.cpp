@@ -1,0 +1,126 @@
+// The in-game HUD, shared by all themes: smoked-glass discs with a white rim
+// and bold white symbols, which read over the pale LCD screen and the dark
+// themes alike; and the faint hint panels of the swipe and tap schemes.
+
+#include <cmath>
+#include <numbers>
+
+#include "scene/art_kit.h"
+
+namespace art::kit {
+
+namespace {
+
+const Color kGlass = engine::Rgb(0x1B2130, 0.74f);
+const Color kShadow = engine::Rgb(0x000000, 0.28f);
+const Color kRim = engine::Rgb(0xFFFFFF, 0.6f);
+const Color kSymbol = engine::Rgb(0xFFFFFF, 0.96f);
+const Color kSymbolShadow = engine::Rgb(0x000000, 0.35f);
+
+// A disc button of radius `r` centred in a picture of side 2r + shadow room.
+Picture Disc(float side) {
+  Picture p;
+  p.size = {side, side};
+  const float r = side / 2 * 0.9f;
+  p.Circle({0, -side * 0.035f}, r + side * 0.012f, kShadow);
+  p.Circle({0, 0}, r, kGlass);
+  p.Polygon(Ellipse({0, r * 0.38f}, {r * 0.72f, r * 0.44f}, 40), engine::Rgb(0xFFFFFF, 0.07f));
+  p.Ring({0, 0}, r, r * 0.08f, kRim);
+  p.Ring({0, 0}, r * 0.86f, r * 0.025f, engine::Rgb(0xFFFFFF, 0.12f));
+  return p;
+}
+
+// A button with an arrow pointing right turned by `quarterTurns`; the light
+// and the shadow stay put.
+Picture ArrowButton(int quarterTurns) {
+  Picture p = Disc(1.1f);
+  Picture arrow;
+  arrow.Polygon({{0.27f, 0}, {-0.08f, 0.26f}, {0, 0}, {-0.08f, -0.26f}}, kSymbol);
+  arrow = Rotated(arrow, quarterTurns);
+  Picture shadow = arrow;
+  shadow.shapes[0].color = kSymbolShadow;
+  Append(p, shadow, {0, -0.03f});
+  Append(p, arrow);
+  return p;
+}
+
+Picture PauseButton() {
+  Picture p = Disc(0.7f);
+  for (float x : {-0.075f, 0.075f}) {
+    p.RoundRect({x, -0.02f}, {0.075f, 0.27f}, 0.025f, kSymbolShadow);
+    p.RoundRect({x, 0}, {0.075f, 0.27f}, 0.025f, kSymbol);
+  }
+  return p;
+}
+
+Picture Countdown() {
+  Picture p = Disc(1.6f);
+  const float r = 0.8f * 0.9f;
+  // Twelve ticks round the rim, like a timer's face.
+  for (int i = 0; i < 12; ++i) {
+    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 6;
+    const Vec2 dir{std::cos(a), std::sin(a)};
+    p.Line({dir.x * r * 0.74f, dir.y * r * 0.74f}, {dir.x * r * 0.82f, dir.y * r * 0.82f}, 0.025f,
+           engine::Rgb(0xFFFFFF, i % 3 == 0 ? 0.55f : 0.25f));
+  }
+  return p;
+}
+
+// A hint panel over the lower screen: a faint rounded pane with a double
+// hairline border (dark and light, so it shows on pale and dark screens).
+Picture HintPanel() {
+  Picture p;
+  p.size = {5.625f, 5};
+  const Vec2 pane{5.3f, 4.7f};
+  p.RoundRect({0, 0}, pane, 0.3f, engine::Rgb(0x000000, 0.1f));
+  p.RoundRect({0, 0}, {pane.x - 0.03f, pane.y - 0.03f}, 0.29f, engine::Rgb(0xFFFFFF, 0.12f));
+  p.RoundRect({0, 0}, {pane.x - 0.06f, pane.y - 0.06f}, 0.28f, engine::Rgb(0x9AA3B5, 0.1f));
+  return p;
+}
+
+Picture SwipeArea() {
+  Picture p = HintPanel();
+  // Four chevrons pointing out from a fingertip in the middle.
+  const Color hint = engine::Rgb(0xFFFFFF, 0.28f);
+  const Color under = engine::Rgb(0x000000, 0.12f);
+  p.Circle({0, -0.01f}, 0.2f, under);
+  p.Circle({0, 0}, 0.18f, engine::Rgb(0xFFFFFF, 0.16f));
+  const std::vector<Vec2> chevron{{1.1f, 0}, {0.8f, 0.28f}, {0.8f, 0.16f},
+                                  {0.96f, 0},  {0.8f, -0.16f}, {0.8f, -0.28f}};
+  for (int turn = 0; turn < 4; ++turn) {
+    Picture c;
+    c.size = {1, 1};
+    c.Polygon(Moved(chevron, {0, -0.02f}), under);
+    c.Polygon(chevron, hint);
+    Append(p, Rotated(c, turn));
+  }
+  return p;
+}
+
+Picture TapArea() {
+  Picture p = HintPanel();
+  // A tap ripple: a dot inside two widening rings.
+  const Color under = engine::Rgb(0x000000, 0.12f);
+  p.Circle({0, -0.01f}, 0.14f, under);
+  p.Circle({0, 0}, 0.12f, engine::Rgb(0xFFFFFF, 0.3f));
+  p.Ring({0, -0.01f}, 0.42f, 0.05f, under);
+  p.Ring({0, 0}, 0.4f, 0.04f, engine::Rgb(0xFFFFFF, 0.22f));
+  p.Ring({0, -0.01f}, 0.72f, 0.04f, under);
+  p.Ring({0, 0}, 0.7f, 0.03f, engine::Rgb(0xFFFFFF, 0.12f));
+  return p;
+}
+
+}  // namespace
+
+void RegisterHud(engine::Pictures& pictures) {
+  pictures.Add("hud/button/right", ArrowButton(0));
+  pictures.Add("hud/button/up", ArrowButton(1));
+  pictures.Add("hud/button/left", ArrowButton(2));
+  pictures.Add("hud/button/down", ArrowButton(3));
+  pictures.Add("hud/button/pause", PauseButton());
+  pictures.Add("hud/countdown", Countdown());
+  pictures.Add("hud/swipe_area", SwipeArea());
+  pictures.Add("hud/tap_area", TapArea());
+}
+
+}  // namespace art::kit

@@ -1,0 +1,77 @@
+#include "scene/scene_builder.h"
+
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "scene/art.h"
+#include "scene/classic_theme.h"
+#include "scene/controls.h"
+#include "scene/themes.h"
+#include "screens/muzika.h"
+#include "screens/pocetni_ekran_mt.h"
+#include "screens/zvuci_sve.h"
+
+namespace {
+
+constexpr int kSoundCount = 12;
+
+engine::Camera* MakeCamera(engine::Scene& scene, const char* name, int layer, int depth,
+                           engine::Color background) {
+  engine::GameObject& o = scene.Create(name);
+  o.SetLocalPosition({0, 0, -10});
+  auto& cam = o.Add<engine::Camera>();
+  cam.SetOrthographicSize(5);
+  cam.SetCullingMask(1u << layer);
+  cam.SetDepth(depth);
+  cam.SetBackground(background);
+  return &cam;
+}
+
+void BuildSounds(engine::Scene& scene) {
+  engine::GameObject& root = scene.Create("ZvuciSve");
+  auto& zvuci = root.Add<ZvuciSve>();
+  for (int i = 0; i < kSoundCount; ++i) {
+    engine::GameObject& o = scene.Create("Zvuk" + std::to_string(i), &root);
+    zvuci.zvuciSvi.push_back(&o.Add<engine::AudioSource>(i));
+  }
+  // The menu music stays off until the menus switch it on.
+  engine::GameObject& muzika = scene.Create("Muzika", nullptr, false);
+  auto& m = muzika.Add<Muzika>();
+  m.dete1 = &scene.Create("Muzika1", &muzika, false);
+  m.dete1->Add<engine::MusicSource>(0);
+  m.dete2 = &scene.Create("Muzika2", &muzika, false);
+  m.dete2->Add<engine::MusicSource>(1);
+}
+
+}  // namespace
+
+int ThemeToPlay(engine::Scene& scene, const SceneOptions& options) {
+  int theme = options.theme ? *options.theme : scene.engine().prefs().GetInt("temaBroj", 0);
+  if (theme < 0 || theme > 3) theme = 0;
+  return theme;
+}
+
+void BuildScene(engine::Scene& scene, const SceneOptions& options) {
+  art::RegisterAll(scene.engine().pictures());
+
+  SceneContext ctx{scene, options};
+  ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
+  ctx.hudCamera = MakeCamera(scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));
+  BuildSounds(scene);
+  BuildControls(ctx);
+  BuildClassicTheme(ctx);
+  BuildOtherThemes(ctx);
+
+  // Straight into play of the chosen theme; a theme without a board yet
+  // falls back to the classic one.
+  int theme = ThemeToPlay(scene, options);
+  if (!ctx.teme[theme]) theme = 1;
+  if (!ctx.teme[theme]) {
+    engine::Log::Error("no theme board was built");
+    return;
+  }
+  PocetniEkranMT::temaBroj = theme;
+  if (ctx.kontroleSve) ctx.kontroleSve->SetActive(true);
+  ctx.teme[theme]->SetActive(true);
+}

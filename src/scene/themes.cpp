@@ -1,0 +1,5 @@
+#include "scene/themes.h"
+
+void BuildOtherThemes(SceneContext& ctx) {
+  (void)ctx;
+}

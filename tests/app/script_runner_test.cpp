@@ -1,0 +1,232 @@
+#include "app/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/launch.h"
+#include "app/queries.h"
+#include "app/script_parser.h"
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Records input as the game sees it each frame.
+class InputProbe : public engine::Component {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void Awake() override {
+    On("Ping", [this] { seen.push_back("ping"); });
+    OnInt("Num", [this](int v) { seen.push_back("num " + std::to_string(v)); });
+    OnString("Text", [this](const std::string& s) { seen.push_back("text " + s); });
+  }
+  void Update() override {
+    auto& in = input();
+    std::string f = std::to_string(time().frameCount()) + ":";
+    if (in.GetKeyDown(engine::Key::Up)) f += " upDown";
+    if (in.GetKey(engine::Key::Up)) f += " upHeld";
+    if (in.GetKeyUp(engine::Key::Up)) f += " upUp";
+    for (auto& t : in.TouchesBegan()) {
+      f += " touch(" + std::to_string(static_cast<int>(t.position.x)) + "," +
+           std::to_string(static_cast<int>(t.position.y)) + ")";
+    }
+    if (in.GetPointerUp()) {
+      f += " release(" + std::to_string(static_cast<int>(in.PointerPosition().x)) + "," +
+           std::to_string(static_cast<int>(in.PointerPosition().y)) + ")";
+    }
+    if (f.back() != ':') seen.push_back(f);
+  }
+};
+
+struct Outcome {
+  int status = 0;
+  std::string out;
+  std::string err;
+  std::vector<json> answers() const {
+    std::vector<json> v;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) v.push_back(json::parse(line));
+    return v;
+  }
+};
+
+class ScriptTest : public ::testing::Test {
+ protected:
+  ScriptTest() : engine_(engine::EngineConfig{7, ":memory:", "data"}) {
+    engine_.bus().SetRecording(true);
+    probe_ = &engine_.scene().Create("Probe").Add<InputProbe>();
+  }
+  Outcome Execute(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    Outcome r;
+    r.status = RunHeadless(engine_, in, out, err, {});
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+  engine::Engine engine_;
+  InputProbe* probe_;
+};
+
+TEST(ScriptParser, TokensQuotesAndComments) {
+  auto t = script::Tokenize(R"(send  Obj  Handler "a \"quoted\" \\ text" # comment)");
+  ASSERT_TRUE(t.error.empty());
+  ASSERT_EQ(t.tokens.size(), 4u);
+  EXPECT_EQ(t.tokens[3].text, R"(a "quoted" \ text)");
+  EXPECT_TRUE(t.tokens[3].quoted);
+  EXPECT_TRUE(script::Tokenize("   # only a comment").tokens.empty());
+  EXPECT_EQ(script::Tokenize(R"(x "#not a comment")").tokens[1].text, "#not a comment");
+}
+
+TEST(ScriptParser, MalformedLinesAreRefused) {
+  for (const char* line : {R"(send a b "open)", R"(send a b "bad \n escape")", R"(x "a"b)",
+                           R"(x a"b)", R"(x "trailing\)"}) {
+    SCOPED_TRACE(line);
+    EXPECT_FALSE(script::Tokenize(line).error.empty());
+  }
+}
+
+TEST_F(ScriptTest, ErrorsNameTheLineAndExitWithTwo) {
+  const struct {
+    const char* script;
+    int line;
+  } cases[] = {
+      {"frames 1\nbogus command\n", 2},
+      {"frames -1\n", 1},
+      {"frames 1.5\n", 1},
+      {"wait x\n", 1},
+      {"key hold Up\n", 1},
+      {"key press Space\n", 1},
+      {"pointer down 1\n", 1},
+      {"swipe 1 2 3\n", 1},
+      {"swipe 1 2 3 4 0\n", 1},
+      {"send Obj\n", 1},
+      {"send Obj H 1.5\n", 1},
+      {"send Obj H 99999999999\n", 1},
+      {"pref set k int x\n", 1},
+      {"pref set k string unquoted\n", 1},
+      {"pref set k float 1\n", 1},
+      {"app sleep\n", 1},
+      {"clock advance -1\n", 1},
+      {"\n\nprint nothing\n", 3},
+      {"print object\n", 1},
+      {"print object NoSuchObject\n", 1},
+      {"click NoSuchObject\n", 1},
+      {"click Probe\n", 1},  // exists, but has no collider
+      {"quit now\n", 1},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    Outcome r = Execute(c.script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line " + std::to_string(c.line) + ":"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(ScriptTest, FramesAndWaitAdvanceGameTimeExactly) {
+  Outcome r = Execute("frames 60\nprint state\nwait 1.3\nprint state\nwait 0\nprint state\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_DOUBLE_EQ(a[0]["time"].get<double>(), 1.0);
+  EXPECT_EQ(engine_.time().frameCount(), 60 + 78);
+  EXPECT_NEAR(a[1]["time"].get<double>(), 2.3, 1e-9);
+  EXPECT_EQ(a[2]["time"], a[1]["time"]);
+  EXPECT_EQ(a[0]["window"], json::array({540, 960}));
+}
+
+TEST_F(ScriptTest, InputTakesEffectAtTheNextFrame) {
+  Outcome r = Execute(
+      "key press Up\n"
+      "frames 1\n"
+      "tap 100 60\n"
+      "frames 1\n"
+      "swipe 10 900 110 900 4\n"
+      "frames 1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Window y runs down from the top; the game's y runs up from the bottom.
+  const std::vector<std::string> want = {
+      "1: upDown upHeld",    "2: upUp",         "3: touch(100,900)",
+      "4: release(100,900)", "5: touch(10,60)", "9: release(110,60)",
+  };
+  EXPECT_EQ(probe_->seen, want);
+}
+
+TEST_F(ScriptTest, SendDeliversEachArgumentKind) {
+  Outcome r = Execute(
+      "send Probe Ping\nsend Probe Num -3\nsend Probe Text \"a b\"\nsend Nobody Ping\n"
+      "send Probe Num \"wrong type\"\nprint messages\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(probe_->seen, (std::vector<std::string>{"ping", "num -3", "text a b"}));
+  auto sent = r.answers().at(0)["sent"];
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_EQ(sent[1], (json{{"to", "Probe"}, {"handler", "Num"}, {"arg", -3}, {"delivered", true}}));
+  EXPECT_EQ(sent[3]["delivered"], false);
+  EXPECT_EQ(sent[4]["delivered"], false);
+  EXPECT_EQ(sent[2]["arg"], "a b");
+}
+
+TEST_F(ScriptTest, PrefsRoundTripAndQuit) {
+  Outcome r = Execute(
+      "pref set tipKontrola int 2\npref set jezik string \"Srpski \\\"latinica\\\"\"\n"
+      "pref set gone int 1\npref delete gone\nprint prefs\nquit\nprint prefs\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 1u) << "nothing runs after quit";
+  EXPECT_EQ(a[0]["prefs"],
+            (json{{"tipKontrola", {{"type", "int"}, {"value", 2}}},
+                  {"jezik", {{"type", "string"}, {"value", "Srpski \"latinica\""}}}}));
+}
+
+TEST_F(ScriptTest, ObjectQueriesSeeInactiveObjectsByName) {
+  engine::GameObject& parent = engine_.scene().Create("Parent");
+  engine_.scene().Create("Child", &parent, false);
+  engine_.scene().Create("Child2", &parent);
+  Outcome r = Execute("print object Child\nprint object Parent\nprint objects Child\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  EXPECT_EQ(a[0]["activeSelf"], false);
+  EXPECT_EQ(a[0]["active"], false);
+  EXPECT_EQ(a[1]["visibleChild"], 1);
+  EXPECT_EQ(a[2]["objects"], json::array({"Child2"}));
+}
+
+TEST_F(ScriptTest, LogQueryDrainsTheLog) {
+  engine::Log::Drain();
+  Outcome r = Execute("send Probe Num \"x\"\nprint log\nprint log\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_FALSE(a[0]["lines"].empty());
+  EXPECT_EQ(a[0]["lines"][0]["level"], "error");
+  EXPECT_TRUE(a[1]["lines"].empty());
+}
+
+TEST(Queries, FloatsPrintInShortestSinglePrecisionForm) {
+  EXPECT_EQ(queries::Float(0.15f - 0.005f).dump(), "0.14500001");
+  EXPECT_EQ(queries::Float(0.115000024f).dump(), "0.115000024");
+  EXPECT_EQ(queries::Float(1.0f).dump(), "1.0");
+}
+
+TEST(LaunchOptions, BoardSizes) {
+  std::string why;
+  EXPECT_EQ(ParseBoardSize("20x20", why), std::make_pair(20, 20));
+  EXPECT_EQ(ParseBoardSize("10X5", why), std::make_pair(10, 5));
+  for (const char* bad : {"", "20", "x20", "20x", "9x20", "20x4", "65x20", "20x20x1", "-20x20",
+                          "20 x 20", "2e1x20"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseBoardSize(bad, why));
+    EXPECT_FALSE(why.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The log buffer the automation protocol drains: levels kept, drained once,
+// bounded with the oldest lines dropped first.
+
+#include "engine/log.h"
+
+#include <string>
+
+#include "engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+class LogBuffer : public ::testing::Test {
+ protected:
+  LogBuffer() {
+    Log::SetEcho(false);
+    Log::Drain();
+  }
+  ~LogBuffer() override {
+    Log::Drain();
+    Log::SetEcho(true);
+  }
+};
+
+TEST_F(LogBuffer, KeepsLinesWithTheirLevelsUntilDrained) {
+  Log::Info("one");
+  Log::Warning("two");
+  Log::Error("three");
+  Log::Debug("four");
+  EXPECT_EQ(Log::Buffered().size(), 4u);
+  const std::vector<LogLine> lines = Log::Drain();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].level, LogLevel::Info);
+  EXPECT_EQ(lines[0].text, "one");
+  EXPECT_EQ(lines[1].level, LogLevel::Warning);
+  EXPECT_EQ(lines[2].level, LogLevel::Error);
+  EXPECT_EQ(lines[3].level, LogLevel::Debug);
+  EXPECT_STREQ(LogLevelName(lines[1].level), "warning");
+  EXPECT_TRUE(Log::Drain().empty());
+}
+
+TEST_F(LogBuffer, DropsTheOldestLinesWhenFull) {
+  const size_t total = Log::kMaxBuffered + 500;
+  for (size_t i = 0; i < total; ++i) Log::Info("line " + std::to_string(i));
+  const std::vector<LogLine> lines = Log::Drain();
+  ASSERT_LE(lines.size(), Log::kMaxBuffered);
+  ASSERT_GE(lines.size(), Log::kMaxBuffered * 9 / 10);
+  EXPECT_EQ(lines.back().text, "line " + std::to_string(total - 1));
+  // What is kept is the newest, unbroken run.
+  const size_t first = total - lines.size();
+  EXPECT_EQ(lines.front().text, "line " + std::to_string(first));
+}
+
+}  // namespace
+}  // namespace engine::testing

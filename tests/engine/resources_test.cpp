@@ -1,0 +1,163 @@
+#include "engine/resources.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using namespace std::string_view_literals;
+
+// True when a warning (or worse) mentioning `piece` was logged.
+bool LoggedWarning(std::string_view piece) {
+  for (const LogLine& line : Log::Buffered()) {
+    if (line.level >= LogLevel::Warning && line.text.find(piece) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(ResourceNameTest, RefusesNamesThatAreNotPlain) {
+  const std::string_view refused[] = {
+      ""sv,
+      "/etc/passwd"sv,
+      "../x"sv,
+      ".."sv,
+      "."sv,
+      "a/../b"sv,
+      "x/."sv,
+      "./x"sv,
+      "x/.."sv,
+      "a//b"sv,
+      "a/"sv,
+      "a\\b"sv,
+      "..\\x"sv,
+      "a\0b"sv,
+      "Lokalizacija/Engleski\0.xml"sv,
+      "a\tb"sv,
+      "a\nb"sv,
+      "a\x7f"sv,
+      "Fran\xc3\xa7uski"sv,
+      "a:b"sv,
+      "~/x"sv,
+      "a*"sv,
+      "$HOME"sv,
+  };
+  for (std::string_view name : refused) {
+    SCOPED_TRACE(testing::PrintToString(std::string(name)));
+    Log::Drain();
+    EXPECT_FALSE(Resources::IsPlainName(name));
+    EXPECT_TRUE(LoggedWarning("refused resource name"));
+  }
+}
+
+TEST(ResourceNameTest, AcceptsPlainNames) {
+  const std::string_view accepted[] = {
+      "Lokalizacija/Engleski",
+      "Lokalizacija/Engleski.xml",
+      "a",
+      "a/b/c",
+      "Kineski Tradicionalni",
+      "x_y-z.1",
+      "v1.2.json",
+      "...",
+      ".hidden",
+  };
+  for (std::string_view name : accepted) {
+    SCOPED_TRACE(std::string(name));
+    Log::Drain();
+    EXPECT_TRUE(Resources::IsPlainName(name));
+    EXPECT_TRUE(Log::Buffered().empty());
+  }
+}
+
+// A temporary data folder with a few resources, next to a file outside it
+// that no resource name may reach.
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "mw-res-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    data_ = root_ / "data";
+    fs::create_directories(data_ / "Lokalizacija");
+    Write("Lokalizacija/Engleski.xml", "<root><t>Play</t></root>");
+    Write("notes.txt", "text notes");
+    Write("config.json", "{\"a\": 1}");
+    Write("both", "without extension");
+    Write("both.xml", "with extension");
+    Write("Lokalizacija.xml", "the file, not the folder");
+    Write("empty.txt", "");
+    Write("binary", std::string("a\0b\xff", 4));
+    std::ofstream(root_ / "secret.txt") << "outside the data folder";
+    Log::Drain();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(data_ / name, std::ios::binary) << text;
+  }
+
+  fs::path root_;
+  fs::path data_;
+};
+
+TEST_F(ResourcesTest, LoadsByNameWithOrWithoutExtension) {
+  Resources resources(data_.string());
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Lokalizacija/Engleski", "<root><t>Play</t></root>"},
+      {"Lokalizacija/Engleski.xml", "<root><t>Play</t></root>"},
+      {"notes", "text notes"},
+      {"notes.txt", "text notes"},
+      {"config", "{\"a\": 1}"},
+      // The name as given comes before any extension.
+      {"both", "without extension"},
+      {"both.xml", "with extension"},
+      // A folder of that name is no resource; the extension finds the file.
+      {"Lokalizacija", "the file, not the folder"},
+      {"empty", ""},
+      {"binary", std::string_view("a\0b\xff", 4)},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(std::string(name));
+    std::optional<std::string> loaded = resources.LoadText(name);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, text);
+  }
+}
+
+TEST_F(ResourcesTest, MissingResourceIsNothingAndLogged) {
+  Resources resources(data_.string());
+  EXPECT_EQ(resources.LoadText("Lokalizacija/Klingonski"), std::nullopt);
+  EXPECT_TRUE(LoggedWarning("Lokalizacija/Klingonski"));
+  EXPECT_EQ(Resources((root_ / "no such folder").string()).LoadText("notes"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, RefusedNamesNeverReachFilesOutsideTheDataFolder) {
+  Resources resources(data_.string());
+  const std::string outside[] = {"../secret", "../secret.txt", (root_ / "secret.txt").string(),
+                                 "Lokalizacija/../../secret"};
+  for (const std::string& name : outside) {
+    SCOPED_TRACE(name);
+    // Without the name check, this name would reach the file.
+    const fs::path reachable = data_ / name;
+    ASSERT_TRUE(fs::exists(reachable) || fs::exists(reachable.string() + ".txt"));
+    Log::Drain();
+    EXPECT_EQ(resources.LoadText(name), std::nullopt);
+    EXPECT_TRUE(LoggedWarning("refused resource name"));
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "platform/sdl/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/log.h"
+#include "platform/sdl/audio_mix.h"
+
+namespace sdl {
+namespace {
+
+const DeviceFormat kStereo16{44100, AUDIO_S16SYS, 2};
+
+engine::AudioClip Clip(std::vector<int16_t> samples, int rate = 44100) {
+  engine::AudioClip c;
+  c.sampleRate = rate;
+  c.samples = std::move(samples);
+  return c;
+}
+
+std::vector<int16_t> Samples(const std::vector<uint8_t>& bytes) {
+  std::vector<int16_t> out(bytes.size() / 2);
+  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  return out;
+}
+
+TEST(ConvertClipTest, MonoBecomesStereoScaledByTheGain) {
+  const auto pcm = Samples(ConvertClip(Clip({1000, -2000, 32767}), kStereo16, 0.5f));
+  const std::vector<int16_t> want{500, 500, -1000, -1000, 16384, 16384};
+  ASSERT_EQ(pcm.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(pcm[i], want[i], 1) << i;  // SDL rounds
+}
+
+TEST(ConvertClipTest, ResamplesToTheDeviceRateInWholeFrames) {
+  const std::vector<uint8_t> pcm = ConvertClip(Clip(std::vector<int16_t>(22050, 100), 22050),
+                                               kStereo16, 1.0f);
+  EXPECT_EQ(pcm.size() % 4, 0u);
+  EXPECT_NEAR(static_cast<double>(pcm.size() / 4), 44100.0, 64.0);
+  const DeviceFormat floatMono{48000, AUDIO_F32SYS, 1};
+  const std::vector<uint8_t> f = ConvertClip(Clip(std::vector<int16_t>(4410, 100)), floatMono, 1);
+  EXPECT_NEAR(static_cast<double>(f.size() / 4), 4800.0, 16.0);
+}
+
+TEST(ConvertClipTest, RefusesClipsItCannotPlay) {
+  EXPECT_TRUE(ConvertClip(Clip({}), kStereo16, 1).empty());
+  EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}, 0), kStereo16, 1).empty());
+  EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}, -44100), kStereo16, 1).empty());
+  EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}, 10'000'000), kStereo16, 1).empty());
+  EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}), DeviceFormat{44100, AUDIO_S16SYS, 0}, 1).empty());
+}
+
+// Tracks of whole stereo frames whose left samples count up from `start`.
+std::vector<uint8_t> Track(int frames, int16_t start) {
+  std::vector<int16_t> s;
+  for (int i = 0; i < frames; ++i) {
+    s.push_back(static_cast<int16_t>(start + i));
+    s.push_back(0);
+  }
+  std::vector<uint8_t> bytes(s.size() * 2);
+  std::memcpy(bytes.data(), s.data(), bytes.size());
+  return bytes;
+}
+
+// The left samples of `frames` frames mixed into silence.
+std::vector<int16_t> MixFrames(MusicPlayer& player, int frames) {
+  std::vector<uint8_t> stream(static_cast<size_t>(frames) * 4, 0);
+  player.Mix(stream.data(), static_cast<int>(stream.size()));
+  const std::vector<int16_t> both = Samples(stream);
+  std::vector<int16_t> left;
+  for (size_t i = 0; i < both.size(); i += 2) left.push_back(both[i]);
+  return left;
+}
+
+TEST(MusicPlayerTest, LoopsTheTrackAndRestartsOnPlay) {
+  MusicPlayer player({Track(3, 10), Track(2, 50)}, kStereo16);
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{0, 0})) << "nothing plays at first";
+  player.Play(0);
+  EXPECT_EQ(MixFrames(player, 5), (std::vector<int16_t>{10, 11, 12, 10, 11}));
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{12, 10}));
+  EXPECT_EQ(player.playing(), 0);
+  player.Play(0);  // again: from the start
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{10, 11}));
+  player.Play(1);
+  EXPECT_EQ(MixFrames(player, 3), (std::vector<int16_t>{50, 51, 50}));
+  player.Stop();
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{0, 0}));
+  EXPECT_EQ(player.playing(), -1);
+}
+
+TEST(MusicPlayerTest, VolumeAndUnknownTracks) {
+  MusicPlayer player({Track(4, 1000)}, kStereo16);
+  player.Play(0);
+  player.SetVolume(0);
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{0, 0}));
+  player.SetVolume(0.5f);
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{501, 501}));
+  player.Play(7);
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{0, 0}));
+  player.Play(-3);
+  EXPECT_EQ(MixFrames(player, 1), (std::vector<int16_t>{0}));
+}
+
+TEST(SdlAudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
+  // A driver that does not exist stands for a machine without sound.
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  engine::Log::Drain();
+  std::vector<engine::AudioClip> effects{Clip(std::vector<int16_t>(4410, 3000)),
+                                         Clip(std::vector<int16_t>(100, -3000))};
+  effects[1].loop = true;
+  std::vector<engine::AudioClip> music{Clip(std::vector<int16_t>(44100, 1000))};
+  {
+    auto audio = MakeSdlAudio(effects, music);
+    ASSERT_TRUE(audio);
+    audio->SetVolume(0.8f);
+    audio->PlayEffect(0);
+    audio->PlayEffect(0);
+    audio->PlayEffect(1);
+    audio->StopEffect(1);
+    audio->PlayEffect(5);
+    audio->PlayEffect(-1);
+    audio->PlayMusic(0);
+    audio->PlayMusic(3);
+    audio->StopMusic();
+    audio->SetVolume(-2);
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  int notices = 0;
+  for (const engine::LogLine& line : engine::Log::Drain()) {
+    if (line.text.find("no audio device") != std::string::npos) ++notices;
+  }
+  EXPECT_EQ(notices, 1);
+}
+
+}  // namespace
+}  // namespace sdl

@@ -1,0 +1,171 @@
+#include "platform/sdl/desktop.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/render.h"
+
+namespace sdl {
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class EnvGuard {
+ public:
+  void Set(const char* name, const char* value) {
+    Remember(name);
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~EnvGuard() {
+    for (auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  void Remember(const char* name) {
+    const char* old = std::getenv(name);
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Records what the driver hands the game.
+class Probe : public engine::Component {
+ public:
+  std::vector<bool> pauses;
+  int backPresses = 0;
+  engine::SpriteRenderer* animate = nullptr;
+
+ protected:
+  void Update() override {
+    if (input().GetKeyDown(engine::Key::Back)) ++backPresses;
+    if (animate) {
+      flip_ = !flip_;
+      animate->SetTint(flip_ ? engine::Rgb(0xff0000) : engine::Rgb(0x00ff00));
+    }
+  }
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+
+ private:
+  bool flip_ = false;
+};
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Picture square;
+    square.size = {1, 1};
+    square.Rect({0, 0}, {1, 1}, engine::Rgb(0xffffff));
+    e.pictures().Add("square", square);
+    e.scene().Construct([&] {
+      auto& cam = e.scene().Create("Camera");
+      cam.SetLocalPosition({0, 0, -10});
+      cam.Add<engine::Camera>();
+      auto& s = e.scene().Create("Sprite");
+      sprite = &s.Add<engine::SpriteRenderer>("square");
+      probe = &s.Add<Probe>();
+    });
+  }
+
+  // Runs the window until `frames` game frames have run, calling `each` before each.
+  int Run(int frames, const std::function<void(int)>& each = {}) {
+    hooks.stats = &stats;
+    int n = 0;
+    hooks.beforeFrame = [&, frames] {
+      if (n >= frames) return false;
+      if (each) each(n);
+      ++n;
+      return true;
+    };
+    return RunDesktop(e, hooks);
+  }
+
+  engine::Engine e{engine::EngineConfig{}};
+  engine::SpriteRenderer* sprite = nullptr;
+  Probe* probe = nullptr;
+  DesktopHooks hooks;
+  DesktopStats stats;
+  EnvGuard env;
+};
+
+TEST_F(DesktopTest, WithoutADisplayItSaysSoInOneLineAndFails) {
+  env.Set("DISPLAY", nullptr);
+  env.Set("WAYLAND_DISPLAY", nullptr);
+  env.Set("SDL_VIDEODRIVER", nullptr);
+  ::testing::internal::CaptureStderr();
+  const int status = Run(5);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(status, 0);
+  EXPECT_NE(err.find("no display"), std::string::npos) << err;
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(stats.frames, 0);
+}
+
+TEST_F(DesktopTest, AnIdleSceneIsPresentedOnceAndAChangingOneEveryFrame) {
+  env.Set("SDL_VIDEODRIVER", "offscreen");
+  ASSERT_EQ(Run(20), 0);
+  EXPECT_EQ(stats.frames, 20);
+  EXPECT_GE(stats.presents, 1);
+  EXPECT_LE(stats.presents, 3);  // the first picture and repaints the window asked for
+
+  probe->animate = sprite;
+  stats = {};
+  ASSERT_EQ(Run(20), 0);
+  // Every pass of the loop shows the latest frame; a pass may run two frames.
+  EXPECT_GE(stats.presents, 10);
+}
+
+TEST_F(DesktopTest, KeysReachTheGameAndFocusChangesPauseAndResumeIt) {
+  env.Set("SDL_VIDEODRIVER", "offscreen");
+  auto push = [](SDL_Event ev) { SDL_PushEvent(&ev); };
+  ASSERT_EQ(Run(10,
+                [&](int frame) {
+                  if (frame == 2) {
+                    SDL_Event key{};
+                    key.type = SDL_KEYDOWN;
+                    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+                    push(key);
+                    key.type = SDL_KEYUP;
+                    push(key);
+                  }
+                  if (frame == 5) {
+                    SDL_Event w{};
+                    w.type = SDL_WINDOWEVENT;
+                    w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+                    push(w);
+                    w.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+                    push(w);
+                  }
+                }),
+            0);
+  EXPECT_EQ(probe->backPresses, 1);
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DesktopTest, TheGameAskingToQuitEndsTheRun) {
+  env.Set("SDL_VIDEODRIVER", "offscreen");
+  EXPECT_EQ(Run(1000, [&](int frame) {
+              if (frame == 3) e.Quit();
+            }),
+            0);
+  EXPECT_EQ(stats.frames, 4);
+}
+
+}  // namespace
+}  // namespace sdl

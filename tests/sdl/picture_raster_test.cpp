@@ -1,0 +1,196 @@
+#include "platform/sdl/picture_raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+namespace sdl {
+namespace {
+
+using engine::Picture;
+using engine::Rgb;
+using engine::Vec2;
+
+constexpr uint32_t kClear = 0;
+
+// A picture of 1 x 1 world units rasterised at 20 x 20 pixels: one unit is 20
+// pixels and pixel (px, py) has its centre at ((px + 0.5) / 20 - 0.5, 0.5 - (py + 0.5) / 20).
+struct Raster {
+  std::vector<uint32_t> pixels;
+  int w = 20;
+  int h = 20;
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
+};
+
+Raster Draw(const Picture& p, int w = 20, int h = 20) { return {RasterizePicture(p, w, h), w, h}; }
+
+Picture Unit() {
+  Picture p;
+  p.size = {1, 1};
+  return p;
+}
+
+TEST(RasterizePictureTest, RectFillsItsPixelsExactlyAndNothingElse) {
+  Picture p = Unit();
+  // From x -0.25 to 0.25 and y 0 to 0.5: pixels 5..14 across, rows 0..9.
+  p.Rect({0, 0.25f}, {0.5f, 0.5f}, Rgb(0x336699));
+  const Raster r = Draw(p);
+  ASSERT_EQ(r.pixels.size(), 400u);
+  EXPECT_EQ(r.at(5, 0), PackPixel(0x33, 0x66, 0x99, 255));
+  EXPECT_EQ(r.at(14, 9), PackPixel(0x33, 0x66, 0x99, 255));
+  EXPECT_EQ(r.at(4, 5), kClear);
+  EXPECT_EQ(r.at(15, 5), kClear);
+  EXPECT_EQ(r.at(10, 10), kClear) << "y is up: the rect is in the top half";
+}
+
+TEST(RasterizePictureTest, EdgesThroughPixelsAreAntiAliased) {
+  Picture p = Unit();
+  // Left edge at x = -0.225: through the middle of pixel 5.
+  p.Rect({0.1375f, 0}, {0.725f, 1}, Rgb(0xffffff));
+  const Raster r = Draw(p);
+  EXPECT_NEAR(PixelA(r.at(5, 10)), 128, 2);
+  EXPECT_EQ(PixelA(r.at(6, 10)), 255);
+  EXPECT_EQ(PixelA(r.at(4, 10)), 0);
+  // Straight alpha: a half-covered white pixel is still white.
+  EXPECT_EQ(PixelR(r.at(5, 10)), 255);
+}
+
+TEST(RasterizePictureTest, EachShapeCoversItsOwnArea) {
+  struct Case {
+    const char* name;
+    Picture picture;
+    Vec2 inside;   // pixel that must be covered
+    Vec2 outside;  // pixel that must stay clear
+  };
+  auto with = [](auto add) {
+    Picture p = Unit();
+    add(p);
+    return p;
+  };
+  const Case cases[] = {
+      {"circle", with([](Picture& p) { p.Circle({0, 0}, 0.3f, Rgb(0xff0000)); }), {10, 10}, {2, 2}},
+      {"circle corner is clear", with([](Picture& p) { p.Circle({0, 0}, 0.5f, Rgb(0xff0000)); }),
+       {10, 1},
+       {0, 0}},
+      {"round rect corner is cut",
+       with([](Picture& p) { p.RoundRect({0, 0}, {1, 1}, 0.4f, Rgb(0xff0000)); }),
+       {10, 0},
+       {0, 0}},
+      {"ring has a hole",
+       with([](Picture& p) { p.Ring({0, 0}, 0.45f, 0.1f, Rgb(0xff0000)); }),
+       {10, 2},
+       {10, 10}},
+      {"line between its ends",
+       with([](Picture& p) { p.Line({-0.4f, 0}, {0.4f, 0}, 0.2f, Rgb(0xff0000)); }),
+       {3, 10},
+       {0, 10}},
+      {"concave polygon leaves its notch clear",
+       with([](Picture& p) {
+         // An L: the top right quarter is not part of it.
+         p.Polygon({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0}, {0, 0}, {0, 0.5f}, {-0.5f, 0.5f}},
+                   Rgb(0xff0000));
+       }),
+       {5, 5},
+       {15, 5}},
+      {"clockwise polygon fills too",
+       with([](Picture& p) {
+         p.Polygon({{-0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {0.3f, -0.3f}}, Rgb(0xff0000));
+       }),
+       {10, 10},
+       {2, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Raster r = Draw(c.picture);
+    EXPECT_EQ(r.at(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)),
+              PackPixel(255, 0, 0, 255));
+    EXPECT_EQ(PixelA(r.at(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y))), 0);
+  }
+}
+
+TEST(RasterizePictureTest, LaterShapesPaintOverEarlierOnesAndAlphaComposes) {
+  Picture p = Unit();
+  p.Rect({0, 0}, {1, 1}, Rgb(0x0000ff));
+  p.Rect({0, 0}, {0.5f, 0.5f}, Rgb(0xff0000, 0.5f));
+  const Raster r = Draw(p);
+  EXPECT_EQ(r.at(0, 0), PackPixel(0, 0, 255, 255));
+  const uint32_t mixed = r.at(10, 10);  // half red over blue
+  EXPECT_NEAR(PixelR(mixed), 128, 1);
+  EXPECT_NEAR(PixelB(mixed), 128, 1);
+  EXPECT_EQ(PixelA(mixed), 255);
+}
+
+TEST(RasterizePictureTest, TranslucentShapeOverNothingKeepsItsColourAndAlpha) {
+  Picture p = Unit();
+  p.Circle({0, 0}, 0.4f, Rgb(0x20c040, 0.25f));
+  p.Circle({0, 0}, 0.4f, Rgb(0x20c040, 0.25f));
+  const uint32_t px = Draw(p).at(10, 10);
+  EXPECT_EQ(PixelR(px), 0x20);
+  EXPECT_EQ(PixelG(px), 0xc0);
+  EXPECT_EQ(PixelB(px), 0x40);
+  EXPECT_NEAR(PixelA(px), std::lround(255 * (1 - 0.75 * 0.75)), 1);
+}
+
+TEST(RasterizePictureTest, NonSquarePixelsStretchThePicture) {
+  Picture p;
+  p.size = {2, 1};
+  p.Circle({0, 0}, 0.5f, Rgb(0xffffff));  // an ellipse at 20 x 20 pixels: covers the whole height
+  const Raster r = Draw(p, 20, 20);
+  EXPECT_EQ(PixelA(r.at(10, 1)), 255);
+  EXPECT_EQ(PixelA(r.at(2, 10)), 0);  // x = -0.75 units: outside
+  EXPECT_EQ(PixelA(r.at(7, 10)), 255);
+}
+
+TEST(RasterizePictureTest, RefusesUnusableSizesAndSkipsBrokenShapes) {
+  Picture p = Unit();
+  p.Rect({0, 0}, {1, 1}, Rgb(0xffffff));
+  EXPECT_TRUE(RasterizePicture(p, 0, 10).empty());
+  EXPECT_TRUE(RasterizePicture(p, 10, -1).empty());
+  EXPECT_TRUE(RasterizePicture(p, kMaxRasterSide + 1, 10).empty());
+  Picture flat = p;
+  flat.size = {0, 1};
+  EXPECT_TRUE(RasterizePicture(flat, 10, 10).empty());
+
+  Picture broken = Unit();
+  broken.Circle({NAN, 0}, 0.5f, Rgb(0xff0000));
+  broken.Polygon({{0, 0}, {1, 1}}, Rgb(0xff0000));               // too few points
+  broken.Line({0, 0}, {0, 0}, 0.2f, Rgb(0xff0000));              // no length
+  broken.Rect({1e30f, -1e30f}, {1e30f, 1e30f}, Rgb(0x00ff00));  // huge, far away
+  broken.Ring({0, 0}, 0.4f, 0, Rgb(0xff0000));                  // no width
+  const Raster r = Draw(broken);
+  ASSERT_EQ(r.pixels.size(), 400u);
+  for (uint32_t px : r.pixels) ASSERT_EQ(PixelR(px), 0);
+}
+
+TEST(PicturesSheetTest, WritesAPngWithACellPerName) {
+  engine::Pictures pictures;
+  Picture red = Unit();
+  red.Rect({0, 0}, {1, 1}, Rgb(0xff0000));
+  pictures.Add("red", red);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("mw_sheet_" + std::to_string(getpid()) + ".png"))
+          .string();
+  ASSERT_TRUE(WritePicturesSheet({"red", "missing"}, pictures, path, 64));
+  SDL_Surface* sheet = IMG_Load(path.c_str());
+  ASSERT_NE(sheet, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(sheet, SDL_PIXELFORMAT_RGBA32, 0);
+  // The first cell starts at (8, 8): its middle is the red picture.
+  const auto* px = static_cast<const uint8_t*>(rgba->pixels) + 40 * rgba->pitch + 40 * 4;
+  EXPECT_EQ(px[0], 255);
+  EXPECT_EQ(px[1], 0);
+  EXPECT_GE(rgba->w, 2 * 64);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(sheet);
+  std::filesystem::remove(path);
+
+  EXPECT_FALSE(WritePicturesSheet({}, pictures, path, 64));
+  EXPECT_FALSE(WritePicturesSheet({"red"}, pictures, "/nonexistent-dir/x.png", 64));
+}
+
+}  // namespace
+}  // namespace sdl
