@@ -207,10 +207,14 @@ void WindowCpu(benchmark::State& state, bool changing) {
   }
 }
 
-void BM_IdleWindowCpu(benchmark::State& state) { WindowCpu(state, false); }
+void BM_IdleWindowCpu(benchmark::State& state) {
+  WindowCpu(state, false);
+}
 BENCHMARK(BM_IdleWindowCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_AnimatedWindowCpu(benchmark::State& state) { WindowCpu(state, true); }
+void BM_AnimatedWindowCpu(benchmark::State& state) {
+  WindowCpu(state, true);
+}
 BENCHMARK(BM_AnimatedWindowCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -32,8 +32,7 @@ void AddPictures(engine::Engine& e) {
   coin.size = {1, 1};
   coin.Circle({0, 0}, 0.48f, Rgb(0xd4a017));
   coin.Ring({0, 0}, 0.4f, 0.06f, Rgb(0xffe27a));
-  coin.Polygon({{-0.08f, -0.22f}, {0.08f, -0.22f}, {0.08f, 0.22f}, {-0.08f, 0.22f}},
-               Rgb(0xffe27a));
+  coin.Polygon({{-0.08f, -0.22f}, {0.08f, -0.22f}, {0.08f, 0.22f}, {-0.08f, 0.22f}}, Rgb(0xffe27a));
   e.pictures().Add("coin", coin);
 
   engine::Picture star;
@@ -111,8 +110,9 @@ int main(int argc, char** argv) {
     } else if (!std::strcmp(argv[i], "--window")) {
       window = true;
     } else {
-      std::fprintf(stderr, "usage: sdl_gallery [--role regular|bold|thai|digits] "
-                           "(--png OUT.png | --window)\n");
+      std::fprintf(stderr,
+                   "usage: sdl_gallery [--role regular|bold|thai|digits] "
+                   "(--png OUT.png | --window)\n");
       return 2;
     }
   }

@@ -47,10 +47,10 @@ SnakePieces Snake() {
                   "XXXXX",
                   "XXXXX",
                   ".XXX."});
-  s.bulgeBend = Cell({"..X..",
-                      ".XXXX",
+  s.bulgeBend = Cell({".XXX.",
                       "XXXXX",
-                      ".XXXX",
+                      "XXXXX",
+                      "XXXXX",
                       ".XXX."});
   s.head = Cell({".XX..",
                  "XX.X.",
@@ -70,14 +70,14 @@ SnakePieces Snake() {
   return s;
 }
 
-// The five two-cell specials, 10 x 5 LCD pixels each: mouse, beetle, fish,
-// bird and turtle.
+// The five two-cell specials, 10 x 5 LCD pixels each: cherries, beetle,
+// fish, bird and heart, five silhouettes that tell apart at a glance.
 const Rows kSpecials[5] = {
-    {"..X.X.....",
-     ".XXXXXX...",
-     "X.XXXXXXX.",
-     "XXXXXXXXXX",
-     "..X...X..."},
+    {"....XXX...",
+     "...X...X..",
+     ".XX...XXX.",
+     "XXXX.XXXXX",
+     ".XX...XXX."},
     {"X.X....X.X",
      ".XXXXXXXX.",
      "XX.XXXX.XX",
@@ -93,11 +93,11 @@ const Rows kSpecials[5] = {
      ".XXXXXXXX.",
      "..XX..XX..",
      "....XX...."},
-    {"...XXXX...",
-     "..XX.X.XX.",
-     ".XXXXXXXXX",
-     "XXXXXXXX.X",
-     ".X.X..X.X."},
+    {".XXX..XXX.",
+     "XX.XXXXXXX",
+     ".XXXXXXXX.",
+     "...XXXX...",
+     "....XX...."},
 };
 
 // One half (0 left, 1 right) of special `kind` as a cell.

@@ -66,33 +66,38 @@ Picture Countdown() {
   return p;
 }
 
-// A hint panel over the lower screen: a faint rounded pane with a double
-// hairline border (dark and light, so it shows on pale and dark screens).
+// Hints are drawn in a mid grey over a soft dark shadow, which reads on the
+// pale LCD and on the dark themes alike.
+const Color kHint = engine::Rgb(0xA9B2C3, 0.5f);
+const Color kHintShadow = engine::Rgb(0x000000, 0.14f);
+
+// A hint panel over the lower screen: an almost clear pane inside a hairline
+// frame.
 Picture HintPanel() {
   Picture p;
   p.size = {5.625f, 5};
   const Vec2 pane{5.3f, 4.7f};
-  p.RoundRect({0, 0}, pane, 0.3f, engine::Rgb(0x000000, 0.1f));
-  p.RoundRect({0, 0}, {pane.x - 0.03f, pane.y - 0.03f}, 0.29f, engine::Rgb(0xFFFFFF, 0.12f));
-  p.RoundRect({0, 0}, {pane.x - 0.06f, pane.y - 0.06f}, 0.28f, engine::Rgb(0x9AA3B5, 0.1f));
+  p.RoundRect({0, 0}, pane, 0.3f, WithAlpha(kHint, 0.3f));
+  p.RoundRect({0, 0}, {pane.x - 0.024f, pane.y - 0.024f}, 0.288f, engine::Rgb(0x000000, 0.1f));
+  p.RoundRect({0, 0}, {pane.x - 0.034f, pane.y - 0.034f}, 0.283f, engine::Rgb(0x8A93A6, 0.04f));
   return p;
 }
 
 Picture SwipeArea() {
   Picture p = HintPanel();
   // Four chevrons pointing out from a fingertip in the middle.
-  const Color hint = engine::Rgb(0xFFFFFF, 0.28f);
-  const Color under = engine::Rgb(0x000000, 0.12f);
-  p.Circle({0, -0.01f}, 0.2f, under);
-  p.Circle({0, 0}, 0.18f, engine::Rgb(0xFFFFFF, 0.16f));
+  p.Circle({0, -0.015f}, 0.19f, kHintShadow);
+  p.Circle({0, 0}, 0.17f, kHint);
   const std::vector<Vec2> chevron{{1.1f, 0}, {0.8f, 0.28f}, {0.8f, 0.16f},
                                   {0.96f, 0},  {0.8f, -0.16f}, {0.8f, -0.28f}};
   for (int turn = 0; turn < 4; ++turn) {
     Picture c;
-    c.size = {1, 1};
-    c.Polygon(Moved(chevron, {0, -0.02f}), under);
-    c.Polygon(chevron, hint);
-    Append(p, Rotated(c, turn));
+    c.Polygon(chevron, kHint);
+    c = Rotated(c, turn);
+    Picture shadow = c;
+    shadow.shapes[0].color = kHintShadow;
+    Append(p, shadow, {0, -0.02f});
+    Append(p, c);
   }
   return p;
 }
@@ -100,13 +105,11 @@ Picture SwipeArea() {
 Picture TapArea() {
   Picture p = HintPanel();
   // A tap ripple: a dot inside two widening rings.
-  const Color under = engine::Rgb(0x000000, 0.12f);
-  p.Circle({0, -0.01f}, 0.14f, under);
-  p.Circle({0, 0}, 0.12f, engine::Rgb(0xFFFFFF, 0.3f));
-  p.Ring({0, -0.01f}, 0.42f, 0.05f, under);
-  p.Ring({0, 0}, 0.4f, 0.04f, engine::Rgb(0xFFFFFF, 0.22f));
-  p.Ring({0, -0.01f}, 0.72f, 0.04f, under);
-  p.Ring({0, 0}, 0.7f, 0.03f, engine::Rgb(0xFFFFFF, 0.12f));
+  for (const auto& [offset, colour] : {std::pair{-0.015f, kHintShadow}, std::pair{0.0f, kHint}}) {
+    p.Circle({0, offset}, 0.12f, colour);
+    p.Ring({0, offset}, 0.42f, 0.045f, colour);
+    p.Ring({0, offset}, 0.72f, 0.035f, WithAlpha(colour, colour.a * 0.6f));
+  }
   return p;
 }
 

@@ -95,7 +95,8 @@ TEST(Play, ClickFindsAnActiveButton) {
       RunGame(Args(1, 3), "frames 1\nwait 1.5\nclick PauzaDugme\nframes 1\nprint messages\n");
   ASSERT_EQ(r.status, 0) << r.err;
   bool asked = false;
-  for (auto& m : r.answers().at(0)["sent"]) {
+  const auto answers = r.answers();
+  for (auto& m : answers.at(0)["sent"]) {
     if (m["to"] == "KontrolaProtokaKrozEkrane" && m["handler"] == "UpaliPauzaDijalog") asked = true;
   }
   EXPECT_TRUE(asked);

@@ -34,8 +34,8 @@ TEST(ConvertClipTest, MonoBecomesStereoScaledByTheGain) {
 }
 
 TEST(ConvertClipTest, ResamplesToTheDeviceRateInWholeFrames) {
-  const std::vector<uint8_t> pcm = ConvertClip(Clip(std::vector<int16_t>(22050, 100), 22050),
-                                               kStereo16, 1.0f);
+  const std::vector<uint8_t> pcm =
+      ConvertClip(Clip(std::vector<int16_t>(22050, 100), 22050), kStereo16, 1.0f);
   EXPECT_EQ(pcm.size() % 4, 0u);
   EXPECT_NEAR(static_cast<double>(pcm.size() / 4), 44100.0, 64.0);
   const DeviceFormat floatMono{48000, AUDIO_F32SYS, 1};

@@ -62,7 +62,8 @@ TEST_F(BrowserTest, RefusesAnythingButWebAddresses) {
     engine::Log::Drain();
     EXPECT_FALSE(browser.Launch(url));
     bool logged = false;
-    for (const auto& line : engine::Log::Drain()) logged = logged || line.text.find("refused") != std::string::npos;
+    for (const auto& line : engine::Log::Drain())
+      logged = logged || line.text.find("refused") != std::string::npos;
     EXPECT_TRUE(logged);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(50));

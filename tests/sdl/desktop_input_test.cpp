@@ -232,7 +232,7 @@ TEST(PauseTrackerTest, PausesWhileAnyReasonHoldsAndReportsOnlyChanges) {
   };
   const Step steps[] = {
       {WindowEv(SDL_WINDOWEVENT_FOCUS_LOST), true},
-      {WindowEv(SDL_WINDOWEVENT_MINIMIZED), std::nullopt},  // already paused
+      {WindowEv(SDL_WINDOWEVENT_MINIMIZED), std::nullopt},     // already paused
       {WindowEv(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt},  // still minimised
       {WindowEv(SDL_WINDOWEVENT_RESTORED), false},
       {WindowEv(SDL_WINDOWEVENT_EXPOSED), std::nullopt},

@@ -160,9 +160,10 @@ TEST_F(DesktopTest, KeysReachTheGameAndFocusChangesPauseAndResumeIt) {
 
 TEST_F(DesktopTest, TheGameAskingToQuitEndsTheRun) {
   env.Set("SDL_VIDEODRIVER", "offscreen");
-  EXPECT_EQ(Run(1000, [&](int frame) {
-              if (frame == 3) e.Quit();
-            }),
+  EXPECT_EQ(Run(1000,
+                [&](int frame) {
+                  if (frame == 3) e.Quit();
+                }),
             0);
   EXPECT_EQ(stats.frames, 4);
 }

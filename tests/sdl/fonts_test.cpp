@@ -87,12 +87,18 @@ TEST(CjkVariantTest, LanguageHintChoosesTheFace) {
     CjkVariant want;
   };
   const Case cases[] = {
-      {"ja", CjkVariant::Japanese},          {"ja-JP", CjkVariant::Japanese},
-      {"ko", CjkVariant::Korean},            {"KO_kr", CjkVariant::Korean},
-      {"zh-CN", CjkVariant::SimplifiedChinese}, {"zh", CjkVariant::SimplifiedChinese},
-      {"zh-TW", CjkVariant::TraditionalChinese}, {"zh_hk", CjkVariant::TraditionalChinese},
-      {"zh-Hant", CjkVariant::TraditionalChinese}, {"", CjkVariant::SimplifiedChinese},
-      {"jav", CjkVariant::SimplifiedChinese}, {"en", CjkVariant::SimplifiedChinese},
+      {"ja", CjkVariant::Japanese},
+      {"ja-JP", CjkVariant::Japanese},
+      {"ko", CjkVariant::Korean},
+      {"KO_kr", CjkVariant::Korean},
+      {"zh-CN", CjkVariant::SimplifiedChinese},
+      {"zh", CjkVariant::SimplifiedChinese},
+      {"zh-TW", CjkVariant::TraditionalChinese},
+      {"zh_hk", CjkVariant::TraditionalChinese},
+      {"zh-Hant", CjkVariant::TraditionalChinese},
+      {"", CjkVariant::SimplifiedChinese},
+      {"jav", CjkVariant::SimplifiedChinese},
+      {"en", CjkVariant::SimplifiedChinese},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hint);
@@ -150,9 +156,9 @@ TEST(SplitRunsTest, MissingCharactersAreReportedAndFormatCharactersDropped) {
 TEST(SplitRunsTest, RealFontsSplitLatinCjkAndThai) {
   FontLibrary& fonts = FontLibrary::Shared();
   const auto chain = fonts.Chain(FontRole::Regular, CjkVariant::Japanese);
-  const auto runs = SplitRuns(
-      U"Score: \u5F97\u70B9 \u0E04\u0E30\u0E41\u0E19\u0E19", static_cast<int>(chain.size()),
-      [&](int f, char32_t cp) { return fonts.HasGlyph(chain[f], cp); });
+  const auto runs = SplitRuns(U"Score: \u5F97\u70B9 \u0E04\u0E30\u0E41\u0E19\u0E19",
+                              static_cast<int>(chain.size()),
+                              [&](int f, char32_t cp) { return fonts.HasGlyph(chain[f], cp); });
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(chain[runs[0].font], FaceSlot::Sans);
   EXPECT_EQ(chain[runs[1].font], static_cast<FaceSlot>(static_cast<int>(FaceSlot::Cjk) +
@@ -214,11 +220,15 @@ TEST(Utf8Test, DecodesAndReplacesBadSequences) {
   };
   const Case cases[] = {
       {"a\xC3\xA9\xE4\xB8\x96\xF0\x9F\x98\x80", U"a\u00E9\u4E16\U0001F600"},
-      {"\xC3", U"\uFFFD"},                  // cut short
-      {"\xC0\xAF", U"\uFFFD"},              // overlong
-      {"\xED\xA0\x80", U"\uFFFD"},          // surrogate
-      {"\xFF" "a", U"\uFFFDa"},             // never valid
-      {"\xE4\xB8" "a", U"\uFFFDa"},         // cut short before an ASCII letter
+      {"\xC3", U"\uFFFD"},          // cut short
+      {"\xC0\xAF", U"\uFFFD"},      // overlong
+      {"\xED\xA0\x80", U"\uFFFD"},  // surrogate
+      {"\xFF"
+       "a",
+       U"\uFFFDa"},  // never valid
+      {"\xE4\xB8"
+       "a",
+       U"\uFFFDa"},  // cut short before an ASCII letter
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Hex(c.want));

@@ -27,7 +27,8 @@ inline constexpr std::array<LanguageSample, 27> kLanguageSamples{{
     {"Arapski", "ar",
      "\uFE95\uFEFC\uFEE4\uFECC\uFEDF\uFE8D \uFECA\uFEE4\uFE9F\uFE8D\uFEED \uFEE5\uFEF5\uFE8D "
      "\uFE94\uFE92\uFECC\uFEE0\uFEDF\uFE8D \uFE83\uFEAA\uFE91\uFE8D"},
-    {"Holandski", "nl", "Pa's wijze lynx bezag vroom het fikse aquaduct. Één ĳsje, geïnteresseerd?"},
+    {"Holandski", "nl",
+     "Pa's wijze lynx bezag vroom het fikse aquaduct. Één ĳsje, geïnteresseerd?"},
     {"Turski", "tr", "Pijamalı hasta yağız şoföre çabucak güvendi. İstanbul'da ÇĞÖŞÜ."},
     {"Danski", "da", "Høj bly gom vandt fræk sexquiz på wc. Æblet er rødt."},
     {"Italijanski", "it", "Perché la volpe è così veloce? Più città, più virtù."},

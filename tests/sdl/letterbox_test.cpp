@@ -13,12 +13,11 @@ TEST(FitViewportTest, KeepsTheAspectRatioAndCentres) {
     Viewport want;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960, 1}},        // exact
-      {1080, 1920, {0, 0, 1080, 1920, 2}},    // HiDPI: twice the pixels
-      {1000, 960, {230, 0, 540, 960, 1}},     // wider: bars left and right
-      {540, 1200, {0, 120, 540, 960, 1}},     // taller: bars above and below
-      {1920, 1080, {656, 0, 608, 1080, 1.125f}},
-      {270, 480, {0, 0, 270, 480, 0.5f}},
+      {540, 960, {0, 0, 540, 960, 1}},      // exact
+      {1080, 1920, {0, 0, 1080, 1920, 2}},  // HiDPI: twice the pixels
+      {1000, 960, {230, 0, 540, 960, 1}},   // wider: bars left and right
+      {540, 1200, {0, 120, 540, 960, 1}},   // taller: bars above and below
+      {1920, 1080, {656, 0, 608, 1080, 1.125f}}, {270, 480, {0, 0, 270, 480, 0.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH));

@@ -1,13 +1,12 @@
 #include "platform/sdl/picture_raster.h"
 
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
-
-#include <SDL2/SDL_image.h>
-#include <unistd.h>
 
 namespace sdl {
 namespace {
@@ -27,7 +26,9 @@ struct Raster {
   uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
 };
 
-Raster Draw(const Picture& p, int w = 20, int h = 20) { return {RasterizePicture(p, w, h), w, h}; }
+Raster Draw(const Picture& p, int w = 20, int h = 20) {
+  return {RasterizePicture(p, w, h), w, h};
+}
 
 Picture Unit() {
   Picture p;
@@ -73,20 +74,34 @@ TEST(RasterizePictureTest, EachShapeCoversItsOwnArea) {
     return p;
   };
   const Case cases[] = {
-      {"circle", with([](Picture& p) { p.Circle({0, 0}, 0.3f, Rgb(0xff0000)); }), {10, 10}, {2, 2}},
-      {"circle corner is clear", with([](Picture& p) { p.Circle({0, 0}, 0.5f, Rgb(0xff0000)); }),
+      {"circle",
+       with([](Picture& p) {
+         p.Circle({0, 0}, 0.3f, Rgb(0xff0000));
+       }),
+       {10, 10},
+       {2, 2}},
+      {"circle corner is clear",
+       with([](Picture& p) {
+         p.Circle({0, 0}, 0.5f, Rgb(0xff0000));
+       }),
        {10, 1},
        {0, 0}},
       {"round rect corner is cut",
-       with([](Picture& p) { p.RoundRect({0, 0}, {1, 1}, 0.4f, Rgb(0xff0000)); }),
+       with([](Picture& p) {
+         p.RoundRect({0, 0}, {1, 1}, 0.4f, Rgb(0xff0000));
+       }),
        {10, 0},
        {0, 0}},
       {"ring has a hole",
-       with([](Picture& p) { p.Ring({0, 0}, 0.45f, 0.1f, Rgb(0xff0000)); }),
+       with([](Picture& p) {
+         p.Ring({0, 0}, 0.45f, 0.1f, Rgb(0xff0000));
+       }),
        {10, 2},
        {10, 10}},
       {"line between its ends",
-       with([](Picture& p) { p.Line({-0.4f, 0}, {0.4f, 0}, 0.2f, Rgb(0xff0000)); }),
+       with([](Picture& p) {
+         p.Line({-0.4f, 0}, {0.4f, 0}, 0.2f, Rgb(0xff0000));
+       }),
        {3, 10},
        {0, 10}},
       {"concave polygon leaves its notch clear",
@@ -158,8 +173,8 @@ TEST(RasterizePictureTest, RefusesUnusableSizesAndSkipsBrokenShapes) {
 
   Picture broken = Unit();
   broken.Circle({NAN, 0}, 0.5f, Rgb(0xff0000));
-  broken.Polygon({{0, 0}, {1, 1}}, Rgb(0xff0000));               // too few points
-  broken.Line({0, 0}, {0, 0}, 0.2f, Rgb(0xff0000));              // no length
+  broken.Polygon({{0, 0}, {1, 1}}, Rgb(0xff0000));              // too few points
+  broken.Line({0, 0}, {0, 0}, 0.2f, Rgb(0xff0000));             // no length
   broken.Rect({1e30f, -1e30f}, {1e30f, 1e30f}, Rgb(0x00ff00));  // huge, far away
   broken.Ring({0, 0}, 0.4f, 0, Rgb(0xff0000));                  // no width
   const Raster r = Draw(broken);

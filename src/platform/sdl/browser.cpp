@@ -14,7 +14,9 @@ extern char** environ;
 
 namespace sdl {
 
-void DesktopBrowser::Open(const std::string& url) { Launch(url); }
+void DesktopBrowser::Open(const std::string& url) {
+  Launch(url);
+}
 
 bool DesktopBrowser::Launch(const std::string& url) {
   if (!engine::IsWebAddress(url)) {

@@ -22,9 +22,8 @@ namespace sdl {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
-// Pixels of pictures rasterised per frame before stand-ins are stretched
-// (about one full 1080 x 1920 screen, a few milliseconds).
-constexpr size_t kRasterBudget = 2'000'000;
+// Time a frame may spend rasterising pictures before stand-ins are stretched.
+constexpr double kRasterBudget = 0.008;
 
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -95,7 +94,8 @@ bool Open(Window& w, const std::string& title, const engine::Screen& screen, Des
     stats.renderer = info.name ? info.name : "";
     stats.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
-  engine::Log::Info("window: renderer " + stats.renderer + (stats.vsync ? ", vsync" : ", no vsync"));
+  engine::Log::Info("window: renderer " + stats.renderer +
+                    (stats.vsync ? ", vsync" : ", no vsync"));
   w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
   w.draw->SetRasterBudget(kRasterBudget);
   return true;
@@ -210,8 +210,9 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
     while (running && !engine.quitRequested()) {
       SDL_Event e;
       const double wait = pacer.SecondsUntilNextTick(Now());
-      const bool got = wait < 0 ? SDL_WaitEvent(&e) != 0
-                                : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
+      const bool got = wait < 0
+                           ? SDL_WaitEvent(&e) != 0
+                           : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
       if (got) {
         handle(e);
         while (SDL_PollEvent(&e)) handle(e);

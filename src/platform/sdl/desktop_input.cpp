@@ -114,8 +114,8 @@ void DesktopInput::Handle(const SDL_Event& e, engine::Input& input, const Window
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      const LogicalPoint p = WindowToLogical(static_cast<float>(e.button.x),
-                                             static_cast<float>(e.button.y), g);
+      const LogicalPoint p =
+          WindowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), g);
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         if (mouseDown_ || primaryFinger_ || !p.inside) return;
         mouseDown_ = true;
@@ -128,9 +128,9 @@ void DesktopInput::Handle(const SDL_Event& e, engine::Input& input, const Window
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || primaryFinger_) return;
-      input.PointerMove(WindowToLogical(static_cast<float>(e.motion.x),
-                                        static_cast<float>(e.motion.y), g)
-                            .position);
+      input.PointerMove(
+          WindowToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), g)
+              .position);
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -140,8 +140,7 @@ void DesktopInput::Handle(const SDL_Event& e, engine::Input& input, const Window
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (auto key = KeyForButton(e.cbutton.button)) {
-        Press(input, *key, {e.cbutton.which, e.cbutton.button},
-              e.type == SDL_CONTROLLERBUTTONDOWN);
+        Press(input, *key, {e.cbutton.which, e.cbutton.button}, e.type == SDL_CONTROLLERBUTTONDOWN);
       }
       return;
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -45,7 +45,7 @@ enum class FaceSlot {
   ArabicBold,
   Symbols,
   SymbolsBold,
-  Cjk,  // + CjkVariant
+  Cjk,                // + CjkVariant
   CjkBold = Cjk + 4,  // + CjkVariant
   Count = CjkBold + 4,
 };
@@ -97,7 +97,7 @@ class FontLibrary {
   bool ready_ = false;
   std::array<std::optional<std::optional<FontFace>>, static_cast<size_t>(FaceSlot::Count)> faces_;
   std::map<OpenKey, OpenFont> open_;
-  std::list<OpenKey> lru_;  // most recently used first
+  std::list<OpenKey> lru_;          // most recently used first
   std::map<int, float> lineRatio_;  // primary slot -> line height per point
 };
 

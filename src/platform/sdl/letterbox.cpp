@@ -7,8 +7,8 @@ namespace sdl {
 
 Viewport FitViewport(int outW, int outH, int logicalW, int logicalH) {
   if (outW <= 0 || outH <= 0 || logicalW <= 0 || logicalH <= 0) return {};
-  const float scale = std::min(static_cast<float>(outW) / logicalW,
-                               static_cast<float>(outH) / logicalH);
+  const float scale =
+      std::min(static_cast<float>(outW) / logicalW, static_cast<float>(outH) / logicalH);
   Viewport v;
   v.scale = scale;
   v.w = std::clamp(static_cast<int>(std::lround(logicalW * scale)), 1, outW);

@@ -34,7 +34,9 @@ struct Box {
   int x0, y0, x1, y1;
 };
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
 // Length of [lo, hi] inside [c - 0.5, c + 0.5]: coverage of a pixel by a band.
 float Overlap(float c, float lo, float hi) {
@@ -42,7 +44,9 @@ float Overlap(float c, float lo, float hi) {
 }
 
 // Coverage of a pixel whose centre lies `d` pixels outside an edge (negative: inside).
-float EdgeCoverage(float d) { return Clamp01(0.5f - d); }
+float EdgeCoverage(float d) {
+  return Clamp01(0.5f - d);
+}
 
 Box PixelBox(const Frame& f, Vec2 lo, Vec2 hi, int w, int h) {
   const Vec2 a = f.ToPixel({lo.x, hi.y});
@@ -140,9 +144,8 @@ void PaintRect(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shap
   const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
   const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
   const Vec2 p0 = f.ToPixel({lo.x, hi.y}), p1 = f.ToPixel({hi.x, lo.y});
-  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
-    return Overlap(px, p0.x, p1.x) * Overlap(py, p0.y, p1.y);
-  });
+  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color,
+        [&](float px, float py) { return Overlap(px, p0.x, p1.x) * Overlap(py, p0.y, p1.y); });
 }
 
 void PaintRoundRect(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
@@ -226,7 +229,9 @@ void PaintPolygon(std::vector<Accum>& buf, int w, int h, const Frame& f, const S
   });
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 
 }  // namespace
 

@@ -35,10 +35,18 @@ constexpr int kMaxRasterSide = 4096;
 std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height);
 
 // Channels of a packed pixel (0..255).
-constexpr uint8_t PixelR(uint32_t p) { return static_cast<uint8_t>(p >> 24); }
-constexpr uint8_t PixelG(uint32_t p) { return static_cast<uint8_t>(p >> 16); }
-constexpr uint8_t PixelB(uint32_t p) { return static_cast<uint8_t>(p >> 8); }
-constexpr uint8_t PixelA(uint32_t p) { return static_cast<uint8_t>(p); }
+constexpr uint8_t PixelR(uint32_t p) {
+  return static_cast<uint8_t>(p >> 24);
+}
+constexpr uint8_t PixelG(uint32_t p) {
+  return static_cast<uint8_t>(p >> 16);
+}
+constexpr uint8_t PixelB(uint32_t p) {
+  return static_cast<uint8_t>(p >> 8);
+}
+constexpr uint8_t PixelA(uint32_t p) {
+  return static_cast<uint8_t>(p);
+}
 constexpr uint32_t PackPixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
 }

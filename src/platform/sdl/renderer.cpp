@@ -1,6 +1,7 @@
 #include "platform/sdl/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -17,7 +18,9 @@ void DestroyTexture(SDL_Texture*& t) {
   t = nullptr;
 }
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 void Modulate(SDL_Texture* t, const engine::Color& c) {
   SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
@@ -72,7 +75,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
-  rasterised_ = 0;
+  rasterising_ = 0;
   incomplete_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -122,8 +125,7 @@ SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) 
   if (PictureTexture* hit = pictures_.Find(key); hit && hit->fingerprint == fingerprint) {
     return hit->texture;
   }
-  const size_t pixels = static_cast<size_t>(w) * h;
-  if (budget_ > 0 && rasterised_ + pixels > budget_) {
+  if (budget_ > 0 && rasterising_ > budget_) {
     auto latest = latest_.find(&picture);
     if (latest != latest_.end()) {
       PictureTexture* other = pictures_.Find(latest->second);
@@ -133,8 +135,9 @@ SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) 
       }
     }
   }
-  rasterised_ += pixels;
+  const auto start = std::chrono::steady_clock::now();
   std::vector<uint32_t> pixels = RasterizePicture(picture, w, h);
+  rasterising_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (pixels.empty()) return nullptr;
   // ARGB8888 is what SDL's renderers (the software one above all) blend fastest.
   for (uint32_t& p : pixels) p = (p >> 8) | (p << 24);
@@ -144,7 +147,8 @@ SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) 
   SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  pictures_.Insert(key, PictureTexture{tex, fingerprint}, pixels * 4);
+  pictures_.Insert(key, PictureTexture{tex, fingerprint}, pixels.size() * 4);
+  if (latest_.size() > kMaxPictureTextures) latest_.clear();
   latest_[&picture] = key;
   return tex;
 }
@@ -152,7 +156,8 @@ SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) 
 void Renderer::DrawText(const engine::DrawItem& item, const Viewport& v) {
   const float linePixels = item.height * v.scale;
   if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return;
-  const TextTexture* t = TextFor(item, static_cast<int>(std::lround(std::min(linePixels, 4096.0f))));
+  const TextTexture* t =
+      TextFor(item, static_cast<int>(std::lround(std::min(linePixels, 4096.0f))));
   if (!t || !t->texture) return;
   const float cx = v.x + item.x * v.scale, cy = v.y + item.y * v.scale;
   if (!std::isfinite(cx) || !std::isfinite(cy)) return;

@@ -33,11 +33,12 @@ class Renderer {
   // colour and draws the items in order, clipped to the viewport.
   void Draw(const engine::DrawList& list, const Viewport& viewport);
 
-  // Pixels that one Draw may rasterise (0, the default: no limit). Past it, a
-  // picture already cached at another size is drawn stretched from that
-  // texture instead, and incomplete() says so: the window then draws again
-  // at the next tick, so a zoom or a resize stays smooth and ends sharp.
-  void SetRasterBudget(size_t pixels) { budget_ = pixels; }
+  // Seconds that one Draw may spend rasterising pictures (0, the default: no
+  // limit). Past it, a picture already cached at another size is drawn
+  // stretched from that texture instead, and incomplete() says so: the window
+  // then draws again at the next tick, so a zoom or a resize stays smooth and
+  // ends sharp.
+  void SetRasterBudget(double seconds) { budget_ = seconds; }
   // The last Draw stretched a picture to stay within the budget.
   bool incomplete() const { return incomplete_; }
 
@@ -83,8 +84,8 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  size_t budget_ = 0;
-  size_t rasterised_ = 0;  // pixels rasterised in this Draw
+  double budget_ = 0;
+  double rasterising_ = 0;  // seconds spent rasterising in this Draw
   bool incomplete_ = false;
   // The size each picture was last rasterised at: the stand-in over budget.
   std::map<const engine::Picture*, PictureKey> latest_;

@@ -78,8 +78,7 @@ LineImage RenderLine(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
 TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   TextImage result;
   if (!fonts.ready() || !(request.linePixels >= 1)) return result;
-  const std::vector<FaceSlot> chain =
-      fonts.Chain(request.role, CjkVariantFor(request.language));
+  const std::vector<FaceSlot> chain = fonts.Chain(request.role, CjkVariantFor(request.language));
   if (chain.empty()) return result;
   const int points = fonts.PointSizeFor(request.role, request.linePixels);
   TTF_Font* primary = fonts.Open(chain.front(), points);
@@ -106,8 +105,8 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   bottom = std::max(bottom, blockHeight);
   if (width <= 0) return result;
 
-  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, bottom - top, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr target(
+      SDL_CreateRGBSurfaceWithFormat(0, width, bottom - top, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!target) return result;
   // White with no coverage, so that blending the runs in keeps the colour white.
   SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));

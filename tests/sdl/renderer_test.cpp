@@ -1,0 +1,113 @@
+#include "platform/sdl/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/pictures.h"
+
+namespace sdl {
+namespace {
+
+using engine::Rgb;
+
+// A software renderer drawing into a 1000 x 960 surface: the 540 x 960 screen
+// sits in the middle with bars of 230 pixels left and right.
+class RendererTest : public ::testing::Test {
+ protected:
+  RendererTest()
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, 1000, 960, 32, SDL_PIXELFORMAT_ARGB8888)),
+        sdlRenderer(SDL_CreateSoftwareRenderer(surface)),
+        draw(sdlRenderer, FontLibrary::Shared()) {
+    square.size = {1, 1};
+    square.Rect({0, 0}, {1, 1}, Rgb(0xffffff));
+  }
+  ~RendererTest() override {
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_FreeSurface(surface);
+  }
+
+  engine::DrawItem Sprite(float x, float y, float size) const {
+    engine::DrawItem d;
+    d.x = x, d.y = y, d.width = d.height = size;
+    d.picture = &square;
+    return d;
+  }
+  engine::DrawItem Text(const char* text, engine::Color color) const {
+    engine::DrawItem d;
+    d.kind = engine::DrawItem::Kind::Text;
+    d.x = 270, d.y = 480, d.height = 30;
+    d.text = text;
+    d.color = color;
+    return d;
+  }
+  uint32_t At(int x, int y) {
+    SDL_RenderFlush(sdlRenderer);
+    return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffff;
+  }
+
+  engine::Picture square;
+  SDL_Surface* surface;
+  SDL_Renderer* sdlRenderer;
+  Renderer draw;
+  const Viewport viewport = FitViewport(1000, 960, 540, 960);
+};
+
+TEST_F(RendererTest, DrawsOnlyInsideTheLetterboxedScreen) {
+  engine::DrawList list;
+  list.clear = Rgb(0x203040);
+  list.items.push_back(Sprite(0, 480, 200));  // half of it left of the screen
+  draw.Draw(list, viewport);
+  EXPECT_EQ(At(200, 480), 0x000000u) << "the bar stays black";
+  EXPECT_EQ(At(240, 480), 0xffffffu);
+  EXPECT_EQ(At(400, 480), 0x203040u);
+  EXPECT_EQ(At(760, 480), 0x203040u);
+  EXPECT_EQ(At(780, 480), 0x000000u);
+}
+
+TEST_F(RendererTest, MirroredSpritesAndSpritesOfNoSizeAreHandled) {
+  engine::Picture half;
+  half.size = {1, 1};
+  half.Rect({-0.25f, 0}, {0.5f, 1}, Rgb(0xff0000));  // the left half only
+  engine::DrawList list;
+  engine::DrawItem d = Sprite(270, 480, 100);
+  d.picture = &half;
+  d.width = -100;  // mirrored: the red half is on the right
+  list.items.push_back(d);
+  list.items.push_back(Sprite(100, 100, 0));
+  list.items.push_back(Sprite(100, 100, NAN));
+  draw.Draw(list, viewport);
+  EXPECT_EQ(At(230 + 300, 480), 0xff0000u);
+  EXPECT_EQ(At(230 + 240, 480), 0x000000u);
+}
+
+TEST_F(RendererTest, ATextInANewColourNeedsNoNewTexture) {
+  engine::DrawList list;
+  list.items.push_back(Text("Score", Rgb(0xff0000)));
+  draw.Draw(list, viewport);
+  list.items[0].color = Rgb(0x00ff00);
+  draw.Draw(list, viewport);
+  EXPECT_EQ(draw.textTextures(), 1u);
+  list.items[0].text = "Score 1";
+  draw.Draw(list, viewport);
+  EXPECT_EQ(draw.textTextures(), 2u);
+}
+
+TEST_F(RendererTest, OverTheRasterBudgetAPictureIsStretchedOnceThenDrawnSharp) {
+  engine::DrawList list;
+  list.items.push_back(Sprite(270, 480, 300));
+  draw.Draw(list, viewport);
+  ASSERT_EQ(draw.pictureTextures(), 1u);
+  EXPECT_FALSE(draw.incomplete());
+
+  draw.SetRasterBudget(1e-12);  // anything rasterised uses it up
+  list.items = {Sprite(270, 480, 310), Sprite(270, 480, 320)};
+  draw.Draw(list, viewport);
+  EXPECT_EQ(draw.pictureTextures(), 2u) << "one new size rasterised, the next one stretched";
+  EXPECT_TRUE(draw.incomplete());
+  EXPECT_EQ(At(230 + 270 + 155, 480), 0xffffffu);  // the stretched one covers its full size
+  draw.Draw(list, viewport);
+  EXPECT_EQ(draw.pictureTextures(), 3u);
+  EXPECT_FALSE(draw.incomplete());
+}
+
+}  // namespace
+}  // namespace sdl
