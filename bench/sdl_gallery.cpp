@@ -119,7 +119,10 @@ int main(int argc, char** argv) {
   engine::Engine e(engine::EngineConfig{});
   BuildScene(e, role);
   if (window) {
-    return sdl::RunDesktop(e, sdl::DesktopHooks{});
+    sdl::DesktopHooks hooks;
+    hooks.title = "Maze Winder: type gallery";
+    hooks.beforeFrame = [&e] { return !e.input().GetKeyDown(engine::Key::Back); };
+    return sdl::RunDesktop(e, hooks);
   }
   if (png.empty()) png = "gallery.png";
   std::string error;

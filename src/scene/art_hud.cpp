@@ -53,15 +53,19 @@ Picture PauseButton() {
   return p;
 }
 
+// The countdown's disc: a light face (the digits on it are dark) in a dark
+// glass ring, so that it stands out on pale and dark screens.
 Picture Countdown() {
   Picture p = Disc(1.6f);
   const float r = 0.8f * 0.9f;
-  // Twelve ticks round the rim, like a timer's face.
+  p.Circle({0, 0}, r * 0.8f, engine::Rgb(0xEEF1F4, 0.94f));
+  p.Ring({0, 0}, r * 0.8f, r * 0.03f, engine::Rgb(0x1B2130, 0.5f));
+  // Twelve ticks round the face, like a timer's.
   for (int i = 0; i < 12; ++i) {
     const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 6;
     const Vec2 dir{std::cos(a), std::sin(a)};
-    p.Line({dir.x * r * 0.74f, dir.y * r * 0.74f}, {dir.x * r * 0.82f, dir.y * r * 0.82f}, 0.025f,
-           engine::Rgb(0xFFFFFF, i % 3 == 0 ? 0.55f : 0.25f));
+    p.Line({dir.x * r * 0.66f, dir.y * r * 0.66f}, {dir.x * r * 0.74f, dir.y * r * 0.74f},
+           i % 3 == 0 ? 0.03f : 0.02f, engine::Rgb(0x1B2130, i % 3 == 0 ? 0.6f : 0.3f));
   }
   return p;
 }
@@ -71,15 +75,24 @@ Picture Countdown() {
 const Color kHint = engine::Rgb(0xA9B2C3, 0.5f);
 const Color kHintShadow = engine::Rgb(0x000000, 0.14f);
 
-// A hint panel over the lower screen: an almost clear pane inside a hairline
-// frame.
+// A hint panel over the lower screen: an almost clear pane with a bracket at
+// each corner, marking the zone without covering it.
 Picture HintPanel() {
   Picture p;
   p.size = {5.625f, 5};
   const Vec2 pane{5.3f, 4.7f};
-  p.RoundRect({0, 0}, pane, 0.3f, WithAlpha(kHint, 0.3f));
-  p.RoundRect({0, 0}, {pane.x - 0.024f, pane.y - 0.024f}, 0.288f, engine::Rgb(0x000000, 0.1f));
-  p.RoundRect({0, 0}, {pane.x - 0.034f, pane.y - 0.034f}, 0.283f, engine::Rgb(0x8A93A6, 0.04f));
+  p.RoundRect({0, 0}, pane, 0.3f, WithAlpha(kHint, 0.06f));
+  constexpr float kArm = 0.42f, kWidth = 0.045f;
+  for (const auto& [offset, colour] : {std::pair{-0.015f, kHintShadow}, std::pair{0.0f, kHint}}) {
+    for (float sx : {-1.0f, 1.0f}) {
+      for (float sy : {-1.0f, 1.0f}) {
+        const Vec2 corner{sx * (pane.x / 2 - 0.12f), sy * (pane.y / 2 - 0.12f) + offset};
+        // The arms do not overlap, so the translucent corner stays even.
+        p.Rect({corner.x + sx * (kWidth - kArm) / 2, corner.y}, {kArm, kWidth}, colour);
+        p.Rect({corner.x, corner.y - sy * kArm / 2}, {kWidth, kArm - kWidth}, colour);
+      }
+    }
+  }
   return p;
 }
 

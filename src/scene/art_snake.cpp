@@ -53,10 +53,10 @@ void AddHeadBody(Picture& p, const TubeStyle& s) {
 void AddEyes(Picture& p, const TubeStyle& s) {
   const float ey = HeadHalfHeight(s) * 0.55f;
   for (float side : {1.0f, -1.0f}) {
-    const Vec2 eye{kHeadX + 0.11f, side * ey};
-    p.Circle(eye, 0.12f, s.eyeWhite);
-    p.Circle({eye.x + 0.045f, eye.y}, 0.066f, s.pupil);
-    p.Circle({eye.x + 0.03f, eye.y + 0.03f}, 0.024f, s.eyeWhite);
+    const Vec2 eye{kHeadX + 0.1f, side * ey};
+    p.Circle(eye, 0.135f, s.eyeWhite);
+    p.Circle({eye.x + 0.05f, eye.y}, 0.075f, s.pupil);
+    p.Circle({eye.x + 0.035f, eye.y + 0.03f}, 0.026f, s.eyeWhite);
   }
 }
 

@@ -23,15 +23,15 @@ const Color kNight = engine::Rgb(0x0A0820);
 
 // A soft halo in the food's colour, brighter towards the middle.
 void Glow(Picture& p, Color c) {
-  p.Circle({0, 0}, 0.5f, WithAlpha(c, 0.08f));
-  p.Circle({0, 0}, 0.44f, WithAlpha(c, 0.12f));
+  p.Circle({0, 0}, 0.5f, WithAlpha(c, 0.1f));
+  p.Circle({0, 0}, 0.45f, WithAlpha(c, 0.16f));
 }
 
 TubeStyle SnakeStyle() {
   TubeStyle s;
   s.widths = {0.96f, 0.8f, 0.66f, 0.56f, 0.16f};
-  s.body = {WithAlpha(kLime, 0.1f), WithAlpha(kLime, 0.16f), kLimeDeep, kLime, kLimeCore};
-  s.head = {WithAlpha(kLime, 0.1f), WithAlpha(kLime, 0.16f), kLimeDeep, engine::Rgb(0x86FF52),
+  s.body = {WithAlpha(kLime, 0.14f), WithAlpha(kLime, 0.22f), kLimeDeep, kLime, kLimeCore};
+  s.head = {WithAlpha(kLime, 0.14f), WithAlpha(kLime, 0.22f), kLimeDeep, engine::Rgb(0xC6FF6A),
             kLimeCore};
   s.bulge = 0.1f;
   s.eyeWhite = engine::Rgb(0xFFFFFF);
@@ -45,13 +45,13 @@ TubeStyle SnakeStyle() {
 Picture Berry() {
   Picture p = UnitPicture();
   Glow(p, kPink);
-  p.Circle({0, -0.06f}, 0.37f, engine::Rgb(0x6E0836));
-  p.Circle({0, -0.06f}, 0.32f, kPink);
-  p.Circle({0.07f, -0.12f}, 0.22f, engine::Rgb(0xE22482));
-  p.Circle({-0.11f, 0.05f}, 0.095f, engine::Rgb(0xFFD6EA));
-  p.Circle({0.1f, -0.2f}, 0.04f, engine::Rgb(0xFF9BCB));
-  p.Line({0, 0.22f}, {0.05f, 0.4f}, 0.06f, engine::Rgb(0x1F5A14));
-  p.Polygon({{0.04f, 0.33f}, {0.2f, 0.46f}, {0.4f, 0.44f}, {0.24f, 0.3f}}, engine::Rgb(0x4BD12E));
+  p.Circle({0, -0.07f}, 0.41f, engine::Rgb(0x6E0836));
+  p.Circle({0, -0.07f}, 0.355f, kPink);
+  p.Circle({0.08f, -0.14f}, 0.25f, engine::Rgb(0xE22482));
+  p.Circle({-0.12f, 0.05f}, 0.1f, engine::Rgb(0xFFD6EA));
+  p.Circle({0.11f, -0.23f}, 0.045f, engine::Rgb(0xFF9BCB));
+  p.Line({0, 0.24f}, {0.05f, 0.42f}, 0.065f, engine::Rgb(0x1F5A14));
+  p.Polygon({{0.04f, 0.36f}, {0.2f, 0.47f}, {0.42f, 0.45f}, {0.25f, 0.32f}}, engine::Rgb(0x4BD12E));
   return p;
 }
 

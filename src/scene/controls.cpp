@@ -64,6 +64,11 @@ void PritisnutIzgled::OnDisable() {
   if (auto* animator = gameObject().Get<engine::Animator>()) animator->SetBool("Kliknuo", false);
 }
 
+// The hint backgrounds of the swipe and tap schemes fill the lower screen
+// below every theme's board.
+constexpr engine::Vec3 kPovrsinaHinta{0, -2.95f, 0};
+constexpr engine::Vec3 kRazmeraHinta{0.96f, 0.8f, 1};
+
 void BuildControls(SceneContext& ctx) {
   engine::Scene& s = ctx.scene;
   engine::GameObject& sve = s.Create("KontroleSve", nullptr, false);
@@ -75,13 +80,15 @@ void BuildControls(SceneContext& ctx) {
 
   // Scheme 0: swipes anywhere.
   engine::GameObject& svajp = Hud(s, "SvajpKontrola", &izbor, {}, false);
-  Hud(s, "SvajpObjekat", &svajp, {0, -2.5f, 0})
-      .Add<engine::SpriteRenderer>("hud/swipe_area", 0, kRedHud);
+  engine::GameObject& svajpPovrsina = Hud(s, "SvajpObjekat", &svajp, kPovrsinaHinta);
+  svajpPovrsina.SetLocalScale(kRazmeraHinta);
+  svajpPovrsina.Add<engine::SpriteRenderer>("hud/swipe_area", 0, kRedHud);
 
   // Scheme 1: taps relative to the head.
   engine::GameObject& tap = Hud(s, "RandomKontrola", &izbor, {}, false);
-  Hud(s, "RandomObjekat", &tap, {0, -2.5f, 0})
-      .Add<engine::SpriteRenderer>("hud/tap_area", 0, kRedHud);
+  engine::GameObject& tapPovrsina = Hud(s, "RandomObjekat", &tap, kPovrsinaHinta);
+  tapPovrsina.SetLocalScale(kRazmeraHinta);
+  tapPovrsina.Add<engine::SpriteRenderer>("hud/tap_area", 0, kRedHud);
 
   // Scheme 2: four direction buttons.
   engine::GameObject& dugmici = Hud(s, "DugmiciKontrola", &izbor, {}, false);

@@ -89,6 +89,16 @@ TEST(MusicPlayerTest, LoopsTheTrackAndRestartsOnPlay) {
   EXPECT_EQ(player.playing(), -1);
 }
 
+TEST(MusicPlayerTest, HeldMusicIsSilentAndGoesOnWhereItWas) {
+  MusicPlayer player({Track(5, 10)}, kStereo16);
+  player.Play(0);
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{10, 11}));
+  player.SetHeld(true);
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{0, 0}));
+  player.SetHeld(false);
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{12, 13}));
+}
+
 TEST(MusicPlayerTest, VolumeAndUnknownTracks) {
   MusicPlayer player({Track(4, 1000)}, kStereo16);
   player.Play(0);
@@ -122,10 +132,14 @@ TEST(SdlAudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
     audio->PlayEffect(-1);
     audio->PlayMusic(0);
     audio->PlayMusic(3);
+    SetSdlAudioPaused(true);
+    audio->PlayEffect(0);
+    SetSdlAudioPaused(false);
     audio->StopMusic();
     audio->SetVolume(-2);
   }
   unsetenv("SDL_AUDIODRIVER");
+  SetSdlAudioPaused(true);  // no backend any more: nothing happens
   int notices = 0;
   for (const engine::LogLine& line : engine::Log::Drain()) {
     if (line.text.find("no audio device") != std::string::npos) ++notices;

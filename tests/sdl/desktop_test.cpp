@@ -82,9 +82,22 @@ class DesktopTest : public ::testing::Test {
     });
   }
 
+  // A window on SDL's offscreen driver, drawn by the software renderer with
+  // no GL underneath (a GL driver is loaded and unloaded again, and leak
+  // checkers cannot follow what it leaves behind).
+  void UseOffscreenWindow() {
+    env.Set("SDL_VIDEODRIVER", "offscreen");
+    env.Set("SDL_RENDER_DRIVER", "software");
+    env.Set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  }
+
   // Runs the window until `frames` game frames have run, calling `each` before each.
   int Run(int frames, const std::function<void(int)>& each = {}) {
     hooks.stats = &stats;
+    hooks.onOpen = [&] {
+      EXPECT_EQ(stats.frames, 0) << "the window opens before the first frame";
+      opened = true;
+    };
     int n = 0;
     hooks.beforeFrame = [&, frames] {
       if (n >= frames) return false;
@@ -100,6 +113,7 @@ class DesktopTest : public ::testing::Test {
   Probe* probe = nullptr;
   DesktopHooks hooks;
   DesktopStats stats;
+  bool opened = false;
   EnvGuard env;
 };
 
@@ -115,11 +129,13 @@ TEST_F(DesktopTest, WithoutADisplayItSaysSoInOneLineAndFails) {
   EXPECT_NE(err.find("--headless"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_EQ(stats.frames, 0);
+  EXPECT_FALSE(opened);
 }
 
 TEST_F(DesktopTest, AnIdleSceneIsPresentedOnceAndAChangingOneEveryFrame) {
-  env.Set("SDL_VIDEODRIVER", "offscreen");
+  UseOffscreenWindow();
   ASSERT_EQ(Run(20), 0);
+  EXPECT_TRUE(opened);
   EXPECT_EQ(stats.frames, 20);
   EXPECT_GE(stats.presents, 1);
   EXPECT_LE(stats.presents, 3);  // the first picture and repaints the window asked for
@@ -132,7 +148,7 @@ TEST_F(DesktopTest, AnIdleSceneIsPresentedOnceAndAChangingOneEveryFrame) {
 }
 
 TEST_F(DesktopTest, KeysReachTheGameAndFocusChangesPauseAndResumeIt) {
-  env.Set("SDL_VIDEODRIVER", "offscreen");
+  UseOffscreenWindow();
   auto push = [](SDL_Event ev) { SDL_PushEvent(&ev); };
   ASSERT_EQ(Run(10,
                 [&](int frame) {
@@ -159,7 +175,7 @@ TEST_F(DesktopTest, KeysReachTheGameAndFocusChangesPauseAndResumeIt) {
 }
 
 TEST_F(DesktopTest, TheGameAskingToQuitEndsTheRun) {
-  env.Set("SDL_VIDEODRIVER", "offscreen");
+  UseOffscreenWindow();
   EXPECT_EQ(Run(1000,
                 [&](int frame) {
                   if (frame == 3) e.Quit();

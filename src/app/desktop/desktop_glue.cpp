@@ -18,7 +18,6 @@ ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
 
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
   auto game = MakeGame(options, argv0);
-  game->audio().SetBackend(sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic()));
   game->services().SetBrowser(std::make_unique<sdl::DesktopBrowser>());
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
@@ -28,6 +27,11 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   int status = 0;
 
   sdl::DesktopHooks hooks;
+  // Sound only once the window is up: without a display there is one line to say so.
+  engine::Engine& engine = *game;
+  hooks.onOpen = [&engine] {
+    engine.audio().SetBackend(sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic()));
+  };
   // Before every frame: script operations until one asks for a frame.
   hooks.beforeFrame = [&]() {
     if (!lines) return true;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/log.h"
@@ -17,12 +19,35 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kBufferFrames = 1024;
 
-bool OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// Whether there may be anything to play on: a sound card, or a sound server
+// to talk to. Without either, probing SDL's drivers only fills standard error
+// with ALSA's complaints before failing.
+bool MayHaveSound() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (EnvSet("SDL_AUDIODRIVER") || EnvSet("PULSE_SERVER") || fs::exists("/dev/snd", ec)) {
     return true;
   }
-  const std::string why = SDL_GetError();
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  const fs::path dir(runtime);
+  return fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec);
+}
+
+bool OpenDevice() {
+  std::string why = "no sound card or sound server found";
+  if (MayHaveSound()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+      return true;
+    }
+    why = SDL_GetError();
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   // Override: an SDL_AUDIODRIVER in the environment would beat a normal hint.
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -37,11 +62,16 @@ bool OpenDevice() {
   return false;
 }
 
+class SdlAudio;
+// The backend that exists (SDL_mixer is global: there is at most one).
+SdlAudio* active = nullptr;
+
 class SdlAudio : public engine::AudioBackend {
  public:
   SdlAudio(std::vector<engine::AudioClip> effects, std::vector<engine::AudioClip> music) {
     open_ = OpenDevice();
     if (!open_) return;
+    active = this;
     DeviceFormat device;
     int channels = 2;
     Uint16 format = AUDIO_S16SYS;
@@ -69,6 +99,7 @@ class SdlAudio : public engine::AudioBackend {
 
   ~SdlAudio() override {
     if (!open_) return;
+    if (active == this) active = nullptr;
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (Effect& fx : effects_) {
@@ -89,6 +120,15 @@ class SdlAudio : public engine::AudioBackend {
   }
   void StopMusic() override {
     if (music_) music_->Stop();
+  }
+  void SetPaused(bool paused) {
+    if (!open_) return;
+    if (paused) {
+      Mix_Pause(-1);
+    } else {
+      Mix_Resume(-1);
+    }
+    music_->SetHeld(paused);
   }
   void SetVolume(float volume) override {
     if (!open_) return;
@@ -120,6 +160,10 @@ class SdlAudio : public engine::AudioBackend {
 };
 
 }  // namespace
+
+void SetSdlAudioPaused(bool paused) {
+  if (active) active->SetPaused(paused);
+}
 
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
                                                    std::vector<engine::AudioClip> music) {

@@ -25,4 +25,10 @@ constexpr float kMusicGain = 0.45f;
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
                                                    std::vector<engine::AudioClip> music);
 
+// Holds (true) or lets go on (false) every sound of the backend that exists,
+// where each was: the desktop driver calls it while the application is
+// paused, as a phone silences an app in the background. Does nothing when
+// there is no backend.
+void SetSdlAudioPaused(bool paused);
+
 }  // namespace sdl

@@ -59,7 +59,7 @@ void MusicPlayer::Mix(uint8_t* stream, int len) {
     position_ = 0;
     playing_.store(current_);
   }
-  if (current_ < 0 || len <= 0) return;
+  if (current_ < 0 || len <= 0 || held_.load()) return;
   const std::vector<uint8_t>& t = tracks_[static_cast<size_t>(current_)];
   if (t.empty()) return;
   const int volume = volume_.load();

@@ -39,6 +39,8 @@ class MusicPlayer {
   void Stop() { Play(-1); }
   // 0..1
   void SetVolume(float volume);
+  // While held, Mix adds nothing and the track keeps its place.
+  void SetHeld(bool held) { held_.store(held); }
   // The track playing as seen by the last Mix (-1: none).
   int playing() const { return playing_.load(); }
 
@@ -53,6 +55,7 @@ class MusicPlayer {
   std::atomic<unsigned> generation_{0};
   std::atomic<int> volume_{SDL_MIX_MAXVOLUME};
   std::atomic<int> playing_{-1};
+  std::atomic<bool> held_{false};
   // Audio thread only.
   unsigned seen_ = 0;
   int current_ = -1;

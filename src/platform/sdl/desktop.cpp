@@ -12,6 +12,7 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "platform/sdl/audio.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/gamepads.h"
@@ -28,6 +29,12 @@ constexpr double kRasterBudget = 0.008;
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// An environment variable that is set and not empty.
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
 }
 
 // SDL picks its offscreen or dummy driver by itself when there is no display;
@@ -140,6 +147,75 @@ struct VibratorGuard {
   ~VibratorGuard() { engine.services().SetVibrator(std::make_unique<engine::Vibrator>()); }
 };
 
+// The frame loop of an open window, until it is closed or the game or a
+// hook ends the run.
+void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, DesktopStats& stats) {
+  auto pads = std::make_shared<Gamepads>();
+  engine.services().SetVibrator(std::make_unique<GamepadVibrator>(pads));
+  VibratorGuard restoreVibrator{engine};
+  if (hooks.onOpen) hooks.onOpen();
+  DesktopInput input;
+  PauseTracker pause;
+  FramePacer pacer(Now());
+  bool repaint = true;
+  bool running = true;
+  uint64_t shown = 0;
+
+  auto handle = [&](const SDL_Event& e) {
+    if (e.type == SDL_QUIT) running = false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+      ToggleFullscreen(w.window);
+      repaint = true;
+    }
+    if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
+      // The textures are gone with the device: start the caches afresh.
+      w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
+      w.draw->SetRasterBudget(kRasterBudget);
+    }
+    repaint = repaint || NeedsRepaint(e);
+    pads->Handle(e);
+    if (auto paused = pause.Handle(e)) {
+      if (*paused) input.ReleaseAll(engine.input());
+      pacer.SetPaused(*paused, Now());
+      SetSdlAudioPaused(*paused);
+      engine.ApplicationPause(*paused);
+    }
+    input.Handle(e, engine.input(), GeometryOf(w, engine.screen()));
+  };
+
+  while (running && !engine.quitRequested()) {
+    SDL_Event e;
+    const double wait = pacer.SecondsUntilNextTick(Now());
+    const bool got = wait < 0 ? SDL_WaitEvent(&e) != 0
+                              : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
+    if (got) {
+      handle(e);
+      while (SDL_PollEvent(&e)) handle(e);
+    }
+    for (int due = pacer.TicksDue(Now()); due > 0 && running; --due) {
+      if (hooks.beforeFrame && !hooks.beforeFrame()) {
+        running = false;
+        break;
+      }
+      engine.Frame(FramePacer::kTick, pacer.TakeRealDelta());
+      ++stats.frames;
+      if (engine.quitRequested()) break;
+    }
+    if (!running || engine.quitRequested()) break;
+    const uint64_t revision = engine.scene().revision();
+    if (repaint || revision != shown) {
+      const WindowGeometry g = GeometryOf(w, engine.screen());
+      w.draw->Draw(engine::BuildDrawList(engine),
+                   FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
+      SDL_RenderPresent(w.renderer);
+      ++stats.presents;
+      shown = revision;
+      // A frame with pictures stretched to save time is drawn again, sharp.
+      repaint = w.draw->incomplete();
+    }
+  }
+}
+
 }  // namespace
 
 int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
@@ -147,13 +223,18 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, hooks.title.c_str());
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
   // No display to talk to and no driver asked for by name: do not let SDL's
   // drivers probe (and print their own complaints) only to find none.
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-      !std::getenv("SDL_VIDEODRIVER")) {
+  const bool x11 = EnvSet("DISPLAY"), wayland = EnvSet("WAYLAND_DISPLAY");
+  if (!x11 && !wayland && !EnvSet("SDL_VIDEODRIVER")) {
     ReportNoDisplay("DISPLAY and WAYLAND_DISPLAY are not set");
     return 1;
   }
+  // Only the kind of display there is: SDL would otherwise go on to probe the
+  // others when it fails, and their libraries print complaints of their own.
+  if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     ReportNoDisplay(SDL_GetError());
     return 1;
@@ -169,77 +250,13 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
 
   DesktopStats localStats;
   DesktopStats& stats = hooks.stats ? *hooks.stats : localStats;
-  int status = 0;
+  int status = 1;
   {
-    Window w;
-    if (!Open(w, hooks.title, engine.screen(), stats)) {
-      SDL_QuitSubSystem(kSubsystems);
-      return 1;
+    Window w;  // closed before the subsystems it lives in
+    if (Open(w, hooks.title, engine.screen(), stats)) {
+      RunLoop(engine, hooks, w, stats);
+      status = 0;
     }
-    auto pads = std::make_shared<Gamepads>();
-    engine.services().SetVibrator(std::make_unique<GamepadVibrator>(pads));
-    VibratorGuard restoreVibrator{engine};
-    DesktopInput input;
-    PauseTracker pause;
-    FramePacer pacer(Now());
-    bool repaint = true;
-    bool running = true;
-    uint64_t shown = 0;
-
-    auto handle = [&](const SDL_Event& e) {
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
-        ToggleFullscreen(w.window);
-        repaint = true;
-      }
-      if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
-        // The textures are gone with the device: start the caches afresh.
-        w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
-        w.draw->SetRasterBudget(kRasterBudget);
-      }
-      repaint = repaint || NeedsRepaint(e);
-      pads->Handle(e);
-      if (auto paused = pause.Handle(e)) {
-        if (*paused) input.ReleaseAll(engine.input());
-        pacer.SetPaused(*paused, Now());
-        engine.ApplicationPause(*paused);
-      }
-      input.Handle(e, engine.input(), GeometryOf(w, engine.screen()));
-    };
-
-    while (running && !engine.quitRequested()) {
-      SDL_Event e;
-      const double wait = pacer.SecondsUntilNextTick(Now());
-      const bool got = wait < 0
-                           ? SDL_WaitEvent(&e) != 0
-                           : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
-      if (got) {
-        handle(e);
-        while (SDL_PollEvent(&e)) handle(e);
-      }
-      for (int due = pacer.TicksDue(Now()); due > 0 && running; --due) {
-        if (hooks.beforeFrame && !hooks.beforeFrame()) {
-          running = false;
-          break;
-        }
-        engine.Frame(FramePacer::kTick, pacer.TakeRealDelta());
-        ++stats.frames;
-        if (engine.quitRequested()) break;
-      }
-      if (!running || engine.quitRequested()) break;
-      const uint64_t revision = engine.scene().revision();
-      if (repaint || revision != shown) {
-        const WindowGeometry g = GeometryOf(w, engine.screen());
-        w.draw->Draw(engine::BuildDrawList(engine),
-                     FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
-        SDL_RenderPresent(w.renderer);
-        ++stats.presents;
-        shown = revision;
-        // A frame with pictures stretched to save time is drawn again, sharp.
-        repaint = w.draw->incomplete();
-      }
-    }
-    status = 0;
   }
   SDL_QuitSubSystem(kSubsystems);
   return status;

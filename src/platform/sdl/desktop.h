@@ -14,8 +14,9 @@ class Engine;
 //   fullscreen.
 // - Input as desktop_input.h describes. Losing focus, minimising and the
 //   mobile background events pause the application: held input is released,
-//   engine.ApplicationPause(true) is called and no game frames run until the
-//   window is back, then ApplicationPause(false).
+//   engine.ApplicationPause(true) is called, the SDL sound is held
+//   (SetSdlAudioPaused) and no game frames run until the window is back, then
+//   all of it is undone and ApplicationPause(false) is called.
 // - Game frames tick at 60 Hz of real time (frame_pacer.h). A new picture is
 //   presented only when the scene's revision changed or the window needs a
 //   repaint (resized, exposed): an idle menu costs next to no CPU. Vsync where
@@ -35,6 +36,9 @@ struct DesktopStats {
 
 struct DesktopHooks {
   std::string title = "Maze Winder";
+  // Called once the window is open, before the first frame: the place to
+  // open the sound device, so that a run without a display says only that.
+  std::function<void()> onOpen;
   // Called before every game frame; returning false ends the run (status 0).
   std::function<bool()> beforeFrame;
   // Filled in during the run when not null.

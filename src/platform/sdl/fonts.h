@@ -6,7 +6,6 @@
 #include <list>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +72,8 @@ class FontLibrary {
   // The role's font size (SDL_ttf points) whose line height is about `linePixels`.
   int PointSizeFor(engine::FontRole role, float linePixels);
   // An open font of the slot at `points`; null when the slot has no font.
-  // Owned by the library; valid until `points` or another font is requested
-  // kMaxOpenFonts times.
+  // Owned by the library, which keeps at most kMaxOpenFonts open: the pointer
+  // is valid until the next Open or HasGlyph call.
   TTF_Font* Open(FaceSlot slot, int points);
 
   // Characters of `utf8` that no font of the role's chain has.
