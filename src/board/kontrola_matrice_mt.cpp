@@ -1,14 +1,9 @@
 #include "board/kontrola_matrice_mt.h"
 
+#include "board/pravila_hrane.h"
 #include "common/poruke.h"
 
-namespace {
-constexpr int kPokusajaPretrage = 40;
-constexpr int kPoeniSpecijalke = 30;
-constexpr int kKoiniSpecijalke = 2;
-constexpr int kKoiniHrane = 1;
-constexpr int kPoeniHrane = 5;
-}  // namespace
+using namespace pravila_hrane;
 
 KontrolaMatriceMT::KontrolaMatriceMT() : KontrolaMatriceOsnova(Pravila{}) {}
 

@@ -1,16 +1,11 @@
 // The step loop of the shared board engine: one step (Move), the head, neck
 // and tail rules, food placement and the timed routine that runs the steps.
 #include "board/kontrola_matrice_osnova.h"
+#include "board/pravila_hrane.h"
 #include "common/poruke.h"
 #include "engine/scene.h"
 
-namespace {
-constexpr int kPokusajaPretrage = 40;
-constexpr float kPragUbrzanja = 0.12f;
-constexpr float kUbrzanje = 0.005f;
-constexpr int kPoeniHrane = 5;
-constexpr int kKoiniHrane = 1;
-}  // namespace
+using namespace pravila_hrane;
 
 bool KontrolaMatriceOsnova::JeSlobodno(int b) const {
   return b == kod::kPrazno || (kod::JeKrajRepa(b) && !pojeoUPrethodnomKoraku);

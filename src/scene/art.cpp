@@ -83,7 +83,8 @@ std::vector<std::string> AllNames() {
   for (const char* set : {"lcd", "block"}) {
     for (int d = 0; d < 10; ++d) add(std::string("digit/") + set + "/" + std::to_string(d));
   }
-  for (const char* b : {"right", "left", "up", "down", "pause"}) add(std::string("hud/button/") + b);
+  for (const char* b : {"right", "left", "up", "down", "pause"})
+    add(std::string("hud/button/") + b);
   add("hud/countdown");
   add("hud/swipe_area");
   add("hud/tap_area");

@@ -46,9 +46,11 @@ inline constexpr int kOtherColumns = 20, kOtherRows = 18;
 // Calling it again replaces the pictures with equal ones.
 void RegisterAll(engine::Pictures& pictures);
 
-// Registers "t<theme>/board" for a grid of `width` x `height` world units,
-// replacing the theme's previous plate. A theme outside 0..3 or a size that is
-// not a positive finite number registers nothing.
+// Registers "t<theme>/board" for a grid of `width` x `height` world units
+// (columns x pitch by rows x pitch, without any frame: the picture adds
+// kBoardFrame on every side), replacing the theme's previous plate. A theme
+// outside 0..3 or a size that is not a positive finite number registers
+// nothing.
 void RegisterBoardPlate(engine::Pictures& pictures, int theme, float width, float height);
 
 // The grid size in world units of a theme's default board.

@@ -49,10 +49,9 @@ Picture BlocksBoard(Vec2 grid) {
   p.size = {grid.x + 2 * kBoardFrame, grid.y + 2 * kBoardFrame};
   const float f = kBoardFrame;
   p.Rect({0, 0}, p.size, engine::Rgb(0x3A4558));
-  p.Polygon({{p.size.x / 2, p.size.y / 2},
-             {p.size.x / 2, -p.size.y / 2},
-             {-p.size.x / 2, -p.size.y / 2}},
-            engine::Rgb(0x1E2533));
+  p.Polygon(
+      {{p.size.x / 2, p.size.y / 2}, {p.size.x / 2, -p.size.y / 2}, {-p.size.x / 2, -p.size.y / 2}},
+      engine::Rgb(0x1E2533));
   p.Rect({0, 0}, {grid.x + f * 0.5f, grid.y + f * 0.5f}, engine::Rgb(0x070A10));
   p.Rect({0, 0}, grid, kField);
   // Unlit cells.

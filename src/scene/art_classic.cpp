@@ -12,9 +12,9 @@ namespace art::kit {
 namespace {
 
 constexpr int kTheme = 1;
-constexpr int kPixels = 5;                   // LCD pixels per cell side
-constexpr float kPitch = 1.0f / kPixels;     // in the unit cell
-constexpr float kGap = 0.045f;               // unlit hairline between pixels
+constexpr int kPixels = 5;                // LCD pixels per cell side
+constexpr float kPitch = 1.0f / kPixels;  // in the unit cell
+constexpr float kGap = 0.045f;            // unlit hairline between pixels
 constexpr Vec2 kTopLeft{-0.5f + kPitch / 2, 0.5f - kPitch / 2};
 
 const Color kInk = engine::Rgb(0x1E2A1F, 0.92f);
@@ -30,6 +30,8 @@ Picture Cell(const Rows& rows) {
   return p;
 }
 
+// The pixel art keeps one row per line, as it looks.
+// clang-format off
 SnakePieces Snake() {
   SnakePieces s;
   s.straight = Cell({".....",
@@ -47,10 +49,11 @@ SnakePieces Snake() {
                   "XXXXX",
                   "XXXXX",
                   ".XXX."});
-  s.bulgeBend = Cell({".XXX.",
+  // The swallowed food swells the bend towards its outer sides.
+  s.bulgeBend = Cell({".XX..",
                       "XXXXX",
                       "XXXXX",
-                      "XXXXX",
+                      ".XXXX",
                       ".XXX."});
   s.head = Cell({".XX..",
                  "XX.X.",
@@ -69,9 +72,11 @@ SnakePieces Snake() {
                  "....."});
   return s;
 }
+// clang-format on
 
 // The five two-cell specials, 10 x 5 LCD pixels each: cherries, beetle,
 // fish, bird and heart, five silhouettes that tell apart at a glance.
+// clang-format off
 const Rows kSpecials[5] = {
     {"....XXX...",
      "...X...X..",
@@ -99,6 +104,7 @@ const Rows kSpecials[5] = {
      "...XXXX...",
      "....XX...."},
 };
+// clang-format on
 
 // One half (0 left, 1 right) of special `kind` as a cell.
 Picture SpecialHalf(int kind, int half) {
@@ -150,11 +156,13 @@ Picture ClassicBoard(Vec2 grid) {
 void RegisterClassic(engine::Pictures& pictures) {
   CellSet cells;
   PlaceSnakePieces(Snake(), cells);
+  // clang-format off
   cells[kFoodSlot] = Cell({".....",
                            "..X..",
                            ".X.X.",
                            "..X..",
                            "....."});
+  // clang-format on
   for (int k = 0; k < 5; ++k) {
     cells[kSpecialSlot + 2 * k] = SpecialHalf(k, 0);
     cells[kSpecialSlot + 2 * k + 1] = SpecialHalf(k, 1);

@@ -25,12 +25,12 @@ std::vector<Vec2> Segment(Vec2 from, Vec2 to, float t, float skew) {
   const float h = t / 2;
   std::vector<Vec2> pts;
   if (from.y == to.y) {
-    pts = {{from.x, from.y},     {from.x + h, from.y + h}, {to.x - h, to.y + h},
-           {to.x, to.y},         {to.x - h, to.y - h},     {from.x + h, from.y - h}};
+    pts = {{from.x, from.y}, {from.x + h, from.y + h}, {to.x - h, to.y + h},
+           {to.x, to.y},     {to.x - h, to.y - h},     {from.x + h, from.y - h}};
   } else {
     // Vertical segments run downwards.
-    pts = {{from.x, from.y},     {from.x + h, from.y - h}, {to.x + h, to.y + h},
-           {to.x, to.y},         {to.x - h, to.y + h},     {from.x - h, from.y - h}};
+    pts = {{from.x, from.y}, {from.x + h, from.y - h}, {to.x + h, to.y + h},
+           {to.x, to.y},     {to.x - h, to.y + h},     {from.x - h, from.y - h}};
   }
   for (Vec2& p : pts) p.x += skew * p.y;
   return pts;

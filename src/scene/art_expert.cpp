@@ -43,15 +43,15 @@ const Color kSlateLight = engine::Rgb(0x69758C);
 const Color kWhite = engine::Rgb(0xFFFFFF);
 
 // The five specials: faster, slower, longer, random, shorter.
-const Color kSpecialTiles[5] = {engine::Rgb(0xFF7A1A), engine::Rgb(0x2F80ED),
-                                engine::Rgb(0x1FAF5A), engine::Rgb(0x9B51E0),
-                                engine::Rgb(0xE5334B)};
+const Color kSpecialTiles[5] = {engine::Rgb(0xFF7A1A), engine::Rgb(0x2F80ED), engine::Rgb(0x1FAF5A),
+                                engine::Rgb(0x9B51E0), engine::Rgb(0xE5334B)};
 
 TubeStyle SnakeStyle() {
   TubeStyle s;
   s.widths = {0.66f, 0.52f, 0.16f};
   s.body = {Grey(0.2f), Grey(0.86f), Grey(1.0f)};
   s.head = {kInk, kSlate, kSlateLight};
+  s.tail = s.head;
   s.bulge = 0.1f;
   s.eyeWhite = kWhite;
   s.pupil = kInk;
@@ -72,8 +72,8 @@ Picture Ball() {
 
 // A thick ">" whose back is at x = `back`, `h` high each side of the middle.
 std::vector<Vec2> Chevron(float back, float h, float arm) {
-  return {{back, h}, {back + arm, h}, {back + arm + h, 0},
-          {back + arm, -h}, {back, -h}, {back + h, 0}};
+  return {{back, h},        {back + arm, h}, {back + arm + h, 0},
+          {back + arm, -h}, {back, -h},      {back + h, 0}};
 }
 
 // Icons in a frame of +-0.3 around the origin, drawn in `c`.
@@ -199,7 +199,7 @@ void RegisterExpert(engine::Pictures& pictures) {
     const float r = 0.12f + 0.32f * Hash01(i, 7);
     const Vec2 at{(-2.81f + r) + (5.62f - 2 * r) * Hash01(i, 3),
                   (-4.99f + r) + (9.98f - 2 * r) * Hash01(i, 5)};
-    bg.Circle(at, r, WithAlpha(colours[i % 10], 0.16f));
+    bg.Circle(at, r, WithAlpha(colours[i % 10], 0.12f));
   }
   pictures.Add("t3/background", std::move(bg));
 }

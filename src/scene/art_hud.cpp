@@ -101,8 +101,8 @@ Picture SwipeArea() {
   // Four chevrons pointing out from a fingertip in the middle.
   p.Circle({0, -0.015f}, 0.19f, kHintShadow);
   p.Circle({0, 0}, 0.17f, kHint);
-  const std::vector<Vec2> chevron{{1.1f, 0}, {0.8f, 0.28f}, {0.8f, 0.16f},
-                                  {0.96f, 0},  {0.8f, -0.16f}, {0.8f, -0.28f}};
+  const std::vector<Vec2> chevron{{1.1f, 0},  {0.8f, 0.28f},  {0.8f, 0.16f},
+                                  {0.96f, 0}, {0.8f, -0.16f}, {0.8f, -0.28f}};
   for (int turn = 0; turn < 4; ++turn) {
     Picture c;
     c.Polygon(chevron, kHint);

@@ -47,7 +47,8 @@ void PlaceSnakePieces(const SnakePieces& pieces, CellSet& unitCells) {
 }
 
 void RegisterCells(engine::Pictures& pictures, int theme, const CellSet& unitCells, Vec2 cell) {
-  for (int s = 0; s < kCellSlots; ++s) pictures.Add(CellName(theme, s), Resized(unitCells[s], cell));
+  for (int s = 0; s < kCellSlots; ++s)
+    pictures.Add(CellName(theme, s), Resized(unitCells[s], cell));
 }
 
 std::string CellName(int theme, int slot) {
@@ -150,7 +151,8 @@ Color WithAlpha(Color c, float alpha) {
 }
 
 float Hash01(int index, int salt) {
-  uint32_t h = static_cast<uint32_t>(index) * 0x9E3779B1u ^ static_cast<uint32_t>(salt) * 0x85EBCA77u;
+  uint32_t h =
+      static_cast<uint32_t>(index) * 0x9E3779B1u ^ static_cast<uint32_t>(salt) * 0x85EBCA77u;
   h ^= h >> 15;
   h *= 0x2C1B3C6Du;
   h ^= h >> 12;
@@ -163,17 +165,21 @@ int CellCount(float length, float pitch) {
   return std::max(1, static_cast<int>(std::lround(length / pitch)));
 }
 
-Color Grey(float value, float alpha) { return {value, value, value, alpha}; }
+Color Grey(float value, float alpha) {
+  return {value, value, value, alpha};
+}
 
 void VerticalGradient(Picture& p, Vec2 centre, Vec2 size, Color top, Color bottom, int bands) {
   bands = std::max(bands, 1);
-  const float y0 = centre.y + size.y / 2;
+  const float step = size.y / static_cast<float>(bands);
   const float bottomY = centre.y - size.y / 2;
   for (int i = 0; i < bands; ++i) {
     const float t = bands == 1 ? 0.0f : static_cast<float>(i) / (bands - 1);
-    const float topY = y0 - size.y * static_cast<float>(i) / bands;
-    const float h = topY - bottomY;
-    p.Rect({centre.x, bottomY + h / 2}, {size.x, h}, Mix(top, bottom, t));
+    const float topY = centre.y + size.y / 2 - step * static_cast<float>(i);
+    // Down to where the band after next begins, so that the next band's
+    // partly covered edge pixels always lie over this one.
+    const float lowY = std::max(bottomY, topY - 2 * step);
+    p.Rect({centre.x, (topY + lowY) / 2}, {size.x, topY - lowY}, Mix(top, bottom, t));
   }
 }
 

@@ -22,15 +22,15 @@ using CellSet = std::array<Picture, kCellSlots>;
 
 // First child slot of each kind of cell picture (board slot order).
 enum Slot : int {
-  kStraightSlot = 0,   // right, left, up, down
-  kBendSlot = 4,       // right-bottom, right-top, left-bottom, left-top
-  kBulgeSlot = 8,      // as the straight pieces, with a swallowed food
-  kBulgeBendSlot = 12, // as the bends, with a swallowed food
-  kHeadSlot = 16,      // facing right, left, up, down
-  kHeadOpenSlot = 20,  // as the heads, food straight ahead
-  kTailSlot = 24,      // travelling right, left, up, down
+  kStraightSlot = 0,    // right, left, up, down
+  kBendSlot = 4,        // right-bottom, right-top, left-bottom, left-top
+  kBulgeSlot = 8,       // as the straight pieces, with a swallowed food
+  kBulgeBendSlot = 12,  // as the bends, with a swallowed food
+  kHeadSlot = 16,       // facing right, left, up, down
+  kHeadOpenSlot = 20,   // as the heads, food straight ahead
+  kTailSlot = 24,       // travelling right, left, up, down
   kFoodSlot = 28,
-  kSpecialSlot = 29,   // 29..38
+  kSpecialSlot = 29,  // 29..38
 };
 
 // The seven canonical snake pieces, drawn in a unit cell (x and y in
@@ -95,8 +95,8 @@ Color WithAlpha(Color c, float alpha);
 Color Grey(float value, float alpha = 1);
 
 // Fills `size` at `centre` with a vertical gradient from `top` to `bottom`
-// in `bands` steps. Each band reaches down to the bottom edge, so neighbours
-// overlap and no seam shows between them.
+// in `bands` steps. Each band reaches one band further down than it shows,
+// under the next one, so no seam shows between them.
 void VerticalGradient(Picture& p, Vec2 centre, Vec2 size, Color top, Color bottom, int bands);
 
 // Pixel art: `rows` from the top down, one character per pixel; '.' or ' '
@@ -123,7 +123,8 @@ void PixelArt(Picture& p, const std::vector<std::string_view>& rows, Vec2 topLef
 struct TubeStyle {
   std::vector<float> widths;  // band widths across the body, outer first
   std::vector<Color> body;    // band colours of body pieces
-  std::vector<Color> head;    // band colours of heads and tail ends
+  std::vector<Color> head;    // band colours of heads
+  std::vector<Color> tail;    // band colours of tail ends
   float bulge = 0.1f;         // how much wider the bulge is than each band (per side)
   Color eyeWhite;
   Color pupil;

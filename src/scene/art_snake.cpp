@@ -26,7 +26,9 @@ constexpr float kHeadX = 0.06f;      // centre
 constexpr float kHeadHalf = 0.34f;   // half-length of the fill band's head
 constexpr float kHeadWider = 0.13f;  // extra half-width over the body's fill band
 
-float HeadHalfHeight(const TubeStyle& s) { return s.widths[FillBand(s)] / 2 + kHeadWider; }
+float HeadHalfHeight(const TubeStyle& s) {
+  return s.widths[FillBand(s)] / 2 + kHeadWider;
+}
 
 void AddHeadBody(Picture& p, const TubeStyle& s) {
   const size_t fill = FillBand(s);
@@ -108,7 +110,7 @@ Picture Tail(const TubeStyle& s) {
       pts.push_back({x, h});
     }
     for (int k = kSteps - 1; k >= 0; --k) pts.push_back({pts[k].x, -pts[k].y});
-    p.Polygon(std::move(pts), s.head[i]);
+    p.Polygon(std::move(pts), s.tail[i]);
   }
   return p;
 }

@@ -33,6 +33,7 @@ TubeStyle SnakeStyle() {
   s.body = {WithAlpha(kLime, 0.14f), WithAlpha(kLime, 0.22f), kLimeDeep, kLime, kLimeCore};
   s.head = {WithAlpha(kLime, 0.14f), WithAlpha(kLime, 0.22f), kLimeDeep, engine::Rgb(0xC6FF6A),
             kLimeCore};
+  s.tail = s.body;
   s.bulge = 0.1f;
   s.eyeWhite = engine::Rgb(0xFFFFFF);
   s.pupil = engine::Rgb(0x120A2A);
@@ -75,11 +76,11 @@ Picture GoldStar() {
 Picture Gem() {
   Picture p = UnitPicture();
   Glow(p, kCyan);
-  const std::vector<Vec2> outline{{-0.25f, 0.36f}, {0.25f, 0.36f}, {0.48f, 0.11f},
-                                  {0, -0.47f},     {-0.48f, 0.11f}};
+  const std::vector<Vec2> outline{
+      {-0.25f, 0.36f}, {0.25f, 0.36f}, {0.48f, 0.11f}, {0, -0.47f}, {-0.48f, 0.11f}};
   p.Polygon(outline, engine::Rgb(0x08416A));
-  const std::vector<Vec2> body{{-0.215f, 0.305f}, {0.215f, 0.305f}, {0.405f, 0.1f},
-                               {0, -0.385f},      {-0.405f, 0.1f}};
+  const std::vector<Vec2> body{
+      {-0.215f, 0.305f}, {0.215f, 0.305f}, {0.405f, 0.1f}, {0, -0.385f}, {-0.405f, 0.1f}};
   p.Polygon(body, kCyan);
   // Crown facets light, pavilion facets deep.
   p.Polygon({{-0.215f, 0.305f}, {0.215f, 0.305f}, {0.11f, 0.1f}, {-0.11f, 0.1f}},

@@ -100,8 +100,7 @@ void BuildClassicTheme(SceneContext& ctx) {
       std::clamp(h, KontrolaMatriceOsnova::kNajmanjaVisina, KontrolaMatriceOsnova::kNajvecaStrana);
   const float sirinaMreze = pw * art::kClassicCell.x;
   const float visinaMreze = ph * art::kClassicCell.y;
-  art::RegisterBoardPlate(s.engine().pictures(), 1, sirinaMreze + 2 * art::kBoardFrame,
-                          visinaMreze + 2 * art::kBoardFrame);
+  art::RegisterBoardPlate(s.engine().pictures(), 1, sirinaMreze, visinaMreze);
   const float x0 = pw * -0.2345f * 0.5f + 0.0577f + 0.0577f;
   const float y0 = ph * -0.2345f * 0.5f + 1.8748f;
   Slika(s, "PlocaTable", &koren,

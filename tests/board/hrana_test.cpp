@@ -6,14 +6,6 @@
 namespace tabla_test {
 namespace {
 
-constexpr const char* kPrazanRed = ". . . . . . . . . .";
-
-Slika Red(int y, const char* red) {
-  Slika s(5, kPrazanRed);
-  s[4 - y] = red;
-  return s;
-}
-
 // Two digits of the special counter as a number, -1 when hidden.
 int Brojac(const JednaBrojkaMT* d, const JednaBrojkaMT* j) {
   if (d->Prikazano() < 0 && j->Prikazano() < 0) return -1;

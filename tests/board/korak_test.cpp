@@ -5,15 +5,6 @@
 namespace tabla_test {
 namespace {
 
-constexpr const char* kPrazanRed = ". . . . . . . . . .";
-
-// A 10 x 5 board whose row y (0 at the bottom) is `red`, the others empty.
-Slika Red(int y, const char* red) {
-  Slika s(5, kPrazanRed);
-  s[4 - y] = red;
-  return s;
-}
-
 TEST_F(TablaTest, StepWrapsAroundEveryEdge) {
   const struct {
     const char* ime;

@@ -52,6 +52,16 @@ inline JednaBrojkaMT& Cifra(engine::Scene& s, const char* ime, bool nula) {
 // the tail end along the directions the codes give.
 using Slika = std::vector<std::string>;
 
+// An empty row of a 10 x 5 board.
+constexpr const char* kPrazanRed = ". . . . . . . . . .";
+
+// A 10 x 5 board whose row y (0 at the bottom) is `red`, the others empty.
+inline Slika Red(int y, const char* red) {
+  Slika s(5, kPrazanRed);
+  s[4 - y] = red;
+  return s;
+}
+
 class TablaTest : public ::testing::Test {
  protected:
   // Builds the scene with a W x H classic board; the board starts in the

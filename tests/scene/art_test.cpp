@@ -82,9 +82,13 @@ Color At(const Picture& pic, Vec2 p) {
 }
 
 // Sampling in the unit cell: (u, v) in [-0.5, 0.5] map onto the picture.
-Color AtUnit(const Picture& pic, float u, float v) { return At(pic, {u * pic.size.x, v * pic.size.y}); }
+Color AtUnit(const Picture& pic, float u, float v) {
+  return At(pic, {u * pic.size.x, v * pic.size.y});
+}
 
-bool Opaque(const Picture& pic, float u, float v) { return AtUnit(pic, u, v).a >= 0.85f; }
+bool Opaque(const Picture& pic, float u, float v) {
+  return AtUnit(pic, u, v).a >= 0.85f;
+}
 
 // --- Cell sides ---------------------------------------------------------------
 
@@ -93,8 +97,8 @@ constexpr int kProfileSamples = 121;
 
 // Which sides each of the 28 snake slots joins (the board's slot order).
 std::vector<Side> JoinedSides(int slot) {
-  static const std::vector<Side> kDirectional[4] = {{kLeft, kRight}, {kLeft, kRight},
-                                                    {kTop, kBottom}, {kTop, kBottom}};
+  static const std::vector<Side> kDirectional[4] = {
+      {kLeft, kRight}, {kLeft, kRight}, {kTop, kBottom}, {kTop, kBottom}};
   static const std::vector<Side> kBends[4] = {
       {kRight, kBottom}, {kRight, kTop}, {kLeft, kBottom}, {kLeft, kTop}};
   // A head joins the body behind it; a tail end joins it ahead of it.
@@ -137,7 +141,9 @@ int Mismatches(const std::vector<bool>& a, const std::vector<bool>& b) {
   return n;
 }
 
-int Count(const std::vector<bool>& v) { return static_cast<int>(std::count(v.begin(), v.end(), true)); }
+int Count(const std::vector<bool>& v) {
+  return static_cast<int>(std::count(v.begin(), v.end(), true));
+}
 
 // --- Fixture --------------------------------------------------------------------
 
@@ -173,7 +179,8 @@ Vec2 ExpectedSize(const std::string& name) {
   auto starts = [&](const char* p) { return name.rfind(p, 0) == 0; };
   auto ends = [&](const char* s) {
     const std::string suffix(s);
-    return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
   };
   if (starts("t0/cell/")) return art::kBlockCell;
   if (starts("t1/cell/")) return art::kClassicCell;
@@ -203,8 +210,8 @@ TEST_F(ArtTest, EveryNameIsRegisteredOnceWithItsDocumentedSize) {
   // 4 backgrounds, 4 boards, 8 HUD pictures.
   EXPECT_EQ(names.size(), 2u + 3 * 39 + 10 + 20 + 4 + 4 + 8);
   EXPECT_EQ(pictures_->size(), names.size()) << "RegisterAll registers a picture not in AllNames";
-  for (const std::string& name : {"t0/cell/1", "t1/cell/38", "t3/indicator/4", "digit/lcd/9",
-                                  "digit/block/0", "hud/tap_area", "t2/board"}) {
+  for (const char* name : {"t0/cell/1", "t1/cell/38", "t3/indicator/4", "digit/lcd/9",
+                           "digit/block/0", "hud/tap_area", "t2/board"}) {
     EXPECT_TRUE(unique.count(name)) << name;
   }
   for (const std::string& name : names) {
@@ -245,7 +252,9 @@ TEST_F(ArtTest, EveryShapeLiesInsideItsPicture) {
           const float len = std::hypot(b.x - a.x, b.y - a.y);
           ASSERT_GT(len, 0);
           const Vec2 n{-(b.y - a.y) / len * s.thickness / 2, (b.x - a.x) / len * s.thickness / 2};
-          extremes = {{a.x + n.x, a.y + n.y}, {a.x - n.x, a.y - n.y}, {b.x + n.x, b.y + n.y},
+          extremes = {{a.x + n.x, a.y + n.y},
+                      {a.x - n.x, a.y - n.y},
+                      {b.x + n.x, b.y + n.y},
                       {b.x - n.x, b.y - n.y}};
           break;
         }
@@ -291,8 +300,8 @@ TEST_F(ArtTest, BoardPlatesFitTheGridAndRefuseNonsense) {
   const struct {
     int theme;
     float w, h;
-  } refused[] = {{-1, 3, 2}, {4, 3, 2}, {0, 0, 2}, {1, 3, -1}, {3, NAN, 2}, {2, INFINITY, 2},
-                 {2, 3, 1e9f}};
+  } refused[] = {{-1, 3, 2},  {4, 3, 2},        {0, 0, 2},   {1, 3, -1},
+                 {3, NAN, 2}, {2, INFINITY, 2}, {2, 3, 1e9f}};
   for (const auto& r : refused) {
     engine::Pictures none;
     art::RegisterBoardPlate(none, r.theme, r.w, r.h);
@@ -348,20 +357,25 @@ TEST_P(SnakeJoinTest, TailEndsTaperAwayFromTheBody) {
       for (int i = 0; i < kProfileSamples; ++i) {
         const float t = -0.5f + static_cast<float>(i) / (kProfileSamples - 1);
         const float in = 0.5f - d;
-        const Vec2 uv = k == 0 ? Vec2{in, t} : k == 1 ? Vec2{-in, t} : k == 2 ? Vec2{t, in} : Vec2{t, -in};
+        const Vec2 uv = k == 0   ? Vec2{in, t}
+                        : k == 1 ? Vec2{-in, t}
+                        : k == 2 ? Vec2{t, in}
+                                 : Vec2{t, -in};
         n += Opaque(tail, uv.x, uv.y);
       }
       return n;
     };
-    int previous = width(Depth(theme));
-    EXPECT_GT(previous, 0);
-    for (float d = 0.2f; d < 0.95f; d += 0.15f) {
+    // Depths at the middles of the classic theme's pixel columns.
+    const int joined = width(Depth(theme));
+    EXPECT_GT(joined, 0);
+    int previous = joined;
+    for (float d : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
       const int w = width(d);
       EXPECT_LE(w, previous) << "at " << d;
       previous = w;
     }
     EXPECT_EQ(width(0.96f), 0);
-    EXPECT_LT(width(0.75f), width(Depth(theme)));
+    EXPECT_LT(width(0.7f), joined / 2);
   }
 }
 
@@ -373,7 +387,8 @@ TEST_P(SnakeJoinTest, TurnedPiecesDifferWithinEachGroup) {
     std::vector<bool> bits;
     const Picture& p = Get(Cell(theme, slot));
     for (int i = 0; i < 40; ++i) {
-      for (int j = 0; j < 40; ++j) bits.push_back(Opaque(p, -0.4875f + i * 0.025f, -0.4875f + j * 0.025f));
+      for (int j = 0; j < 40; ++j)
+        bits.push_back(Opaque(p, -0.4875f + i * 0.025f, -0.4875f + j * 0.025f));
     }
     return bits;
   };
@@ -415,7 +430,8 @@ Look LookOf(const Picture& p) {
 }
 
 float ColourDistance(Color a, Color b) {
-  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                   (a.b - b.b) * (a.b - b.b));
 }
 
 // Share of the two masks' union that both cover.
@@ -444,8 +460,10 @@ TEST_F(ArtTest, BlockAndFoodDifferInShapeAndColour) {
   const Look block = LookOf(Get("t0/cell/0")), food = LookOf(Get("t0/cell/1"));
   EXPECT_GT(ColourDistance(block.mean, food.mean), 0.35f);
   // Same outline, so the difference is inside: the food's set-in stone.
-  const Color blockMiddle = AtUnit(Get("t0/cell/0"), 0, 0), foodMiddle = AtUnit(Get("t0/cell/1"), 0, 0);
-  const Color blockEdge = AtUnit(Get("t0/cell/0"), 0, 0.3f), foodEdge = AtUnit(Get("t0/cell/1"), 0, 0.3f);
+  const Color blockMiddle = AtUnit(Get("t0/cell/0"), 0, 0),
+              foodMiddle = AtUnit(Get("t0/cell/1"), 0, 0);
+  const Color blockEdge = AtUnit(Get("t0/cell/0"), 0, 0.3f),
+              foodEdge = AtUnit(Get("t0/cell/1"), 0, 0.3f);
   EXPECT_LT(ColourDistance(blockMiddle, blockEdge), 0.05f) << "a block has a flat face";
   EXPECT_GT(ColourDistance(foodMiddle, foodEdge), 0.2f) << "the food has something set in";
 }
