@@ -202,6 +202,16 @@ bool Prefs::Open() {
     Log::Warning("settings store has no file name; settings are kept in memory only");
     return false;
   }
+  {
+    // A folder, device or pipe at the path is somebody else's: it is never
+    // moved, and the settings stay in memory.
+    std::error_code ec;
+    const fs::file_status st = fs::status(path_, ec);
+    if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
+      Log::Error("settings store " + path_ + " is not a file; settings are kept in memory only");
+      return false;
+    }
+  }
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) {
     std::error_code ec;

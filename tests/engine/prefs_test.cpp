@@ -244,6 +244,18 @@ TEST_F(PrefsTest, AnUnusablePathKeepsSettingsInMemory) {
   EXPECT_EQ(ReadFile(dir_ / "file"), "not a folder");
 }
 
+TEST_F(PrefsTest, AFolderAtTheStorePathIsLeftAlone) {
+  fs::create_directory(path_);
+  WriteFile(fs::path(path_) / "keep.txt", "mine");
+  Prefs prefs(path_);
+  EXPECT_FALSE(prefs.persistent());
+  EXPECT_FALSE(prefs.setAsidePath().has_value());
+  EXPECT_TRUE(LoggedProblem({"not a file"}));
+  EXPECT_EQ(ReadFile(fs::path(path_) / "keep.txt"), "mine");
+  prefs.SetInt("a", 1);
+  EXPECT_EQ(prefs.GetInt("a"), 1);
+}
+
 TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueStaysForTheSession) {
   Prefs prefs(path_);
   prefs.SetInt("before", 1);
