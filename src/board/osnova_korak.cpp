@@ -12,7 +12,9 @@ bool KontrolaMatriceOsnova::JeSlobodno(int b) const {
 }
 
 void KontrolaMatriceOsnova::Move(std::string_view /*lok*/) {
-  if (zabraniMove || matricaPolja.empty()) return;
+  // A game that has ended takes no step: the first step of a countdown that
+  // was running when the snake died (or while it is rewound) would move it.
+  if (zabraniMove || krajIgre || matricaPolja.empty()) return;
   ZaustaviKorak();
 
   const poljeMatrice h0{pozicijaGlaveX, pozicijaGlaveY};

@@ -68,6 +68,21 @@ JednaBrojkaMT& NapraviCifru(engine::Scene& scene, const std::string& ime,
   return cifra;
 }
 
+void NapraviCifreSkora(engine::Scene& scene, engine::GameObject& roditelj,
+                       KontrolaMatriceOsnova& tabla, engine::Vec3 prva, float razmak,
+                       const std::string& prefiks, int redCrtanja) {
+  static const char* kImena[4] = {"HiljadeScore", "StotineScore", "DeseticeScore", "JediniceScore"};
+  JednaBrojkaMT* score[4];
+  for (int i = 0; i < 4; ++i) {
+    score[i] = &NapraviCifru(scene, kImena[i], &roditelj, {prva.x + i * razmak, prva.y, prva.z},
+                             prefiks, 0, redCrtanja);
+  }
+  tabla.hiljadeScore = score[0];
+  tabla.stotineScore = score[1];
+  tabla.deseticeScore = score[2];
+  tabla.jediniceScore = score[3];
+}
+
 void BuildClassicTheme(SceneContext& ctx) {
   engine::Scene& s = ctx.scene;
   engine::GameObject& koren = s.Create("Tema2", nullptr, false);
@@ -106,17 +121,8 @@ void BuildClassicTheme(SceneContext& ctx) {
   Slika(s, "PlocaTable", &koren,
         {x0 + (pw - 1) * 0.2345f * 0.5f, y0 + (ph - 1) * 0.2344f * 0.5f, 0}, "t1/board", kRedPloce);
 
-  // Score: four LCD digits reading 0000 until the first food.
-  const char* imena[4] = {"HiljadeScore", "StotineScore", "DeseticeScore", "JediniceScore"};
-  JednaBrojkaMT* score[4];
-  for (int i = 0; i < 4; ++i) {
-    score[i] = &NapraviCifru(s, imena[i], &koren, {kScoreX + i * kRazmakCifara, kVisinaHuda, 0},
-                             "digit/lcd/", 0, kRedHuda);
-  }
-  tabla.hiljadeScore = score[0];
-  tabla.stotineScore = score[1];
-  tabla.deseticeScore = score[2];
-  tabla.jediniceScore = score[3];
+  NapraviCifreSkora(s, koren, tabla, {kScoreX, kVisinaHuda, 0}, kRazmakCifara, "digit/lcd/",
+                    kRedHuda);
 
   // The special food's counter and kind, hidden until a special appears.
   tabla.deseticeBroj = &NapraviCifru(s, "DeseticeBroj", &koren, {kBrojacX, kVisinaHuda, 0},

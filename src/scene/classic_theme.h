@@ -29,3 +29,10 @@ class JednaBrojkaMT;
 JednaBrojkaMT& NapraviCifru(engine::Scene& scene, const std::string& ime,
                             engine::GameObject* roditelj, engine::Vec3 p,
                             const std::string& prefiks, int prikazano, int redCrtanja);
+
+// The board's four score digits, thousands first from `prva` to the right
+// `razmak` apart, reading 0000 until the first food.
+class KontrolaMatriceOsnova;
+void NapraviCifreSkora(engine::Scene& scene, engine::GameObject& roditelj,
+                       KontrolaMatriceOsnova& tabla, engine::Vec3 prva, float razmak,
+                       const std::string& prefiks, int redCrtanja);

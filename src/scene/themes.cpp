@@ -1,5 +1,9 @@
 #include "scene/themes.h"
 
+#include "scene/theme_parts.h"
+
 void BuildOtherThemes(SceneContext& ctx) {
-  (void)ctx;
+  teme::BuildBlocksTheme(ctx);
+  teme::BuildSteroidsTheme(ctx);
+  teme::BuildExpertTheme(ctx);
 }

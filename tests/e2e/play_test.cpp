@@ -32,7 +32,7 @@ const char* kGame =
     "print messages\n";
 
 TEST(Play, TheSameSeedReplaysTheSameGame) {
-  for (int theme : {1}) {
+  for (int theme : {0, 1, 2, 3}) {
     SCOPED_TRACE(theme);
     GameRun a = RunGame(Args(theme, 42), kGame);
     GameRun b = RunGame(Args(theme, 42), kGame);
@@ -63,6 +63,27 @@ TEST(Play, ClassicBoardStartsWithItsCountdown) {
   EXPECT_EQ(playing["stepPending"], true);
   EXPECT_EQ(playing["head"], json::array({11, 12}));
   EXPECT_EQ(a[2]["temaBroj"], 1);
+}
+
+TEST(Play, EveryThemeReportsItsOwnBoard) {
+  const struct {
+    int theme;
+    const char* field;  // a field only this theme's board reports
+    bool hasSpecial;
+  } cases[] = {{0, nullptr, false},
+               {1, "specijalka", true},
+               {2, "scoreText", false},
+               {3, "bojeRepova", true}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.theme);
+    GameRun r = RunGame(Args(c.theme, 9), "frames 1\nwait 2\nprint board\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json b = r.answers().at(0);
+    EXPECT_EQ(b["theme"], c.theme);
+    EXPECT_EQ(b.contains("specijalka"), c.hasSpecial);
+    if (c.field) EXPECT_TRUE(b.contains(c.field));
+    EXPECT_EQ(b["poceoIgru"], true);
+  }
 }
 
 TEST(Play, BoardSizeOverride) {

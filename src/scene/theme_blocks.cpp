@@ -1,0 +1,46 @@
+// Theme 0's scene content: the root "Tema1" with the brick-game background
+// and plate, the board "KontrolaMatriceTetris" with its two-picture cell
+// template, the score on four block digits and the countdown.
+#include "board/jedna_brojka_mt.h"
+#include "engine/engine.h"
+#include "scene/art.h"
+#include "scene/classic_theme.h"
+#include "scene/theme_parts.h"
+#include "themes/kontrola_matrice_tetris_mt.h"
+#include "themes/parce_table_tetris.h"
+
+namespace teme {
+
+namespace {
+
+constexpr int kTema = 0;
+// The score digits on the right of the HUD row.
+constexpr float kScoreX = 1.25f;
+constexpr float kRazmakCifara = 0.34f;
+
+engine::GameObject& NapraviPoljeBlokova(engine::Scene& scene, engine::GameObject* roditelj) {
+  engine::GameObject& o = scene.Create("Polje", roditelj);
+  DodajSlikePolja(scene, o, o.Add<ParceTableTetris>(), "t0/cell/", 2, kRedPolja);
+  return o;
+}
+
+}  // namespace
+
+void BuildBlocksTheme(SceneContext& ctx) {
+  engine::Scene& s = ctx.scene;
+  engine::GameObject& koren = NapraviKoren(ctx, kTema);
+
+  engine::GameObject& objekat = s.Create("KontrolaMatriceTetris", &koren);
+  auto& tabla = objekat.Add<KontrolaMatriceTetrisMT>();
+  PostaviVelicinu(ctx, tabla);
+  PoveziTablu(ctx, koren, tabla, NapraviPoljeBlokova);
+  PostaviPlocu(ctx, koren, tabla, kTema, art::kBlockCell);
+
+  NapraviCifreSkora(s, koren, tabla, {kScoreX, kVisinaHuda, 0}, kRazmakCifara, "digit/block/",
+                    kRedHuda);
+
+  tabla.odbrojavanjeGame =
+      &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "digit/block/", engine::Color{});
+}
+
+}  // namespace teme

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "board/kontrola_matrice_osnova.h"
+#include "engine/game_object.h"
+#include "engine/math.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "scene/scene_context.h"
+
+// Building blocks of the themes' scene content (themes 0, 2 and 3): the theme
+// root with its background, the board size, the board object's wiring and its
+// plate, the countdown display and HUD texts and pictures.
+
+namespace teme {
+
+// Drawing order within the world layer.
+constexpr int kRedPozadine = 0;
+constexpr int kRedPloce = 1;
+constexpr int kRedPolja = 2;
+constexpr int kRedHuda = 3;
+// The HUD row above every board, level with the pause button.
+constexpr float kVisinaHuda = 4.55f;
+
+// Board sizes that fit the screen above the controls with the fixed grid
+// origins: 20 x 18 cells for themes 0, 2 and 3.
+constexpr int kSirina = 20;
+constexpr int kVisina = 18;
+
+// The theme root "Tema<theme + 1>" (inactive until play begins), stored in
+// ctx.teme[theme], with the theme's background picture.
+engine::GameObject& NapraviKoren(SceneContext& ctx, int theme);
+
+// The board size: the override of the options if given, else 20 x 18.
+void PostaviVelicinu(const SceneContext& ctx, KontrolaMatriceOsnova& tabla);
+
+// Wires the board's holder, template, camera and scheme areas.
+void PoveziTablu(SceneContext& ctx, engine::GameObject& koren, KontrolaMatriceOsnova& tabla,
+                 KontrolaMatriceOsnova::SablonPolja sablon);
+
+// Centre of the board's grid of cells (by the board's own placement, for the
+// size the board will clamp to).
+engine::Vec2 SredinaTable(const KontrolaMatriceOsnova& tabla);
+
+// Registers the theme's board plate for the board's grid and places it
+// behind the cells.
+void PostaviPlocu(SceneContext& ctx, engine::GameObject& koren, const KontrolaMatriceOsnova& tabla,
+                  int theme, engine::Vec2 korak);
+
+// A sprite object at a local position.
+engine::GameObject& Slika(engine::Scene& s, const std::string& ime, engine::GameObject* roditelj,
+                          engine::Vec3 p, const std::string& slika, int red, bool aktivan = true);
+
+// A text object at a local position, in the bold digits face.
+engine::TextRenderer& Tekst(engine::Scene& s, const std::string& ime, engine::GameObject* roditelj,
+                            engine::Vec3 p, const std::string& tekst, float velicina,
+                            engine::Color boja, engine::TextAlign poravnanje, int red);
+
+// The countdown display "OdbrojavanjeGame" over the board's centre, on the
+// HUD layer: the shared disc with 3, 2, 1 shown one after another. The
+// numbers are the sprite digits "<prefiksCifara><n>" or, with an empty
+// prefix, text in `bojaTeksta`.
+engine::GameObject& NapraviOdbrojavanje(SceneContext& ctx, engine::GameObject& koren,
+                                        engine::Vec2 centar, const std::string& prefiksCifara,
+                                        engine::Color bojaTeksta);
+
+// Themes.
+void BuildBlocksTheme(SceneContext& ctx);    // theme 0, theme_blocks.cpp
+void BuildSteroidsTheme(SceneContext& ctx);  // theme 2, theme_steroids.cpp
+void BuildExpertTheme(SceneContext& ctx);    // theme 3, theme_expert.cpp
+
+}  // namespace teme

@@ -1,0 +1,82 @@
+// The coloured board's picture: its grid, the start colours, the colour
+// refresh of every cell, the score text and the board report.
+#include <algorithm>
+
+#include "themes/kontrola_matrice_expert.h"
+#include "themes/tekst_skora.h"
+
+namespace {
+
+bool JeTelo(int kod) {
+  return (kod >= 21 && kod <= 24) || (kod >= 31 && kod <= 34) || (kod >= 41 && kod <= 44) ||
+         (kod >= 51 && kod <= 54);
+}
+
+}  // namespace
+
+engine::Vec2 KontrolaMatriceExpert::PozicijaPolja(int i, int j) const {
+  return {-2.3182502f + i * 0.2445f, -0.20925f + j * 0.2445f};
+}
+
+void KontrolaMatriceExpert::InicijalizujMatricu() {
+  KontrolaMatriceOsnova::InicijalizujMatricu();
+  // One colour per start body cell; each goes in front, so the first drawn
+  // ends at the tail end.
+  bojeRepova.clear();
+  for (size_t i = 0; i < tail.size(); ++i) {
+    bojeRepova.insert(bojeRepova.begin(), Slucajan(0, kBrojBoja));
+  }
+  matricaBojenja.assign(matricaPolja.size(), kBezBoje);
+}
+
+void KontrolaMatriceExpert::OsveziSliku() {
+  matricaBojenja.assign(matricaPolja.size(), kBezBoje);
+  // Colours stay with the position counted from the neck, not with the cell.
+  for (size_t i = 0; i < tail.size() && i < bojeRepova.size(); ++i) {
+    if (!UnutarTable(tail[i].x, tail[i].y)) continue;
+    matricaBojenja[static_cast<size_t>(tail[i].x) * visina() + tail[i].y] = bojeRepova[i];
+  }
+  const size_t n = std::min(matricaPolja.size(), prethodnamatricaPolja.size());
+  for (size_t k = 0; k < n; ++k) {
+    PromeniPolje(static_cast<int>(k / visina()), static_cast<int>(k % visina()), matricaPolja[k]);
+    prethodnamatricaPolja[k] = matricaPolja[k];
+  }
+}
+
+int KontrolaMatriceExpert::BojaZaKod(int kod, size_t k) const {
+  if (JeTelo(kod)) return k < matricaBojenja.size() ? matricaBojenja[k] : kBezBoje;
+  if (kod == kod::kHrana) return trenutnaBoja;
+  return kBezBoje;
+}
+
+void KontrolaMatriceExpert::PromeniPolje(int x, int y, int vrednost) {
+  const auto tip = TipZaKod(vrednost);
+  if (!tip) return;
+  ParceTableMT* prikaz = PrikazPolja(x, y);
+  if (!prikaz) return;
+  const size_t k = static_cast<size_t>(x) * visina() + y;
+  if (auto* obojen = dynamic_cast<ParceTableExpertMT*>(prikaz)) {
+    obojen->UkljuciDeo(*tip, BojaZaKod(vrednost, k));
+  } else {
+    prikaz->UkljuciDeo(*tip);
+  }
+}
+
+void KontrolaMatriceExpert::OsveziScore() {
+  PrikaziScoreTekst(scoreText, trenutanScore);
+}
+
+void KontrolaMatriceExpert::PrePrikazaSnimka(size_t i) {
+  // The body's colours follow the rewound tail.
+  if (i < sviRepovi.size()) tail = sviRepovi[i];
+}
+
+void KontrolaMatriceExpert::DopuniIzvestaj(BoardReport& r) const {
+  r.pravaBrzina = pravaBrzina;
+  r.brojkaHrane = brojkaHrane;
+  r.trenutnaBoja = trenutnaBoja;
+  r.bojeRepova = bojeRepova;
+  r.scoreText = TekstObjekta(scoreText);
+  r.specijalka = BoardReport::Specijalka{specijalkaAktivna, brojKorakaSpecijalka,
+                                         trenutnaSpecijalkaX, trenutnaSpecijalkaY};
+}
