@@ -81,7 +81,9 @@ TEST(Play, EveryThemeReportsItsOwnBoard) {
     const json b = r.answers().at(0);
     EXPECT_EQ(b["theme"], c.theme);
     EXPECT_EQ(b.contains("specijalka"), c.hasSpecial);
-    if (c.field) EXPECT_TRUE(b.contains(c.field));
+    if (c.field) {
+      EXPECT_TRUE(b.contains(c.field));
+    }
     EXPECT_EQ(b["poceoIgru"], true);
   }
 }
