@@ -95,14 +95,14 @@ void KontrolaMatriceMT::UgasiSpecijalku() {
   if (kontrolaSpec) kontrolaSpec->IskljuciSve();
 }
 
-void KontrolaMatriceMT::PostaviBrojZaSpecijalku(int spec) {
-  if (spec == -1) {
+void KontrolaMatriceMT::PostaviBrojZaSpecijalku(int n) {
+  if (n == -1) {
     if (deseticeBroj) deseticeBroj->UkljuciDeoInt(-1);
     if (jediniceBroj) jediniceBroj->UkljuciDeoInt(-1);
     return;
   }
-  if (deseticeBroj) deseticeBroj->UkljuciDeoInt(spec / 10);
-  if (jediniceBroj) jediniceBroj->UkljuciDeoInt(spec % 10);
+  if (deseticeBroj) deseticeBroj->UkljuciDeoInt(n / 10);
+  if (jediniceBroj) jediniceBroj->UkljuciDeoInt(n % 10);
 }
 
 void KontrolaMatriceMT::DopuniIzvestaj(BoardReport& r) const {

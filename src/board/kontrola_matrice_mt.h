@@ -25,7 +25,7 @@ class KontrolaMatriceMT : public KontrolaMatriceOsnova {
   // three columns; (-1, -1) after 40 tries.
   poljeMatrice NadjiDvaPraznaPolja();
   void UgasiSpecijalku() override;
-  void PostaviBrojZaSpecijalku(int spec) override;
+  void PostaviBrojZaSpecijalku(int n) override;
 
  protected:
   void OdbrojSpecijalku() override;

@@ -148,7 +148,7 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
   poljeMatrice NadjiPraznoPolje();
   virtual void PostaviSpecijalnuHranu() {}
   virtual void UgasiSpecijalku() {}
-  virtual void PostaviBrojZaSpecijalku(int spec) { (void)spec; }
+  virtual void PostaviBrojZaSpecijalku(int n) { (void)n; }
   // Shows the score (on the four score digits unless a theme shows it otherwise).
   virtual void OsveziScore();
 

@@ -130,11 +130,11 @@ void BuildClassicTheme(SceneContext& ctx) {
   tabla.jediniceBroj =
       &NapraviCifru(s, "JediniceBroj", &koren, {kBrojacX + kRazmakCifara, kVisinaHuda, 0},
                     "digit/lcd/", -1, kRedHuda);
-  engine::GameObject& spec = s.Create("KontrolaSpecijalki", &koren);
-  spec.SetLocalPosition({kIndikatorX, kVisinaHuda, 0});
-  auto& indikator = spec.Add<KontrolaSpecijalkiMT>();
+  engine::GameObject& indikatorObjekat = s.Create("KontrolaSpecijalki", &koren);
+  indikatorObjekat.SetLocalPosition({kIndikatorX, kVisinaHuda, 0});
+  auto& indikator = indikatorObjekat.Add<KontrolaSpecijalkiMT>();
   for (int k = 0; k < 5; ++k) {
-    indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &spec, {},
+    indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &indikatorObjekat, {},
                                     "t1/indicator/" + std::to_string(k), kRedHuda, false));
   }
   tabla.kontrolaSpec = &indikator;

@@ -46,11 +46,11 @@ void BuildExpertTheme(SceneContext& ctx) {
   tabla.vremeSpec = &Tekst(s, "VremeSpec", &koren, {kVremeX, kVisinaHuda, 0}, "", 0.42f, kTinta,
                            engine::TextAlign::Left, kRedHuda);
 
-  engine::GameObject& spec = s.Create("SpecijalkeTreca", &koren);
-  spec.SetLocalPosition({kIndikatorX, kVisinaHuda, 0});
-  auto& indikator = spec.Add<SpecijalkeTreca>();
+  engine::GameObject& indikatorObjekat = s.Create("SpecijalkeTreca", &koren);
+  indikatorObjekat.SetLocalPosition({kIndikatorX, kVisinaHuda, 0});
+  auto& indikator = indikatorObjekat.Add<SpecijalkeTreca>();
   for (int k = 0; k < 5; ++k) {
-    indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &spec, {},
+    indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &indikatorObjekat, {},
                                     "t3/indicator/" + std::to_string(k), kRedHuda, false));
   }
   tabla.kontrolaSpec = &indikator;

@@ -59,11 +59,11 @@ void KontrolaMatriceExpert::OdbrojSpecijalku() {
   if (brojKorakaSpecijalka <= 0) UgasiSpecijalku();
 }
 
-void KontrolaMatriceExpert::PostaviBrojZaSpecijalku(int spec) {
+void KontrolaMatriceExpert::PostaviBrojZaSpecijalku(int n) {
   if (!vremeSpec) return;
-  if (spec < 0) {
+  if (n < 0) {
     vremeSpec->SetText("");
     return;
   }
-  vremeSpec->SetText((spec <= 9 ? "0" : "") + std::to_string(spec));
+  vremeSpec->SetText((n <= 9 ? "0" : "") + std::to_string(n));
 }

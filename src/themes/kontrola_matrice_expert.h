@@ -75,7 +75,7 @@ class KontrolaMatriceExpert : public KontrolaMatriceOsnova {
   void PostaviSpecijalnuHranu() override;
   void UgasiSpecijalku() override;
   // The countdown text: "25" .. "01"; -1 (or any negative) empties it.
-  void PostaviBrojZaSpecijalku(int spec) override;
+  void PostaviBrojZaSpecijalku(int n) override;
   // Ends a speed effect: the wait goes back to `pravaBrzina`.
   void VratiBrzinu();
 
