@@ -53,7 +53,9 @@ Collider* Camera::Raycast(Vec2 screen, float maxDistance) const {
   const Vec3 origin = ScreenToWorldPoint({screen.x, screen.y, 0});
   Collider* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
-  for (GameObject* o : scene().Objects()) {
+  // Raycasts and drawing only read the scene, so they walk it in place.
+  for (const auto& owned : scene().objects()) {
+    GameObject* o = owned.get();
     if (!o->activeInHierarchy() || !(mask_ & (1u << (o->layer() & 31)))) continue;
     for (auto& c : o->components()) {
       auto* col = dynamic_cast<Collider*>(c.get());
@@ -75,7 +77,8 @@ std::string Camera::RaycastName(Vec2 screen, float maxDistance) const {
 
 std::vector<Camera*> Camera::All(Scene& scene) {
   std::vector<Camera*> cams;
-  for (GameObject* o : scene.Objects()) {
+  for (const auto& owned : scene.objects()) {
+    GameObject* o = owned.get();
     if (!o->activeInHierarchy()) continue;
     for (auto& c : o->components()) {
       if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled()) cams.push_back(cam);

@@ -33,13 +33,14 @@ DrawList BuildDrawList(Engine& engine) {
   const Screen& screen = engine.screen();
   const std::vector<Camera*> cameras = Camera::All(engine.scene());
   if (!cameras.empty()) list.clear = cameras.front()->background();
-  const std::vector<GameObject*> objects = engine.scene().Objects();
+  const auto& objects = engine.scene().objects();
 
   for (Camera* cam : cameras) {
     const float ppu = cam->worldPerPixel() > 0 ? 1.0f / cam->worldPerPixel() : 0.0f;
     std::vector<Sortable> batch;
     size_t seq = 0;
-    for (GameObject* o : objects) {
+    for (const auto& owned : objects) {
+      GameObject* o = owned.get();
       if (!o->activeInHierarchy() || !(cam->cullingMask() & (1u << (o->layer() & 31)))) continue;
       for (auto& c : o->components()) {
         if (!c->enabled()) continue;
