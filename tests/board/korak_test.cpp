@@ -59,6 +59,90 @@ TEST_F(TablaTest, HeadMayEnterTheCellTheTailEndLeaves) {
   EXPECT_EQ(tabla->sviRepovi[0], rep);
 }
 
+// The new tail end takes its code from the cell it moves into and from the
+// direction the old tail end travelled (the two ways into each bend); the old
+// cell is emptied.
+TEST_F(TablaTest, TailEndTakesItsCodeFromTheBendOrStraightItEnters) {
+  const struct {
+    int staro, novo, kraj;
+  } slucajevi[] = {
+      // Right-bottom bend: down after travelling left, else right.
+      {12, 31, 14},
+      {13, 31, 11},
+      {12, 51, 14},
+      {13, 51, 11},
+      // Right-top bend: up after travelling left, else right.
+      {12, 32, 13},
+      {14, 32, 11},
+      {12, 52, 13},
+      {14, 52, 11},
+      // Left-bottom bend: left unless travelling right, then down.
+      {13, 33, 12},
+      {11, 33, 14},
+      {13, 53, 12},
+      {11, 53, 14},
+      // Left-top bend: left unless travelling right, then up.
+      {14, 34, 12},
+      {11, 34, 13},
+      {14, 54, 12},
+      {11, 54, 13},
+      // Straights and bulges keep their direction.
+      {11, 21, 11},
+      {12, 22, 12},
+      {13, 23, 13},
+      {14, 24, 14},
+      {11, 41, 11},
+      {12, 42, 12},
+      {13, 43, 13},
+      {14, 44, 14},
+  };
+  for (auto& s : slucajevi) {
+    SCOPED_TRACE(testing::Message() << s.staro << " into " << s.novo);
+    Napravi(10, 5);
+    Pokreni();
+    Postavi(Red(2, ". 11 21 21 21 1 . . . ."));
+    tabla->Polje(1, 2) = s.staro;
+    tabla->Polje(2, 2) = s.novo;
+    tabla->PomeriRep();
+    EXPECT_EQ(Kod(1, 2), 0);
+    EXPECT_EQ(Kod(2, 2), s.kraj);
+    const std::vector<poljeMatrice> rep = {{4, 2}, {3, 2}, {2, 2}};
+    EXPECT_EQ(tabla->tail, rep);
+    EXPECT_EQ(tabla->sviRepovi[0], rep);
+  }
+}
+
+// The cell the head leaves shows the piece joining the previous step's and
+// this step's directions, with the bulge when the previous step ate.
+TEST_F(TablaTest, NeckCodeJoinsThePreviousAndTheCurrentDirection) {
+  using S = SmerKretanja;
+  const struct {
+    S pre, sada;
+    int vrat;
+  } slucajevi[] = {
+      {S::Desno, S::Desno, 21}, {S::Desno, S::Gore, 34}, {S::Desno, S::Dole, 33},
+      {S::Levo, S::Levo, 22},   {S::Levo, S::Gore, 32},  {S::Levo, S::Dole, 31},
+      {S::Gore, S::Desno, 31},  {S::Gore, S::Levo, 33},  {S::Gore, S::Gore, 23},
+      {S::Dole, S::Desno, 32},  {S::Dole, S::Levo, 34},  {S::Dole, S::Dole, 24},
+  };
+  Napravi(10, 5);
+  Pokreni();
+  Postavi(Red(2, ". 11 21 21 21 1 . . . ."));
+  for (auto& s : slucajevi) {
+    for (bool pojeo : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(s.pre) << " then " << static_cast<int>(s.sada)
+                   << (pojeo ? " after eating" : ""));
+      tabla->prethodniSmerKretanja = s.pre;
+      tabla->smerKretanja = s.sada;
+      tabla->pojeoUPrethodnomKoraku = pojeo;
+      tabla->Polje(7, 0) = 0;
+      tabla->PodesiPoljeIzaGlave(7, 0);
+      EXPECT_EQ(Kod(7, 0), s.vrat + (pojeo ? 20 : 0));
+    }
+  }
+}
+
 TEST_F(TablaTest, TailEndCellRightAfterEatingIsACollision) {
   Napravi(10, 5);
   Pokreni();

@@ -224,6 +224,21 @@ TEST_F(TokTest, DeathRightAfterAReviveRewindsOverOneFrame) {
   EXPECT_EQ(tabla->smerKretanja, S::Desno);  // from the head's code
 }
 
+// Ozivi takes the last head-like cell in column-then-row order; codes 5 and
+// 65 give only the position, so the direction comes from an earlier head.
+TEST_F(TokTest, ReviveTakesTheLastHeadCodeInScanOrder) {
+  Zaustavi();
+  Pogini(*this, *tabla, 1);
+  tabla->Polje(3, 9) = 2;
+  tabla->Polje(15, 0) = 64;
+  tabla->Polje(15, 4) = 65;
+  tabla->Ozivi();
+  EXPECT_EQ(tabla->pozicijaGlaveX, 15);
+  EXPECT_EQ(tabla->pozicijaGlaveY, 4);
+  EXPECT_EQ(tabla->smerKretanja, S::Dole);
+  EXPECT_EQ(tabla->prethodniSmerKretanja, S::Dole);
+}
+
 TEST_F(TokTest, RewindThatEndsOnFoodPlacesNone) {
   Zaustavi();
   tabla->Polje(0, 0) = 71;

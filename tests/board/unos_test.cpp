@@ -188,6 +188,19 @@ TEST_F(UnosTest, TapTurnsRelativeToTheHeadOnBothAxes) {
   }
 }
 
+// A tap reads the direction set for the next step, not the last step's: set
+// to up while the last step went right, a tap to the right of the head turns
+// right (the last step's direction would have asked for up or down).
+TEST_F(UnosTest, TapTurnsByTheSetDirectionNotTheLastStep) {
+  Postavi(kDesno);
+  tabla->smerKretanja = S::Gore;
+  random->SetActive(true);
+  const engine::Vec2 glava = tabla->PozicijaPolja(tabla->pozicijaGlaveX, tabla->pozicijaGlaveY);
+  Dodir(Ekran({glava.x + 0.5f, glava.y + 1}));
+  EXPECT_EQ(tabla->smerKretanja, S::Desno);
+  EXPECT_EQ(Glava(), (poljeMatrice{6, 2}));
+}
+
 TEST_F(UnosTest, DirectionButtonsTurnOnlyAtRightAnglesOnceBegunAndBeforeTheEnd) {
   Postavi(kDesno);
   dugmad->SetActive(true);
