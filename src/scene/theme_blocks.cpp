@@ -14,9 +14,6 @@ namespace teme {
 namespace {
 
 constexpr int kTema = 0;
-// The score digits on the right of the HUD row.
-constexpr float kScoreX = 1.25f;
-constexpr float kRazmakCifara = 0.34f;
 
 engine::GameObject& NapraviPoljeBlokova(engine::Scene& scene, engine::GameObject* roditelj) {
   engine::GameObject& o = scene.Create("Polje", roditelj);
@@ -36,7 +33,7 @@ void BuildBlocksTheme(SceneContext& ctx) {
   PoveziTablu(ctx, koren, tabla, NapraviPoljeBlokova);
   PostaviPlocu(ctx, koren, tabla, kTema, art::kBlockCell);
 
-  NapraviCifreSkora(s, koren, tabla, {kScoreX, kVisinaHuda, 0}, kRazmakCifara, "digit/block/",
+  NapraviCifreSkora(s, koren, tabla, {kCifreSkoraX, kVisinaHuda, 0}, kRazmakCifara, "digit/block/",
                     kRedHuda);
 
   tabla.odbrojavanjeGame =

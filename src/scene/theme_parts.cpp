@@ -38,9 +38,10 @@ engine::GameObject& NapraviKoren(SceneContext& ctx, int theme) {
   return koren;
 }
 
-void PostaviVelicinu(const SceneContext& ctx, KontrolaMatriceOsnova& tabla) {
-  tabla.sirinaMatrice = kSirina;
-  tabla.visinaMatrice = kVisina;
+void PostaviVelicinu(const SceneContext& ctx, KontrolaMatriceOsnova& tabla, int sirina,
+                     int visina) {
+  tabla.sirinaMatrice = sirina;
+  tabla.visinaMatrice = visina;
   if (ctx.options.board) {
     tabla.sirinaMatrice = ctx.options.board->first;
     tabla.visinaMatrice = ctx.options.board->second;

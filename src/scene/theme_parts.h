@@ -22,6 +22,9 @@ constexpr int kRedPolja = 2;
 constexpr int kRedHuda = 3;
 // The HUD row above every board, level with the pause button.
 constexpr float kVisinaHuda = 4.55f;
+// Four sprite score digits on the right of the HUD row (themes 0 and 1).
+constexpr float kCifreSkoraX = 1.25f;
+constexpr float kRazmakCifara = 0.34f;
 
 // Board sizes that fit the screen above the controls with the fixed grid
 // origins: 20 x 18 cells for themes 0, 2 and 3.
@@ -32,8 +35,9 @@ constexpr int kVisina = 18;
 // ctx.teme[theme], with the theme's background picture.
 engine::GameObject& NapraviKoren(SceneContext& ctx, int theme);
 
-// The board size: the override of the options if given, else 20 x 18.
-void PostaviVelicinu(const SceneContext& ctx, KontrolaMatriceOsnova& tabla);
+// The board size: the override of the options if given, else the theme's own.
+void PostaviVelicinu(const SceneContext& ctx, KontrolaMatriceOsnova& tabla, int sirina = kSirina,
+                     int visina = kVisina);
 
 // Wires the board's holder, template, camera and scheme areas.
 void PoveziTablu(SceneContext& ctx, engine::GameObject& koren, KontrolaMatriceOsnova& tabla,

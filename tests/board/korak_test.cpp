@@ -232,13 +232,8 @@ TEST_F(TablaTest, EatingOrdinaryFoodGrowsScoresAndLeavesAWanderingBulge) {
   EXPECT_EQ(cifre[3], 5);
   EXPECT_EQ(cifre[0] * 100 + cifre[1] * 10 + cifre[2], 0);
   const auto p = Poruke();
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_EQ(p[0].to, "CoinsKontroler");
-  EXPECT_EQ(p[0].handler, "DodajPare");
-  EXPECT_EQ(p[0].arg, engine::MessageArg{1});
-  EXPECT_EQ(p[1].to, "ZvuciSve");
-  EXPECT_EQ(p[1].handler, "PustiZvuk");
-  EXPECT_EQ(p[1].arg, engine::MessageArg{7});
+  EXPECT_EQ(Opisi(p),
+            (std::vector<std::string>{"CoinsKontroler DodajPare 1", "ZvuciSve PustiZvuk 7"}));
 
   tabla->Move();
   EXPECT_EQ(Kod(6, 2), 41);  // the bulge shows once the head has left the food cell

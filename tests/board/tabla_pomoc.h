@@ -92,6 +92,8 @@ class TablaTest : public ::testing::Test {
   void Sekunde(double s) { driver->RunSeconds(s); }
   // Recorded name-addressed messages since the last call.
   std::vector<engine::MessageRecord> Poruke() { return eng->bus().Drain(); }
+  // Each recorded message as "target handler arg" (arg left out when none), in order.
+  static std::vector<std::string> Opisi(const std::vector<engine::MessageRecord>& poruke);
   // The handlers of the recorded messages to `objekat`, in order.
   static std::vector<std::string> Za(const std::vector<engine::MessageRecord>& poruke,
                                      const std::string& objekat);
@@ -300,6 +302,17 @@ inline void TablaTest::Postavi(const Slika& slika) {
   osnova->pojeoUPrethodnomKoraku = false;
   osnova->OsveziSliku();
   Zaustavi();
+}
+
+inline std::vector<std::string> TablaTest::Opisi(const std::vector<engine::MessageRecord>& poruke) {
+  std::vector<std::string> out;
+  for (const auto& m : poruke) {
+    std::string d = m.to + " " + m.handler;
+    if (const int* i = std::get_if<int>(&m.arg)) d += " " + std::to_string(*i);
+    if (const std::string* t = std::get_if<std::string>(&m.arg)) d += " \"" + *t + "\"";
+    out.push_back(std::move(d));
+  }
+  return out;
 }
 
 inline std::vector<std::string> TablaTest::Za(const std::vector<engine::MessageRecord>& poruke,

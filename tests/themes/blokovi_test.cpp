@@ -85,11 +85,8 @@ TEST_F(BlokoviTest, EatingPlaysItsSoundBeforeTheCoinAndNeverBringsSpecialFood) {
     Poruke();
     t->Move();
     const auto p = Poruke();
-    ASSERT_EQ(p.size(), 2u);
-    EXPECT_EQ(p[0].to, "ZvuciSve");
-    EXPECT_EQ(p[0].arg, engine::MessageArg{6});
-    EXPECT_EQ(p[1].to, "CoinsKontroler");
-    EXPECT_EQ(p[1].arg, engine::MessageArg{1});
+    EXPECT_EQ(Opisi(p),
+              (std::vector<std::string>{"ZvuciSve PustiZvuk 6", "CoinsKontroler DodajPare 1"}));
     EXPECT_EQ(t->trenutanScore, 5);
     EXPECT_EQ(score[3]->Prikazano(), 5);
     EXPECT_EQ(t->brojPojedenih, pre + 1);

@@ -91,11 +91,8 @@ TEST_F(ExpertTokTest, EatingTheSpecialKeepsTheHeadAndSwitchesItOff) {
   EXPECT_EQ(t->trenutanScore, 30);
   EXPECT_EQ(Tekst(t->scoreText), "30");
   const auto p = Poruke();
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_EQ(p[0].to, "CoinsKontroler");
-  EXPECT_EQ(p[0].arg, engine::MessageArg{2});
-  EXPECT_EQ(p[1].to, "ZvuciSve");
-  EXPECT_EQ(p[1].arg, engine::MessageArg{5});
+  EXPECT_EQ(Opisi(p),
+            (std::vector<std::string>{"CoinsKontroler DodajPare 2", "ZvuciSve PustiZvuk 5"}));
   // The food count is untouched and no new food comes with a special.
   EXPECT_EQ(t->brojPojedenih, 0);
   EXPECT_EQ(t->brojSvihPojedenih, 1);
@@ -109,11 +106,8 @@ TEST_F(ExpertTokTest, OrdinaryFoodScoresFiveWithSoundNine) {
   t->Move();
   EXPECT_EQ(Tekst(t->scoreText), "5");
   const auto p = Poruke();
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_EQ(p[0].to, "CoinsKontroler");
-  EXPECT_EQ(p[0].arg, engine::MessageArg{1});
-  EXPECT_EQ(p[1].to, "ZvuciSve");
-  EXPECT_EQ(p[1].arg, engine::MessageArg{9});
+  EXPECT_EQ(Opisi(p),
+            (std::vector<std::string>{"CoinsKontroler DodajPare 1", "ZvuciSve PustiZvuk 9"}));
   EXPECT_EQ(t->trenutnaBoja, 4);
 }
 

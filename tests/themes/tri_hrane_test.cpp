@@ -56,11 +56,8 @@ TEST_F(TriHraneTest, EachKindScoresItsPointsWithSoundEightAndOneCoin) {
     EXPECT_EQ(t->brojPojedenih, 1);
     EXPECT_EQ(t->brojSvihPojedenih, 1);
     const auto p = Poruke();
-    ASSERT_EQ(p.size(), 2u);
-    EXPECT_EQ(p[0].to, "ZvuciSve");
-    EXPECT_EQ(p[0].arg, engine::MessageArg{8});
-    EXPECT_EQ(p[1].to, "CoinsKontroler");
-    EXPECT_EQ(p[1].arg, engine::MessageArg{1});
+    EXPECT_EQ(Opisi(p),
+              (std::vector<std::string>{"ZvuciSve PustiZvuk 8", "CoinsKontroler DodajPare 1"}));
     // Exactly one new food, and no search for a special.
     EXPECT_EQ(Kod(0, 0), 72);
     EXPECT_EQ(Hrana().size(), 3u);
