@@ -14,13 +14,12 @@
 #include <random>
 #include <string>
 
+#include "common/stanje_igre.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "platform/headless/headless_driver.h"
 #include "provera_zmije.h"
 #include "scene/scene_builder.h"
-#include "screens/kontrola_dijaloga_mt.h"
-#include "services/komunikacija_mt.h"
 #include "soak_igrac.h"
 
 namespace tema_test {
@@ -153,8 +152,7 @@ TEST(SoakTest, RandomPlayOverTheFourThemesKeepsEveryBoardConsistent) {
   const auto seme = static_cast<uint64_t>(IzOkruzenja("MW_SOAK_SEED", 1));
   engine::Log::SetEcho(false);
   engine::Log::Drain();
-  KomunikacijaMT::Chartboost = false;
-  KontrolaDijalogaMT::DijalogPrikazan = false;
+  ResetujStanjeIgre();
 
   Soak soak(seme);
   long kadrova = 0;
