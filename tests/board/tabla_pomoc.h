@@ -139,7 +139,7 @@ template <class T>
 T& TablaTest::NapraviSa(int w, int h, uint64_t seme) {
   KomunikacijaMT::Chartboost = false;
   KontrolaDijalogaMT::DijalogPrikazan = false;
-  eng = std::make_unique<engine::Engine>(engine::EngineConfig{seme, ":memory:", "data"});
+  eng = std::make_unique<engine::Engine>(engine::EngineConfig{seme, "data"});
   driver = std::make_unique<HeadlessDriver>(*eng);
   eng->bus().SetRecording(true);
   engine::Scene& s = eng->scene();
