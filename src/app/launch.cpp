@@ -8,6 +8,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/store/sqlite_prefs.h"
 #include "platform/text/fribidi_shaper.h"
+#include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
 
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
@@ -46,6 +47,7 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
       config, MakePrefs(options.prefs ? *options.prefs : app_paths::DefaultPrefsPath()));
   game->bus().SetRecording(true);
   game->services().SetShaper(MakeTextShaper());
+  game->resources().SetTableReader(xml::MakeTableReader());
   SceneOptions scene;
   scene.theme = options.theme;
   scene.board = options.board;
