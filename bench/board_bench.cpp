@@ -11,7 +11,7 @@
 #include "board/kontrola_matrice_mt.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
-#include "scene/classic_theme.h"
+#include "scene/themes/theme_classic.h"
 
 namespace {
 

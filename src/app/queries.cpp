@@ -41,15 +41,6 @@ IzvestajTable* BoardInPlay(engine::Engine& e) {
   return nullptr;
 }
 
-// The object by name: the first active one, else the first one at all.
-engine::GameObject* AnyByName(engine::Engine& e, const std::string& name) {
-  if (engine::GameObject* o = e.scene().Find(name)) return o;
-  for (auto& o : e.scene().objects()) {
-    if (!o->destroyed() && o->name() == name) return o.get();
-  }
-  return nullptr;
-}
-
 json ObjectJson(engine::GameObject& o) {
   json j;
   j["name"] = o.name();
@@ -200,7 +191,7 @@ std::optional<json> Answer(engine::Engine& e, const std::vector<std::string>& ar
       error = "usage: print object NAME";
       return std::nullopt;
     }
-    engine::GameObject* o = AnyByName(e, args[1]);
+    engine::GameObject* o = e.scene().FindIncludingInactive(args[1]);
     if (!o) {
       error = "print object: no object named \"" + args[1] + "\"";
       return std::nullopt;

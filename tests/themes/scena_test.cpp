@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "platform/headless/headless_driver.h"
-#include "scene/art.h"
+#include "scene/art/art.h"
 #include "scene/scene_builder.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "themes/kontrola_matrice_expert.h"

@@ -3,9 +3,9 @@
 // template, the score on four block digits and the countdown.
 #include "board/jedna_brojka_mt.h"
 #include "engine/engine.h"
-#include "scene/art.h"
-#include "scene/classic_theme.h"
-#include "scene/theme_parts.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_classic.h"
+#include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_tetris_mt.h"
 #include "themes/parce_table_tetris.h"
 

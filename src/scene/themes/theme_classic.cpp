@@ -1,12 +1,12 @@
-#include "scene/classic_theme.h"
+#include "scene/themes/theme_classic.h"
 
 #include "board/jedna_brojka_mt.h"
 #include "board/kontrola_matrice_mt.h"
 #include "board/kontrola_specijalki_mt.h"
 #include "engine/engine.h"
 #include "engine/render.h"
-#include "scene/art.h"
-#include "scene/theme_parts.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_parts.h"
 
 using namespace teme;
 

@@ -2,7 +2,7 @@
 // every part of the snake, an amber block with a set-in stone for the food,
 // on a dark night-blue field whose unlit cells show faintly.
 
-#include "scene/art_kit.h"
+#include "scene/art/art_kit.h"
 
 namespace art::kit {
 

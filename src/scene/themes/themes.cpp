@@ -1,6 +1,6 @@
-#include "scene/themes.h"
+#include "scene/themes/themes.h"
 
-#include "scene/theme_parts.h"
+#include "scene/themes/theme_parts.h"
 
 void BuildOtherThemes(SceneContext& ctx) {
   teme::BuildBlocksTheme(ctx);

@@ -1,10 +1,10 @@
-#include "scene/theme_parts.h"
+#include "scene/themes/theme_parts.h"
 
 #include <algorithm>
 
 #include "board/odbrojavanje.h"
 #include "engine/engine.h"
-#include "scene/art.h"
+#include "scene/art/art.h"
 #include "scene/controls.h"
 
 namespace teme {

@@ -4,9 +4,9 @@
 // 10), the score text, a legend of the three foods and their points, and the
 // countdown.
 #include "engine/engine.h"
-#include "scene/art.h"
-#include "scene/classic_theme.h"
-#include "scene/theme_parts.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_classic.h"
+#include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_steroids_mt.h"
 
 namespace teme {

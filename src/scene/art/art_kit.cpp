@@ -1,4 +1,4 @@
-#include "scene/art_kit.h"
+#include "scene/art/art_kit.h"
 
 #include <algorithm>
 #include <cmath>

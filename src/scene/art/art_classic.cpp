@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "scene/art_kit.h"
+#include "scene/art/art_kit.h"
 
 namespace art::kit {
 

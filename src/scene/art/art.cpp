@@ -1,9 +1,9 @@
-#include "scene/art.h"
+#include "scene/art/art.h"
 
 #include <cmath>
 #include <string>
 
-#include "scene/art_kit.h"
+#include "scene/art/art_kit.h"
 
 namespace art {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "scene/art_kit.h"
+#include "scene/art/art_kit.h"
 
 namespace art::kit {
 

@@ -3,9 +3,9 @@
 // template and the ten food colours, the score text, the special's kind
 // indicator and countdown text, and the countdown.
 #include "engine/engine.h"
-#include "scene/art.h"
-#include "scene/classic_theme.h"
-#include "scene/theme_parts.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_classic.h"
+#include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_expert.h"
 
 namespace teme {
