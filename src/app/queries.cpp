@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/teme.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -33,7 +34,8 @@ json ArgJson(const engine::MessageArg& arg) {
 
 IzvestajTable* BoardInPlay(engine::Engine& e) {
   const int theme = PocetniEkranMT::temaBroj;
-  engine::GameObject* o = e.scene().Find(BoardObjectName(theme));
+  if (!tema::PostojiTema(theme)) return nullptr;
+  engine::GameObject* o = e.scene().Find(tema::Tema(theme).objekatTable);
   if (!o) return nullptr;
   for (auto& c : o->components()) {
     if (auto* r = dynamic_cast<IzvestajTable*>(c.get())) return r;
@@ -120,12 +122,6 @@ json Float(float value) {
   double shortest = 0;
   std::from_chars(buf, res.ptr, shortest);
   return shortest;
-}
-
-const char* BoardObjectName(int theme) {
-  static const char* kNames[] = {"KontrolaMatriceTetris", "KontrolaMatrice",
-                                 "KontrolaMatriceSteroids", "KontrolaMatriceExpert"};
-  return theme >= 0 && theme < 4 ? kNames[theme] : "";
 }
 
 json BoardJson(const BoardReport& r) {

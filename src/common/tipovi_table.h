@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/teme.h"
+
 // The shared types of every board engine: directions, board cells, cell
-// codes, picture kinds of a cell, digit symbols and the theme index.
+// codes, picture kinds of a cell and digit symbols (the theme index and its
+// table are in teme.h).
 
 // Direction of travel. The value is also the order of the arrow keys' table.
 enum class SmerKretanja : int32_t { Desno = 0, Levo = 1, Gore = 2, Dole = 3 };
@@ -113,15 +116,6 @@ enum class VrstaSimbola : int32_t {
   Devet,
   Prazno,
 };
-
-// Theme index `temaBroj`: which board engine plays.
-namespace tema {
-inline constexpr int kBlokovi = 0;   // plain blocks
-inline constexpr int kKlasicna = 1;  // classic, two-cell special food
-inline constexpr int kTriHrane = 2;  // three foods at once
-inline constexpr int kBoje = 3;      // coloured, special food with effects
-inline constexpr int kBrojTema = 4;
-}  // namespace tema
 
 // The opposite direction.
 SmerKretanja Suprotan(SmerKretanja s);
