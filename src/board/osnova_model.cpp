@@ -59,12 +59,12 @@ void KontrolaMatriceOsnova::InicijalizujMatricu() {
 
   const int hx = sirina_ / 2;
   const int hy = visina_ / 2 + 2;
-  Polje(hx, hy) = 1;
+  Polje(hx, hy) = kod::Glava(SmerKretanja::Desno);
   pozicijaGlaveX = hx;
   pozicijaGlaveY = hy;
   tail.clear();
   for (int i = 1; i <= 5; ++i) {
-    Polje(hx - i, hy) = i < 5 ? 21 : 11;
+    Polje(hx - i, hy) = i < 5 ? kod::Telo(SmerKretanja::Desno) : kod::KrajRepa(SmerKretanja::Desno);
     tail.push_back({hx - i, hy});
   }
   matriceStanja.Isprazni();

@@ -42,6 +42,53 @@ inline constexpr bool JeSpecijalka(int c) {
 inline constexpr bool JeKrajRepa(int c) {
   return c >= 11 && c <= 19;
 }
+
+// The snake's codes by direction (`SmerKretanja`: 0 right, 1 left, 2 up, 3 down).
+// The head: 1..4.
+inline constexpr int Glava(SmerKretanja s) {
+  return static_cast<int>(s) + 1;
+}
+// The head while the cell straight ahead holds food: 61..64.
+inline constexpr int GlavaPredHranom(SmerKretanja s) {
+  return Glava(s) + kDodatakHraneIspred;
+}
+// A straight body piece: 21..24.
+inline constexpr int Telo(SmerKretanja s) {
+  return static_cast<int>(s) + 21;
+}
+// The tail end: 11..14.
+inline constexpr int KrajRepa(SmerKretanja s) {
+  return static_cast<int>(s) + 11;
+}
+// The four bends, 31..34 (51..54 with the swallowed-food bulge).
+inline constexpr int kKrivina1 = 31;  // joins the right and bottom sides
+inline constexpr int kKrivina2 = 32;  // joins the right and top sides
+inline constexpr int kKrivina3 = 33;  // joins the left and bottom sides
+inline constexpr int kKrivina4 = 34;  // joins the left and top sides
+// The tail end that takes over a straight piece: the same units digit, so
+// the same direction of travel (21 or 41 -> 11).
+inline constexpr int KrajRepaIz(int telo) {
+  return telo % 10 + 10;
+}
+// A body code without its bulge (51 -> 31, 41 -> 21); other codes stay.
+inline constexpr int BezIspupcenja(int c) {
+  return c >= 41 && c <= 54 ? c - kDodatakIspupcenja : c;
+}
+// A body piece: straight or bent, with or without the bulge.
+inline constexpr bool JeTelo(int c) {
+  const int t = BezIspupcenja(c);
+  return (t >= 21 && t <= 24) || (t >= kKrivina1 && t <= kKrivina4);
+}
+// What the revive's scan takes for the head: 1..5 and 61..65.
+inline constexpr bool JeGlavaPriSkeniranju(int c) {
+  return (c >= 1 && c <= 5) || (c >= 61 && c <= 65);
+}
+// The direction a head code (1..4, 61..64) faces; empty for any other code.
+inline constexpr std::optional<SmerKretanja> SmerGlave(int c) {
+  const int g = c > kDodatakHraneIspred ? c - kDodatakHraneIspred : c;
+  if (g < 1 || g > 4) return std::nullopt;
+  return static_cast<SmerKretanja>(g - 1);
+}
 }  // namespace kod
 
 // Picture kind of a cell (40 values). The enumeration lists the left-travelling

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "board/kontrola_matrice_mt.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
 #include "scene/art/art.h"
 #include "scene/controls.h"
 #include "scene/themes/theme_classic.h"
+#include "themes/kontrola_matrice_mt.h"
 
 namespace {
 

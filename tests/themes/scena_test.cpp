@@ -8,7 +8,6 @@
 #include <set>
 
 #include "board/jedna_brojka_mt.h"
-#include "board/kontrola_matrice_mt.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "platform/headless/headless_driver.h"
@@ -16,6 +15,7 @@
 #include "scene/scene_builder.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "themes/kontrola_matrice_expert.h"
+#include "themes/kontrola_matrice_mt.h"
 #include "themes/kontrola_matrice_steroids_mt.h"
 #include "themes/kontrola_matrice_tetris_mt.h"
 #include "themes/parce_table_tetris.h"

@@ -1,13 +1,13 @@
 #include "scene/themes/theme_classic.h"
 
 #include "board/jedna_brojka_mt.h"
-#include "board/kontrola_matrice_mt.h"
 #include "board/kontrola_specijalki_mt.h"
 #include "common/teme.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "scene/art/art.h"
 #include "scene/themes/theme_parts.h"
+#include "themes/kontrola_matrice_mt.h"
 
 using namespace teme;
 
