@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "board/kontrola_matrice_mt.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
-#include "scene/classic_theme.h"
+#include "scene/themes/theme_classic.h"
+#include "themes/kontrola_matrice_mt.h"
 
 namespace {
 

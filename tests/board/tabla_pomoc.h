@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "board/jedna_brojka_mt.h"
-#include "board/kontrola_matrice_mt.h"
 #include "board/kontrola_specijalki_mt.h"
 #include "board/odbrojavanje.h"
 #include "common/stanje_igre.h"
@@ -25,6 +24,7 @@
 #include "engine/engine.h"
 #include "engine/message.h"
 #include "platform/headless/headless_driver.h"
+#include "themes/kontrola_matrice_mt.h"
 
 namespace tabla_test {
 

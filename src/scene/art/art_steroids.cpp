@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "scene/art_kit.h"
+#include "common/teme.h"
+#include "scene/art/art_kit.h"
 
 namespace art::kit {
 
@@ -156,7 +157,7 @@ void RegisterSteroids(engine::Pictures& pictures) {
   for (float step = 0.12f; y > -5.0f; step *= 1.35f, y -= step) {
     bg.Rect({0, y}, {5.625f, 0.018f}, WithAlpha(kMagenta, 0.25f));
   }
-  pictures.Add("t2/background", std::move(bg));
+  pictures.Add(tema::Slika(tema::kTriHrane, "background"), std::move(bg));
 }
 
 }  // namespace art::kit

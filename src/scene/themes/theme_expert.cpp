@@ -2,10 +2,11 @@
 // paper plate, the board "KontrolaMatriceExpert" with its tinted cell
 // template and the ten food colours, the score text, the special's kind
 // indicator and countdown text, and the countdown.
+#include "common/teme.h"
 #include "engine/engine.h"
-#include "scene/art.h"
-#include "scene/classic_theme.h"
-#include "scene/theme_parts.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_classic.h"
+#include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_expert.h"
 
 namespace teme {
@@ -25,7 +26,7 @@ engine::GameObject& NapraviPoljeBoja(engine::Scene& scene, engine::GameObject* r
   auto& prikaz = o.Add<ParceTableExpertMT>();
   const auto boje = art::ExpertColours();
   prikaz.bojeSve.assign(boje.begin(), boje.end());
-  DodajSlikePolja(scene, o, prikaz, "t3/cell/", kBrojSlotova, kRedPolja);
+  DodajSlikePolja(scene, o, prikaz, tema::Slika(kTema, "cell/"), kBrojSlotova, kRedPolja);
   return o;
 }
 
@@ -35,7 +36,7 @@ void BuildExpertTheme(SceneContext& ctx) {
   engine::Scene& s = ctx.scene;
   engine::GameObject& koren = NapraviKoren(ctx, kTema);
 
-  engine::GameObject& objekat = s.Create("KontrolaMatriceExpert", &koren);
+  engine::GameObject& objekat = s.Create(std::string(tema::Tema(kTema).objekatTable), &koren);
   auto& tabla = objekat.Add<KontrolaMatriceExpert>();
   PostaviVelicinu(ctx, tabla);
   PoveziTablu(ctx, koren, tabla, NapraviPoljeBoja);
@@ -51,7 +52,8 @@ void BuildExpertTheme(SceneContext& ctx) {
   auto& indikator = indikatorObjekat.Add<SpecijalkeTreca>();
   for (int k = 0; k < 5; ++k) {
     indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &indikatorObjekat, {},
-                                    "t3/indicator/" + std::to_string(k), kRedHuda, false));
+                                    tema::Slika(kTema, "indicator/" + std::to_string(k)), kRedHuda,
+                                    false));
   }
   tabla.kontrolaSpec = &indikator;
 

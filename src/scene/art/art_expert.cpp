@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-#include "scene/art_kit.h"
+#include "common/teme.h"
+#include "scene/art/art_kit.h"
 
 namespace art {
 
@@ -188,7 +189,8 @@ void RegisterExpert(engine::Pictures& pictures) {
   // this board and repeat them.
   for (int s = kSpecialSlot; s < kCellSlots; ++s) cells[s] = SpecialTile((s - kSpecialSlot) % 5);
   RegisterCells(pictures, kTheme, cells, kWideCell);
-  for (int k = 0; k < 5; ++k) pictures.Add("t3/indicator/" + std::to_string(k), Indicator(k));
+  for (int k = 0; k < 5; ++k)
+    pictures.Add(tema::Slika(tema::kBoje, "indicator/" + std::to_string(k)), Indicator(k));
 
   // Background: soft daylight with large faint dots in the food colours.
   Picture bg;
@@ -201,7 +203,7 @@ void RegisterExpert(engine::Pictures& pictures) {
                   (-4.99f + r) + (9.98f - 2 * r) * Hash01(i, 5)};
     bg.Circle(at, r, WithAlpha(colours[i % 10], 0.12f));
   }
-  pictures.Add("t3/background", std::move(bg));
+  pictures.Add(tema::Slika(tema::kBoje, "background"), std::move(bg));
 }
 
 }  // namespace art::kit

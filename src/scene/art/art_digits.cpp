@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "scene/art_kit.h"
+#include "scene/art/art_kit.h"
 
 namespace art::kit {
 

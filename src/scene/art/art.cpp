@@ -1,9 +1,10 @@
-#include "scene/art.h"
+#include "scene/art/art.h"
 
 #include <cmath>
 #include <string>
 
-#include "scene/art_kit.h"
+#include "common/teme.h"
+#include "scene/art/art_kit.h"
 
 namespace art {
 
@@ -51,7 +52,7 @@ void RegisterBoardPlate(engine::Pictures& pictures, int theme, float width, floa
       plate = kit::ExpertBoard(grid);
       break;
   }
-  pictures.Add("t" + std::to_string(theme) + "/board", std::move(plate));
+  pictures.Add(tema::Slika(theme, "board"), std::move(plate));
 }
 
 void RegisterAll(engine::Pictures& pictures) {
@@ -61,7 +62,7 @@ void RegisterAll(engine::Pictures& pictures) {
   kit::RegisterExpert(pictures);
   kit::RegisterDigits(pictures);
   kit::RegisterHud(pictures);
-  for (int theme = 0; theme < 4; ++theme) {
+  for (int theme = 0; theme < tema::kBrojTema; ++theme) {
     const engine::Vec2 size = DefaultBoardSize(theme);
     RegisterBoardPlate(pictures, theme, size.x, size.y);
   }
@@ -70,14 +71,13 @@ void RegisterAll(engine::Pictures& pictures) {
 std::vector<std::string> AllNames() {
   std::vector<std::string> names;
   const auto add = [&names](std::string name) { names.push_back(std::move(name)); };
-  for (int theme = 0; theme < 4; ++theme) {
-    const std::string t = "t" + std::to_string(theme);
-    add(t + "/background");
-    add(t + "/board");
+  for (int theme = 0; theme < tema::kBrojTema; ++theme) {
+    add(tema::Slika(theme, "background"));
+    add(tema::Slika(theme, "board"));
     const int slots = theme == 0 ? 2 : kCellSlots;
     for (int s = 0; s < slots; ++s) add(kit::CellName(theme, s));
     if (theme == 1 || theme == 3) {
-      for (int k = 0; k < 5; ++k) add(t + "/indicator/" + std::to_string(k));
+      for (int k = 0; k < 5; ++k) add(tema::Slika(theme, "indicator/" + std::to_string(k)));
     }
   }
   for (const char* set : {"lcd", "block"}) {

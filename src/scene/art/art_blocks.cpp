@@ -2,7 +2,8 @@
 // every part of the snake, an amber block with a set-in stone for the food,
 // on a dark night-blue field whose unlit cells show faintly.
 
-#include "scene/art_kit.h"
+#include "common/teme.h"
+#include "scene/art/art_kit.h"
 
 namespace art::kit {
 
@@ -68,8 +69,8 @@ Picture BlocksBoard(Vec2 grid) {
 }
 
 void RegisterBlocks(engine::Pictures& pictures) {
-  pictures.Add("t0/cell/0", Resized(Block(), kBlockCell));
-  pictures.Add("t0/cell/1", Resized(Food(), kBlockCell));
+  pictures.Add(CellName(tema::kBlokovi, 0), Resized(Block(), kBlockCell));
+  pictures.Add(CellName(tema::kBlokovi, 1), Resized(Food(), kBlockCell));
 
   // Background: night blue, with a scatter of faint blocks rising from the
   // bottom edge and thinning out (the top stays calm for the score).
@@ -88,7 +89,7 @@ void RegisterBlocks(engine::Pictures& pictures) {
   }
   // A thin rule under the score.
   bg.Rect({0, 4.2f}, {5.2f, 0.015f}, WithAlpha(kTeal, 0.25f));
-  pictures.Add("t0/background", std::move(bg));
+  pictures.Add(tema::Slika(tema::kBlokovi, "background"), std::move(bg));
 }
 
 }  // namespace art::kit

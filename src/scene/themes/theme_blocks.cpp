@@ -2,10 +2,11 @@
 // and plate, the board "KontrolaMatriceTetris" with its two-picture cell
 // template, the score on four block digits and the countdown.
 #include "board/jedna_brojka_mt.h"
+#include "common/teme.h"
 #include "engine/engine.h"
-#include "scene/art.h"
-#include "scene/classic_theme.h"
-#include "scene/theme_parts.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_classic.h"
+#include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_tetris_mt.h"
 #include "themes/parce_table_tetris.h"
 
@@ -17,7 +18,7 @@ constexpr int kTema = 0;
 
 engine::GameObject& NapraviPoljeBlokova(engine::Scene& scene, engine::GameObject* roditelj) {
   engine::GameObject& o = scene.Create("Polje", roditelj);
-  DodajSlikePolja(scene, o, o.Add<ParceTableTetris>(), "t0/cell/", 2, kRedPolja);
+  DodajSlikePolja(scene, o, o.Add<ParceTableTetris>(), tema::Slika(kTema, "cell/"), 2, kRedPolja);
   return o;
 }
 
@@ -27,7 +28,7 @@ void BuildBlocksTheme(SceneContext& ctx) {
   engine::Scene& s = ctx.scene;
   engine::GameObject& koren = NapraviKoren(ctx, kTema);
 
-  engine::GameObject& objekat = s.Create("KontrolaMatriceTetris", &koren);
+  engine::GameObject& objekat = s.Create(std::string(tema::Tema(kTema).objekatTable), &koren);
   auto& tabla = objekat.Add<KontrolaMatriceTetrisMT>();
   PostaviVelicinu(ctx, tabla);
   PoveziTablu(ctx, koren, tabla, NapraviPoljeBlokova);

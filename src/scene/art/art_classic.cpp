@@ -5,7 +5,8 @@
 
 #include <string_view>
 
-#include "scene/art_kit.h"
+#include "common/teme.h"
+#include "scene/art/art_kit.h"
 
 namespace art::kit {
 
@@ -166,7 +167,7 @@ void RegisterClassic(engine::Pictures& pictures) {
   for (int k = 0; k < 5; ++k) {
     cells[kSpecialSlot + 2 * k] = SpecialHalf(k, 0);
     cells[kSpecialSlot + 2 * k + 1] = SpecialHalf(k, 1);
-    pictures.Add("t1/indicator/" + std::to_string(k), Indicator(k));
+    pictures.Add(tema::Slika(tema::kKlasicna, "indicator/" + std::to_string(k)), Indicator(k));
   }
   RegisterCells(pictures, kTheme, cells, kClassicCell);
 
@@ -180,7 +181,7 @@ void RegisterClassic(engine::Pictures& pictures) {
   bg.Rect({0, 4.66f}, {5.2f, 0.008f}, print);
   bg.Rect({0, -4.72f}, {5.2f, 0.02f}, print);
   bg.Rect({0, -4.66f}, {5.2f, 0.008f}, print);
-  pictures.Add("t1/background", std::move(bg));
+  pictures.Add(tema::Slika(tema::kKlasicna, "background"), std::move(bg));
 }
 
 }  // namespace art::kit

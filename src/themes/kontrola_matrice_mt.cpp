@@ -1,4 +1,4 @@
-#include "board/kontrola_matrice_mt.h"
+#include "themes/kontrola_matrice_mt.h"
 
 #include "board/pravila_hrane.h"
 #include "common/poruke.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "scene/art_kit.h"
+#include "scene/art/art_kit.h"
 
 namespace art::kit {
 

@@ -1,10 +1,10 @@
-#include "scene/theme_parts.h"
+#include "scene/themes/theme_parts.h"
 
 #include <algorithm>
 
 #include "board/odbrojavanje.h"
 #include "engine/engine.h"
-#include "scene/art.h"
+#include "scene/art/art.h"
 #include "scene/controls.h"
 
 namespace teme {
@@ -31,10 +31,10 @@ engine::TextRenderer& Tekst(engine::Scene& s, const std::string& ime, engine::Ga
 }
 
 engine::GameObject& NapraviKoren(SceneContext& ctx, int theme) {
-  engine::GameObject& koren = ctx.scene.Create("Tema" + std::to_string(theme + 1), nullptr, false);
-  ctx.teme[theme] = &koren;
-  Slika(ctx.scene, "Pozadina", &koren, {0, 0, 0}, "t" + std::to_string(theme) + "/background",
-        kRedPozadine);
+  const tema::OpisTeme& opis = tema::Tema(theme);
+  engine::GameObject& koren = ctx.scene.Create(std::string(opis.koren), nullptr, false);
+  ctx.teme[opis.broj] = &koren;
+  Slika(ctx.scene, "Pozadina", &koren, {0, 0, 0}, tema::Slika(theme, "background"), kRedPozadine);
   return koren;
 }
 
@@ -81,8 +81,7 @@ void PostaviPlocu(SceneContext& ctx, engine::GameObject& koren, const KontrolaMa
   const auto [w, h] = KonacnaVelicina(tabla);
   art::RegisterBoardPlate(ctx.scene.engine().pictures(), theme, w * korak.x, h * korak.y);
   const engine::Vec2 c = SredinaTable(tabla);
-  Slika(ctx.scene, "PlocaTable", &koren, {c.x, c.y, 0}, "t" + std::to_string(theme) + "/board",
-        kRedPloce);
+  Slika(ctx.scene, "PlocaTable", &koren, {c.x, c.y, 0}, tema::Slika(theme, "board"), kRedPloce);
 }
 
 engine::GameObject& NapraviOdbrojavanje(SceneContext& ctx, engine::GameObject& koren,

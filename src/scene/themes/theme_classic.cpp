@@ -1,12 +1,13 @@
-#include "scene/classic_theme.h"
+#include "scene/themes/theme_classic.h"
 
 #include "board/jedna_brojka_mt.h"
-#include "board/kontrola_matrice_mt.h"
 #include "board/kontrola_specijalki_mt.h"
+#include "common/teme.h"
 #include "engine/engine.h"
 #include "engine/render.h"
-#include "scene/art.h"
-#include "scene/theme_parts.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_parts.h"
+#include "themes/kontrola_matrice_mt.h"
 
 using namespace teme;
 
@@ -34,7 +35,8 @@ void DodajSlikePolja(engine::Scene& scene, engine::GameObject& polje, ParceTable
 
 engine::GameObject& NapraviKlasicnoPolje(engine::Scene& scene, engine::GameObject* roditelj) {
   engine::GameObject& o = scene.Create("Polje", roditelj);
-  DodajSlikePolja(scene, o, o.Add<ParceTableMT>(), "t1/cell/", kBrojSlotova, kRedPolja);
+  DodajSlikePolja(scene, o, o.Add<ParceTableMT>(), tema::Slika(tema::kKlasicna, "cell/"),
+                  kBrojSlotova, kRedPolja);
   return o;
 }
 
@@ -68,9 +70,10 @@ void NapraviCifreSkora(engine::Scene& scene, engine::GameObject& roditelj,
 
 void BuildClassicTheme(SceneContext& ctx) {
   engine::Scene& s = ctx.scene;
-  engine::GameObject& koren = NapraviKoren(ctx, 1);
+  engine::GameObject& koren = NapraviKoren(ctx, tema::kKlasicna);
 
-  engine::GameObject& objekat = s.Create("KontrolaMatrice", &koren);
+  engine::GameObject& objekat =
+      s.Create(std::string(tema::Tema(tema::kKlasicna).objekatTable), &koren);
   auto& tabla = objekat.Add<KontrolaMatriceMT>();
   PostaviVelicinu(ctx, tabla, kKlasicnaSirina, kKlasicnaVisina);
   PoveziTablu(ctx, koren, tabla, NapraviKlasicnoPolje);
@@ -90,7 +93,8 @@ void BuildClassicTheme(SceneContext& ctx) {
   auto& indikator = indikatorObjekat.Add<KontrolaSpecijalkiMT>();
   for (int k = 0; k < 5; ++k) {
     indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &indikatorObjekat, {},
-                                    "t1/indicator/" + std::to_string(k), kRedHuda, false));
+                                    tema::Slika(tema::kKlasicna, "indicator/" + std::to_string(k)),
+                                    kRedHuda, false));
   }
   tabla.kontrolaSpec = &indikator;
 

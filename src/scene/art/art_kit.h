@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/pictures.h"
-#include "scene/art.h"
+#include "scene/art/art.h"
 
 // Drawing helpers shared by the art files: picture transforms, outlines of
 // arcs and stars, colour arithmetic, pixel art, and the quarter-turn scheme

@@ -1,9 +1,11 @@
-#include "scene/art_kit.h"
+#include "scene/art/art_kit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+
+#include "common/teme.h"
 
 namespace art::kit {
 
@@ -52,7 +54,7 @@ void RegisterCells(engine::Pictures& pictures, int theme, const CellSet& unitCel
 }
 
 std::string CellName(int theme, int slot) {
-  return "t" + std::to_string(theme) + "/cell/" + std::to_string(slot);
+  return tema::Slika(theme, "cell/" + std::to_string(slot));
 }
 
 Picture UnitPicture() {

@@ -3,10 +3,11 @@
 // 28 the berry worth 5, slots 29 and 30 the star worth 8 and the gem worth
 // 10), the score text, a legend of the three foods and their points, and the
 // countdown.
+#include "common/teme.h"
 #include "engine/engine.h"
-#include "scene/art.h"
-#include "scene/classic_theme.h"
-#include "scene/theme_parts.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_classic.h"
+#include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_steroids_mt.h"
 
 namespace teme {
@@ -25,7 +26,8 @@ constexpr float kRazmakLegende = 0.95f;
 
 engine::GameObject& NapraviPoljeTriHrane(engine::Scene& scene, engine::GameObject* roditelj) {
   engine::GameObject& o = scene.Create("Polje", roditelj);
-  DodajSlikePolja(scene, o, o.Add<ParceTableMT>(), "t2/cell/", kBrojSlotova, kRedPolja);
+  DodajSlikePolja(scene, o, o.Add<ParceTableMT>(), tema::Slika(kTema, "cell/"), kBrojSlotova,
+                  kRedPolja);
   return o;
 }
 
@@ -35,7 +37,7 @@ void BuildSteroidsTheme(SceneContext& ctx) {
   engine::Scene& s = ctx.scene;
   engine::GameObject& koren = NapraviKoren(ctx, kTema);
 
-  engine::GameObject& objekat = s.Create("KontrolaMatriceSteroids", &koren);
+  engine::GameObject& objekat = s.Create(std::string(tema::Tema(kTema).objekatTable), &koren);
   auto& tabla = objekat.Add<KontrolaMatriceSteroidsMT>();
   PostaviVelicinu(ctx, tabla);
   PoveziTablu(ctx, koren, tabla, NapraviPoljeTriHrane);
@@ -52,8 +54,8 @@ void BuildSteroidsTheme(SceneContext& ctx) {
   for (int i = 0; i < 3; ++i) {
     const float x = kLegendaX + i * kRazmakLegende;
     const std::string ime = "Legenda" + std::to_string(i);
-    Slika(s, ime, &koren, {x, kVisinaHuda, 0}, "t2/cell/" + std::to_string(legenda[i].slot),
-          kRedHuda)
+    Slika(s, ime, &koren, {x, kVisinaHuda, 0},
+          tema::Slika(kTema, "cell/" + std::to_string(legenda[i].slot)), kRedHuda)
         .SetLocalScale({1.4f, 1.4f, 1});
     Tekst(s, ime + "Poeni", &koren, {x + 0.24f, kVisinaHuda, 0}, legenda[i].poeni, 0.3f, kNeonTekst,
           engine::TextAlign::Left, kRedHuda);
