@@ -4,9 +4,10 @@
 # told about), checks that every shipped file is there, and plays a short
 # script on each installed game, started by the menu entry's command, with no
 # --data: it must find the installed data folder and play.
-#   install_test.sh BUILD_DIR SOURCE_DIR APP_ID
+#   install_test.sh BUILD_DIR SOURCE_DIR APP_ID icons|no-icons
+# (no-icons for a build without the SDL front end, which draws no icons)
 set -eu
-build=$1 source=$2 app_id=$3
+build=$1 source=$2 app_id=$3 icons=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -24,12 +25,16 @@ check_tree() {
   root=$1
   for f in bin/mazewinder share/applications/$app_id.desktop \
     share/metainfo/$app_id.metainfo.xml share/man/man6/mazewinder.6.gz \
-    share/doc/mazewinder/copyright share/doc/mazewinder/changelog.gz \
-    share/icons/hicolor/scalable/apps/$app_id.svg; do
+    share/doc/mazewinder/copyright share/doc/mazewinder/changelog.gz; do
     [ -f "$root/$f" ] || fail "$f is not installed under $root"
   done
   [ -x "$root/bin/mazewinder" ] || fail "bin/mazewinder is not executable"
-  for px in 16 22 24 32 48 64 128 256 512; do
+  sizes=""
+  if [ "$icons" = icons ]; then
+    [ -f "$root/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+    sizes="16 22 24 32 48 64 128 256 512"
+  fi
+  for px in $sizes; do
     png=$root/share/icons/hicolor/${px}x$px/apps/$app_id.png
     [ -f "$png" ] || fail "no ${px}x$px icon"
     [ "$(png_size "$png")" = "${px}x$px" ] || fail "the ${px}x$px icon is $(png_size "$png")"
