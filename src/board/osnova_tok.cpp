@@ -4,9 +4,8 @@
 
 #include "board/kontrola_matrice_osnova.h"
 #include "common/poruke.h"
+#include "common/stanje_igre.h"
 #include "engine/log.h"
-#include "screens/kontrola_dijaloga_mt.h"
-#include "services/komunikacija_mt.h"
 
 namespace {
 constexpr float kTrajanjeOdbrojavanja = 1.3f;
@@ -38,7 +37,7 @@ engine::Routine KontrolaMatriceOsnova::Odbrojavanje() {
 }
 
 void KontrolaMatriceOsnova::ZahtevZaPauzu() {
-  if (krajIgre || KontrolaDijalogaMT::DijalogPrikazan) return;
+  if (krajIgre || StanjeDijaloga::DijalogPrikazan) return;
   StopRoutine(kOdbrojavanje);
   PrikaziOdbrojavanje(false);
   ZaustaviKorak();
@@ -62,8 +61,8 @@ void KontrolaMatriceOsnova::NastaviIzPauze() {
 }
 
 void KontrolaMatriceOsnova::Poginuo() {
-  KomunikacijaMT::trenutanSkor = trenutanScore;
-  KomunikacijaMT::trenutnaDuzina = trenutnaDuzina;
+  StanjeKomunikacije::trenutanSkor = trenutanScore;
+  StanjeKomunikacije::trenutnaDuzina = trenutnaDuzina;
   poruke::Posalji(scene(), poruke::kScreenshotKontroler, poruke::kUhvatiScreenshot);
   poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kVibrirajGameOver);
 }

@@ -3,11 +3,10 @@
 #include "board/kontrola_matrice_osnova.h"
 #include "board/smer_unosa.h"
 #include "common/poruke.h"
+#include "common/stanje_igre.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "screens/kontrola_dijaloga_mt.h"
-#include "services/komunikacija_mt.h"
 
 namespace {
 constexpr float kDometZraka = 30.0f;
@@ -21,10 +20,10 @@ void KontrolaMatriceOsnova::Update() {
   engine::Input& in = input();
 
   if (in.GetKeyUp(engine::Key::Back)) {
-    if (KomunikacijaMT::Chartboost) {
+    if (StanjeKomunikacije::Chartboost) {
       poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
     } else if (!krajIgre) {
-      if (KontrolaDijalogaMT::DijalogPrikazan) {
+      if (StanjeDijaloga::DijalogPrikazan) {
         engine::Log::Info("prikazan je dijalog...preskoci");
       } else {
         ZahtevZaPauzu();

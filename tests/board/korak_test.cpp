@@ -197,8 +197,8 @@ TEST_F(TablaTest, SecondCollisionEndsTheGameAndHandsOver) {
   EXPECT_EQ(tabla->matricaPolja, staraTabla);
   EXPECT_EQ(tabla->matriceStanja[0], staraTabla);
   EXPECT_EQ(tabla->matriceStanja.size(), snimaka);
-  EXPECT_EQ(KomunikacijaMT::trenutanSkor, 35);
-  EXPECT_EQ(KomunikacijaMT::trenutnaDuzina, 9);
+  EXPECT_EQ(StanjeKomunikacije::trenutanSkor, 35);
+  EXPECT_EQ(StanjeKomunikacije::trenutnaDuzina, 9);
   const auto p = Poruke();
   EXPECT_EQ(Za(p, "GooglePlay"), std::vector<std::string>{"PojeoJeRep"});
   EXPECT_EQ(Za(p, "ScreenshotKontroler"), std::vector<std::string>{"UhvatiScreenshot"});

@@ -20,12 +20,11 @@
 #include "board/kontrola_matrice_mt.h"
 #include "board/kontrola_specijalki_mt.h"
 #include "board/odbrojavanje.h"
+#include "common/stanje_igre.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/message.h"
 #include "platform/headless/headless_driver.h"
-#include "screens/kontrola_dijaloga_mt.h"
-#include "services/komunikacija_mt.h"
 
 namespace tabla_test {
 
@@ -137,9 +136,8 @@ inline engine::GameObject& SablonPolja(engine::Scene& s, engine::GameObject* rod
 
 template <class T>
 T& TablaTest::NapraviSa(int w, int h, uint64_t seme) {
-  KomunikacijaMT::Chartboost = false;
-  KontrolaDijalogaMT::DijalogPrikazan = false;
-  eng = std::make_unique<engine::Engine>(engine::EngineConfig{seme, ":memory:", "data"});
+  ResetujStanjeIgre();
+  eng = std::make_unique<engine::Engine>(engine::EngineConfig{seme, "data"});
   driver = std::make_unique<HeadlessDriver>(*eng);
   eng->bus().SetRecording(true);
   engine::Scene& s = eng->scene();

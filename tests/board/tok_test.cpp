@@ -86,8 +86,8 @@ TEST_F(TokTest, BackIsForTheAdOrSkippedWhileADialogShowsOrAfterTheEnd) {
     SCOPED_TRACE(s.ime);
     SetUp();
     Sekunde(1.5);
-    KomunikacijaMT::Chartboost = s.chartboost;
-    KontrolaDijalogaMT::DijalogPrikazan = s.dijalog;
+    StanjeKomunikacije::Chartboost = s.chartboost;
+    StanjeDijaloga::DijalogPrikazan = s.dijalog;
     tabla->krajIgre = s.kraj;
     Poruke();
     PritisniBack();
@@ -112,7 +112,7 @@ TEST_F(TokTest, ReturningToTheForegroundPausesUnlessEndedOrADialogShows) {
     SCOPED_TRACE(s.ime);
     SetUp();
     Sekunde(1.5);
-    KontrolaDijalogaMT::DijalogPrikazan = s.dijalog;
+    StanjeDijaloga::DijalogPrikazan = s.dijalog;
     tabla->krajIgre = s.kraj;
     Poruke();
     eng->ApplicationPause(s.pauza);

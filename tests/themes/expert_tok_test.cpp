@@ -2,6 +2,7 @@
 // its kind indicator and countdown text that free-cell steps count down, the
 // eating that switches it off around the head, and the rewind that shows each
 // board with its own tail snapshot, then revives with a true length counter.
+#include "common/stanje_igre.h"
 #include "tema_pomoc.h"
 
 namespace tema_test {
@@ -165,7 +166,7 @@ TEST_F(ExpertTokTest, RewindShowsEveryBoardWithItsOwnTailAndRevivesTrue) {
   EXPECT_EQ(t->matricaPolja, pocetak);
   EXPECT_EQ(ProveriZmiju(*t), "");
   // The length at death was 10; the snake put back has 5 cells.
-  EXPECT_EQ(KomunikacijaMT::trenutnaDuzina, 10);
+  EXPECT_EQ(StanjeKomunikacije::trenutnaDuzina, 10);
   EXPECT_EQ(t->trenutnaDuzina, 5);
   EXPECT_FALSE(t->specijalkaAktivna);
   EXPECT_EQ(Tekst(t->vremeSpec), "");

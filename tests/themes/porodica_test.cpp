@@ -6,13 +6,12 @@
 
 #include <memory>
 
+#include "common/stanje_igre.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "platform/headless/headless_driver.h"
 #include "provera_zmije.h"
 #include "scene/scene_builder.h"
-#include "screens/kontrola_dijaloga_mt.h"
-#include "services/komunikacija_mt.h"
 
 namespace tema_test {
 namespace {
@@ -23,9 +22,8 @@ const char* const kImeTable[4] = {"KontrolaMatriceTetris", "KontrolaMatrice",
 class PorodicaTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    KomunikacijaMT::Chartboost = false;
-    KontrolaDijalogaMT::DijalogPrikazan = false;
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{11, ":memory:", "data"});
+    ResetujStanjeIgre();
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{11, "data"});
     eng->bus().SetRecording(true);
     const SceneOptions opcije{GetParam(), std::make_pair(10, 5)};
     eng->scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });

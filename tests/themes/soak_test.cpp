@@ -14,13 +14,12 @@
 #include <random>
 #include <string>
 
+#include "common/stanje_igre.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "platform/headless/headless_driver.h"
 #include "provera_zmije.h"
 #include "scene/scene_builder.h"
-#include "screens/kontrola_dijaloga_mt.h"
-#include "services/komunikacija_mt.h"
 #include "soak_igrac.h"
 
 namespace tema_test {
@@ -59,8 +58,7 @@ class Soak {
     SceneOptions opcije;
     opcije.theme = tema;
     if (Od(0, 2)) opcije.board = std::make_pair(Od(10, 25), Od(5, 19));
-    engine::Engine eng(
-        engine::EngineConfig{seme_ + static_cast<uint64_t>(igara_), ":memory:", "data"});
+    engine::Engine eng(engine::EngineConfig{seme_ + static_cast<uint64_t>(igara_), "data"});
     ++igara_;
     eng.prefs().SetInt("tipKontrola", Od(0, 3));
     eng.scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });
@@ -153,8 +151,7 @@ TEST(SoakTest, RandomPlayOverTheFourThemesKeepsEveryBoardConsistent) {
   const auto seme = static_cast<uint64_t>(IzOkruzenja("MW_SOAK_SEED", 1));
   engine::Log::SetEcho(false);
   engine::Log::Drain();
-  KomunikacijaMT::Chartboost = false;
-  KontrolaDijalogaMT::DijalogPrikazan = false;
+  ResetujStanjeIgre();
 
   Soak soak(seme);
   long kadrova = 0;
