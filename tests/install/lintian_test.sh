@@ -1,11 +1,12 @@
 #!/bin/sh
 # Makes the Debian package of the build with CPack into a temporary folder and
 # checks it with lintian: no error and no warning. Skips when lintian or
-# dpkg-shlibdeps is not installed (scripts/install-deps.sh installs them).
+# dpkg-shlibdeps (with file, which CPack needs for it) is not installed
+# (scripts/install-deps.sh installs them).
 #   lintian_test.sh BUILD_DIR
 set -eu
 build=$1
-for tool in lintian dpkg-shlibdeps dpkg-deb; do
+for tool in lintian dpkg-shlibdeps dpkg-deb file; do
   command -v "$tool" >/dev/null || {
     echo "$tool is not installed: the package is not checked"
     exit 77
