@@ -75,4 +75,12 @@ DESTDIR="$tmp/dest" cmake --install "$build" --prefix /usr >"$tmp/log" 2>&1 ||
   fail "cmake --install with DESTDIR failed: $(cat "$tmp/log")"
 check_tree "$tmp/dest/usr"
 play "$tmp/dest/usr"
+# The installed tree as a software centre reads it: the metadata with the
+# menu entry it names.
+if command -v appstreamcli >/dev/null; then
+  if ! appstreamcli validate-tree --no-net "$tmp/dest" >"$tmp/log" 2>&1 ||
+    grep -q '^[EW]:' "$tmp/log"; then
+    fail "appstreamcli validate-tree: $(cat "$tmp/log")"
+  fi
+fi
 echo "installed and played from $tmp/prefix and DESTDIR $tmp/dest"
