@@ -15,8 +15,10 @@ using engine::Vec2;
 
 // The theme whose cells the icon shows: the neon one reads best small.
 constexpr int kTheme = 2;
-// Cell pitch on the icon, and the board of 3 x 3 cells it makes.
-constexpr float kPitch = 0.27f;
+// Cell pitch on the icon, and the board of 3 x 3 cells it makes. A quarter of
+// the icon puts the cells' edges on whole pixels at every size that is a
+// multiple of 8, so that neighbouring cells meet without a hairline seam.
+constexpr float kPitch = 0.25f;
 constexpr int kSide = 3;
 
 struct Cell {
