@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include <charconv>
+#include <filesystem>
 #include <random>
 
 #include "app/app_paths.h"
@@ -43,6 +44,12 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   config.seed = options.seed ? *options.seed : std::random_device{}();
   config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
   engine::Log::Info("seed " + std::to_string(config.seed));
+  std::error_code ec;
+  if (std::filesystem::is_directory(config.dataDir, ec)) {
+    engine::Log::Info("data folder " + config.dataDir);
+  } else {
+    engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
+  }
   auto game = std::make_unique<engine::Engine>(
       config, MakePrefs(options.prefs ? *options.prefs : app_paths::DefaultPrefsPath()));
   game->bus().SetRecording(true);
