@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "scene/art.h"
-#include "scene/art_kit.h"
+#include "scene/art/art.h"
+#include "scene/art/art_kit.h"
 
 namespace icon {
 
