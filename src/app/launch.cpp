@@ -8,6 +8,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/text/fribidi_shaper.h"
 #include "scene/scene_builder.h"
+#include "services/screenshot_kontroler.h"
 
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
   const size_t x = text.find_first_of("xX");
@@ -44,7 +45,9 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   scene.theme = options.theme;
   scene.board = options.board;
   game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
-  game->scene().Load();
+  ScreenshotKontroler::folderPodataka = app_paths::PersistentDataFolder(config.prefsPath);
+  // The scene is built with the first frame, so that a script's settings-store
+  // commands before its first frames come first.
   return game;
 }
 

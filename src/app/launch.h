@@ -30,7 +30,8 @@ constexpr int kMinBoardW = 10, kMinBoardH = 5, kMaxBoardSide = 64;
 // "WxH" with whole numbers in range; nothing and a reason otherwise.
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error);
 
-// The engine with its services and the scene built, ready for the first frame.
+// The engine with its services and the scene's builder, ready for the first
+// frame (which builds the scene).
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0);
 
 // Runs the script with no window: 0 at its end or on quit, 2 when a line is

@@ -7,7 +7,9 @@
 #include "scene/art.h"
 #include "scene/classic_theme.h"
 #include "scene/controls.h"
+#include "scene/screens/screens_builder.h"
 #include "scene/themes.h"
+#include "screens/kontrola_protoka_mt.h"
 #include "screens/muzika.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "screens/zvuci_sve.h"
@@ -28,7 +30,7 @@ engine::Camera* MakeCamera(engine::Scene& scene, const char* name, int layer, in
   return &cam;
 }
 
-void BuildSounds(engine::Scene& scene) {
+engine::GameObject* BuildSounds(engine::Scene& scene) {
   engine::GameObject& root = scene.Create("ZvuciSve");
   auto& zvuci = root.Add<ZvuciSve>();
   for (int i = 0; i < kSoundCount; ++i) {
@@ -42,6 +44,7 @@ void BuildSounds(engine::Scene& scene) {
   m.dete1->Add<engine::MusicSource>(0);
   m.dete2 = &scene.Create("Muzika2", &muzika, false);
   m.dete2->Add<engine::MusicSource>(1);
+  return &muzika;
 }
 
 }  // namespace
@@ -52,26 +55,38 @@ int ThemeToPlay(engine::Scene& scene, const SceneOptions& options) {
   return theme;
 }
 
-void BuildScene(engine::Scene& scene, const SceneOptions& options) {
-  art::RegisterAll(scene.engine().pictures());
+namespace {
 
+// Cameras, sounds, controls and the four boards; the theme in play starts
+// from the stored one (or the option) on the first load of the process.
+SceneContext BuildPlay(engine::Scene& scene, const SceneOptions& options) {
+  art::RegisterAll(scene.engine().pictures());
+  if (scene.loadCount() == 0) PocetniEkranMT::temaBroj = ThemeToPlay(scene, options);
   SceneContext ctx{scene, options};
   ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
   ctx.hudCamera = MakeCamera(scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));
-  BuildSounds(scene);
+  ctx.muzika = BuildSounds(scene);
   BuildControls(ctx);
   BuildClassicTheme(ctx);
   BuildOtherThemes(ctx);
+  return ctx;
+}
 
-  // Straight into play of the chosen theme; a theme without a board yet
-  // falls back to the classic one.
-  int theme = ThemeToPlay(scene, options);
-  if (!ctx.teme[theme]) theme = 1;
-  if (!ctx.teme[theme]) {
-    engine::Log::Error("no theme board was built");
-    return;
+}  // namespace
+
+void BuildScene(engine::Scene& scene, const SceneOptions& options) {
+  // A theme given as an option goes straight into play, as a Restart does.
+  if (scene.loadCount() == 0 && options.theme) {
+    KontrolaProtokaKrozEkraneMT::upaliPocetni = false;
+    KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru = false;
   }
-  PocetniEkranMT::temaBroj = theme;
+  SceneContext ctx = BuildPlay(scene, options);
+  BuildScreens(ctx);
+}
+
+void BuildBoardsOnlyScene(engine::Scene& scene, const SceneOptions& options) {
+  SceneContext ctx = BuildPlay(scene, options);
+  const int theme = PocetniEkranMT::temaBroj;
   if (ctx.kontroleSve) ctx.kontroleSve->SetActive(true);
-  ctx.teme[theme]->SetActive(true);
+  if (ctx.teme[theme]) ctx.teme[theme]->SetActive(true);
 }
