@@ -59,6 +59,14 @@ EkranSaDugmadimaMT::~EkranSaDugmadimaMT() {
   std::erase(upaljeni_, this);
 }
 
+void EkranSaDugmadimaMT::PratiUnos(const engine::Input& in) {
+  using engine::Key;
+  for (Key k : {Key::Right, Key::Left, Key::Up, Key::Down, Key::Enter}) {
+    if (in.GetKeyDown(k)) tasteri_ = true;
+  }
+  if (in.GetPointerDown()) tasteri_ = false;
+}
+
 void EkranSaDugmadimaMT::OnEnable() {
   std::erase(upaljeni_, this);
   upaljeni_.push_back(this);
@@ -146,6 +154,15 @@ void EkranSaDugmadimaMT::CitajTastere() {
     return;
   }
   const bool otkljucano = !pravila_.zakljucavanje || mozeKlik;
+  const bool imaFokus = fokusirano_ && fokusirano_->activeInHierarchy();
+  if (!imaFokus) {
+    // The first key (or any key while the keys lead) only shows the focus.
+    const bool taster = in.GetKeyDown(engine::Key::Right) || in.GetKeyDown(engine::Key::Left) ||
+                        in.GetKeyDown(engine::Key::Up) || in.GetKeyDown(engine::Key::Down) ||
+                        in.GetKeyDown(engine::Key::Enter);
+    if (taster || (tasteri_ && !in.GetPointer())) Fokusiraj(PocetnoDugme(Dugmad()));
+    return;
+  }
   if (in.GetKeyDown(engine::Key::Right)) PomeriFokus(1, 0);
   if (in.GetKeyDown(engine::Key::Left)) PomeriFokus(-1, 0);
   if (in.GetKeyDown(engine::Key::Up)) PomeriFokus(0, 1);
@@ -183,6 +200,14 @@ std::vector<engine::GameObject*> EkranSaDugmadimaMT::Dugmad() const {
   return dugmad;
 }
 
+engine::GameObject* EkranSaDugmadimaMT::PocetnoDugme(
+    const std::vector<engine::GameObject*>& dugmad) const {
+  for (engine::GameObject* d : dugmad) {
+    if (d->name() == pocetnoDugme) return d;
+  }
+  return dugmad.empty() ? nullptr : dugmad.front();
+}
+
 void EkranSaDugmadimaMT::Fokusiraj(engine::GameObject* dugme) {
   fokusirano_ = dugme;
   if (!fokus) return;
@@ -209,10 +234,8 @@ void EkranSaDugmadimaMT::Fokusiraj(engine::GameObject* dugme) {
 void EkranSaDugmadimaMT::PomeriFokus(int dx, int dy) {
   const std::vector<engine::GameObject*> dugmad = Dugmad();
   if (dugmad.empty()) return;
-  if (!fokusirano_ || !fokusirano_->activeInHierarchy() ||
-      std::find(dugmad.begin(), dugmad.end(), fokusirano_) == dugmad.end()) {
-    // The first arrow only shows the focus, on the first button.
-    Fokusiraj(dugmad.front());
+  if (std::find(dugmad.begin(), dugmad.end(), fokusirano_) == dugmad.end()) {
+    Fokusiraj(PocetnoDugme(dugmad));
     return;
   }
   // The nearest button in the arrow's direction; distance across the

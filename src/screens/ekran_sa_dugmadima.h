@@ -9,6 +9,7 @@
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 
 // The button convention that every screen and dialog shares, written once.
 //
@@ -65,6 +66,9 @@ class EkranSaDugmadimaMT : public engine::Component {
   // collider's world size by `velicinaFokusa` (or scaled to it when unset).
   engine::GameObject* fokus = nullptr;
   std::function<void(engine::GameObject& fokus, engine::Vec2 velicina)> velicinaFokusa;
+  // The button that takes the focus first (the first in reading order when
+  // empty or missing).
+  std::string pocetnoDugme;
   // Name under the pointer at the last press.
   std::string rez2dKamera;
   // Click lock of the locking variants.
@@ -76,6 +80,10 @@ class EkranSaDugmadimaMT : public engine::Component {
 
   // The screen that receives keys now: the one switched on last that is still up.
   static EkranSaDugmadimaMT* NaVrhu();
+  // Follows which was used last, the keys or the pointer: while it is the
+  // keys, the screen on top shows its focus at once. Called every frame.
+  static void PratiUnos(const engine::Input& input);
+  static bool tasteri() { return tasteri_; }
 
   ~EkranSaDugmadimaMT() override;
 
@@ -105,6 +113,7 @@ class EkranSaDugmadimaMT : public engine::Component {
   // Active buttons of this screen, in reading order.
   std::vector<engine::GameObject*> Dugmad() const;
   void Fokusiraj(engine::GameObject* dugme);
+  engine::GameObject* PocetnoDugme(const std::vector<engine::GameObject*>& dugmad) const;
   void PomeriFokus(int dx, int dy);
 
   PravilaDugmadi pravila_;
@@ -114,6 +123,7 @@ class EkranSaDugmadimaMT : public engine::Component {
   bool pokazivacDole_ = false;
 
   inline static std::vector<EkranSaDugmadimaMT*> upaljeni_;
+  inline static bool tasteri_ = false;
   // Back is handled once per frame, by the screen on top when the frame began.
   inline static const void* escapeMotor_ = nullptr;
   inline static int64_t kadarEscape_ = -1;

@@ -54,6 +54,7 @@ void Redovi(SceneContext& ctx, engine::GameObject& kartica, const std::string& i
 void Pauza(SceneContext& ctx, engine::GameObject& roditelj, const TableTema& table) {
   engine::GameObject& d = ui::Objekat(ctx.scene, "PauzaDijalog", &roditelj, {0, 0, kSloj.z}, false);
   auto& mt = d.Add<PauzaEkranMT>();
+  mt.pocetnoDugme = "ResumeDugme";
   static_cast<TableTema&>(mt) = table;
   const float h = 3.9f;
   engine::GameObject& k = Okvir(ctx, d, mt, "Pauza", h, tekst::kPauza);
@@ -69,6 +70,7 @@ void Pauza(SceneContext& ctx, engine::GameObject& roditelj, const TableTema& tab
 void Quit(SceneContext& ctx, engine::GameObject& roditelj) {
   engine::GameObject& d = ui::Objekat(ctx.scene, "QuitDijalog", &roditelj, {0, 0, kSloj.z}, false);
   auto& mt = d.Add<QuitEkranMT>();
+  mt.pocetnoDugme = "NoDugme";
   const float h = 3.4f;
   engine::GameObject& k = Okvir(ctx, d, mt, "Quit", h, tekst::kIzlaz);
   Redovi(ctx, k, "Quit", {tekst::kIzlazPitanje}, 0.3f);
@@ -84,6 +86,7 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
   engine::GameObject& d =
       ui::Objekat(ctx.scene, ime + "Dijalog", &roditelj, {0, 0, kSloj.z}, false);
   auto& mt = d.Add<InfoDijalogMT>();
+  mt.pocetnoDugme = "OkDugme";
   const float h = 2.6f + 0.42f * static_cast<float>(redovi.size());
   engine::GameObject& k = Okvir(ctx, d, mt, ime, h, naslov);
   Zatvaranje(ctx, k, "xDugme", h);
@@ -120,6 +123,7 @@ engine::GameObject& BuildFinishDialog(SceneContext& ctx) {
   engine::Scene& s = ctx.scene;
   engine::GameObject& d = ui::Objekat(s, "FinishDialog", nullptr, {0, 0, kSloj.z}, false);
   auto& mt = d.Add<FinishDialog>();
+  mt.pocetnoDugme = "RestartDugme";
   const float h = 4.6f;
   engine::GameObject& k = Okvir(ctx, d, mt, "Finish", h, tekst::kKrajIgre);
   for (int i = 0; i < 2; ++i) {

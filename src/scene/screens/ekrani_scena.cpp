@@ -16,6 +16,7 @@
 #include "screens/kontrola_dijaloga_mt.h"
 #include "screens/kontrola_ekrana_mt.h"
 #include "screens/kontrola_protoka_mt.h"
+#include "screens/pracenje_unosa.h"
 #include "services/screenshot_kontroler.h"
 
 namespace {
@@ -40,6 +41,7 @@ engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, c
   auto& mt = e.Add<InfoEkranMT>();
   mt.HudCamera = ctx.hudCamera;
   mt.dugmeNazad = o.dugme;
+  mt.pocetnoDugme = o.dugme;
   mt.nazad = std::move(nazad);
   Pozadina(ctx, e, kSloj.sortiranje);
   ui::Tekst(s, std::string(o.ime) + "NaslovTekst", &e, {0, 3.9f, 0}, o.naslov, 0.56f, boja::kBela,
@@ -138,6 +140,7 @@ void BuildScreens(SceneContext& ctx) {
   screenshot.finishDialog = &finish;
 
   s.Create("Bootrap").Add<Bootrap>();
+  s.Create("PracenjeUnosa").Add<PracenjeUnosa>();
 
   // Last, so that every other manager has its handlers when the scene start runs.
   engine::GameObject& tok = s.Create("KontrolaProtokaKrozEkrane");

@@ -25,6 +25,7 @@ void BuildLoader(SceneContext& ctx, engine::GameObject*& loader, engine::GameObj
   engine::GameObject& l = ui::Objekat(s, "Loader", nullptr, {0, 0, kSloj.z}, false);
   auto& mt = l.Add<LoaderMT>();
   mt.HudCamera = ctx.hudCamera;
+  mt.pocetnoDugme = "ContinueDugme";
   ui::Tekst(s, "UcitavanjeTekst", &l, {0, -2.35f, 0}, tekst::kUcitavanje, 0.26f, 0x8FA0D8, kSloj,
             12);
   engine::GameObject& traka =

@@ -48,6 +48,7 @@ engine::GameObject& BuildPocetniEkran(SceneContext& ctx, engine::GameObject& ekr
   engine::GameObject& e = ui::Objekat(s, "0PocetniEkran", &ekrani, {0, 0, 0}, false);
   auto& ekran = e.Add<PocetniEkranMT>();
   ekran.HudCamera = ctx.hudCamera;
+  ekran.pocetnoDugme = "PlayDugme";
   e.Add<engine::Animator>();
   Pozadina(ctx, e, kSloj.sortiranje);
 
