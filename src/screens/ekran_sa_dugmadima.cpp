@@ -72,6 +72,7 @@ void EkranSaDugmadimaMT::OnEnable() {
   upaljeni_.push_back(this);
   pokazivacDole_ = false;
   pritisnutTasterom_.clear();
+  kadarOtvaranja_ = time().frameCount();
 }
 
 void EkranSaDugmadimaMT::OnDisable() {
@@ -85,6 +86,7 @@ void EkranSaDugmadimaMT::OnDisable() {
 }
 
 void EkranSaDugmadimaMT::Update() {
+  if (time().frameCount() == kadarOtvaranja_) return;
   CitajPokazivac();
   if (NaVrhu() != this) return;
   CitajTastere();

@@ -121,6 +121,8 @@ class EkranSaDugmadimaMT : public engine::Component {
   engine::GameObject* fokusirano_ = nullptr;
   std::string pritisnutTasterom_;
   bool pokazivacDole_ = false;
+  // Input of the frame in which the screen opened belongs to what opened it.
+  int64_t kadarOtvaranja_ = -1;
 
   inline static std::vector<EkranSaDugmadimaMT*> upaljeni_;
   inline static bool tasteri_ = false;
