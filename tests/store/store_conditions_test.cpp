@@ -205,5 +205,53 @@ INSTANTIATE_TEST_SUITE_P(
                   [](StoreConditionTest& t) { t.ReleaseLock(); }, false, false, "another program"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same conditions for real, as a user who is not root (for whom
+// permissions do not apply): a store owned by root in root's folder.
+TEST(StorePermissionsTest, AnotherUsersStoreIsReadWhenItMayBeAndNeverMoved) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string pattern = (fs::temp_directory_path() / "mw-perm-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  fs::permissions(dir, fs::perms(0755));
+  const std::string path = (dir / "prefs.sqlite").string();
+  {
+    SqlitePrefs prefs(path);
+    prefs.SetInt("brojKoina", 1200);
+  }
+  struct Case {
+    const char* name;
+    fs::perms mode;
+    bool shown;  // the other user may read it
+  };
+  const Case cases[] = {{"ReadableFileInAFolderNotTheirs", fs::perms(0644), true},
+                        {"UnreadableFile", fs::perms(0600), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(path, c.mode);
+    EXPECT_EXIT(
+        {
+          if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(10);
+          Log::SetEcho(false);
+          SqlitePrefs prefs(path);
+          if (prefs.GetInt("brojKoina") != (c.shown ? 1200 : 0)) std::_Exit(11);
+          prefs.SetInt("brojKoina", 1300);
+          if (prefs.Saved("brojKoina") || prefs.GetInt("brojKoina") != 1300) std::_Exit(12);
+          if (prefs.setAsidePath() || ProblemLines({path}).size() != 1) std::_Exit(13);
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(path, fs::perms(0644));
+    EXPECT_EQ(SqlitePrefs(path).GetInt("brojKoina"), 1200);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.sqlite"});
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
 }  // namespace
 }  // namespace store
