@@ -85,8 +85,8 @@ SqlitePrefs::~SqlitePrefs() {
   }
   if ((mode_ == Mode::Writable || mode_ == Mode::ReadOnly) &&
       (!pending_.empty() || pendingClear_)) {
-    Log::Error("settings store " + path_ + ": " + std::to_string(pending_.size()) +
-               " changed settings could not be saved and are lost");
+    Log::Error("settings store " + path_ +
+               ": the changes of this run that were waiting for it could not be saved");
   }
   Close();
 }
@@ -109,7 +109,7 @@ void SqlitePrefs::Start() {
   const uintmax_t journal = Exists(path_) ? FileBytes(path_ + "-wal") : 0;
   switch (OpenWritable(true)) {
     case Outcome::Open:
-      if (journal > 0) {
+      if (journal > 0 && !setAside_) {
         Log::Warning("settings store " + path_ + ": applied the journal of a run that did not " +
                      "close (" + std::to_string(journal) + " bytes)");
       }
