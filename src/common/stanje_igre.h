@@ -15,6 +15,9 @@ struct StanjeKomunikacije {
   // Score and length of the last game, written by the board engine at death.
   inline static int trenutanSkor = 0;
   inline static int trenutnaDuzina = 0;
+  // The coming rewarded video was asked for by the shop (nothing sets it, so
+  // a fully watched video always pays a revive).
+  inline static bool zoveVideoReklameIzShop = false;
 };
 
 // The dialog switcher.

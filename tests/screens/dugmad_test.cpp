@@ -143,6 +143,8 @@ TEST_F(TokTest, BackOnEachScreen) {
     eng->scene().SendByName("KontrolaProtokaKrozEkrane", c.handler);
     Kadrovi(1);
     Taster(engine::Key::Back);
+    // The settings screen closes with a half-second animation.
+    Sekunde(0.6);
     EXPECT_TRUE(Aktivan(c.posle));
   }
   // The end screen reloads into the start screen.

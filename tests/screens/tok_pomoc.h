@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "screens/kontrola_dijaloga_mt.h"
 #include "screens/kontrola_ekrana_mt.h"
 #include "screens/kontrola_protoka_mt.h"
+#include "screens/kraj_ekran.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "services/screenshot_kontroler.h"
 
@@ -34,7 +36,9 @@ class TokTest : public ::testing::Test {
   // by its first frame. `tema` goes straight into play.
   void Pokreni(std::optional<int> tema = std::nullopt,
                const std::vector<std::pair<std::string, int>>& prefs = {}) {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{7, "data"});
+    // The shipped tables, wherever the tests run from.
+    const char* data = std::getenv("MW_DATA_DIR");
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{7, data ? data : "data"});
     eng->bus().SetRecording(true);
     for (auto& [k, v] : prefs) eng->prefs().SetInt(k, v);
     SceneOptions opcije;

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "scene/screens/art_ekrani.h"
 #include "scene/screens/art_ui.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
@@ -76,14 +77,7 @@ void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje) {
 
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   engine::Scene& s = ctx.scene;
-  OstaliEkran(ctx, ekrani,
-              {"SettingsEkran",
-               "SETTINGS",
-               {"Sound, vibration, controls", "and language."},
-               "NazadDugme",
-               tekst::kNazad,
-               "back"},
-              [&s] { Salji(s, "UpaliPocetniEkran"); });
+  BuildSettingsEkran(ctx, ekrani);
   OstaliEkran(ctx, ekrani,
               {"ShopZaCoinsEkran",
                "SHOP",
@@ -92,17 +86,8 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
                tekst::kNazad,
                "back"},
               [&s] { Salji(s, "UpaliPocetniEkran"); });
-  OstaliEkran(ctx, ekrani,
-              {"ReviveEkran",
-               "CONTINUE?",
-               {"Watch a video to bring", "your snake back."},
-               "NoDugme",
-               tekst::kNe,
-               "close"},
-              [&s] { Salji(s, "UpaliKrajEkran"); });
-  OstaliEkran(ctx, ekrani,
-              {"KrajEkran", "GAME OVER", {"Well played!"}, "HomeDugme", tekst::kPocetna, "home"},
-              [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); });
+  BuildReviveEkran(ctx, ekrani);
+  BuildKrajEkran(ctx, ekrani);
   OstaliEkran(ctx, ekrani,
               {"JezikEkran",
                "LANGUAGE",
@@ -116,6 +101,7 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
 void BuildScreens(SceneContext& ctx) {
   engine::Scene& s = ctx.scene;
   art::ui::RegisterUi(s.engine().pictures());
+  art::ui::RegisterEkrani(s.engine().pictures());
 
   engine::GameObject& ekraniObj = ui::Objekat(s, "Ekrani", nullptr, {});
   auto& ekrani = ekraniObj.Add<KontrolaEkranaMT>();

@@ -22,6 +22,10 @@ void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi);
 engine::GameObject& BuildFinishDialog(SceneContext& ctx);
 // Screens 1 to 5, in index order, under `ekrani`.
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani);
+// Screens 1, 3 and 4 with their own content, one file each.
+engine::GameObject& BuildSettingsEkran(SceneContext& ctx, engine::GameObject& ekrani);
+engine::GameObject& BuildReviveEkran(SceneContext& ctx, engine::GameObject& ekrani);
+engine::GameObject& BuildKrajEkran(SceneContext& ctx, engine::GameObject& ekrani);
 // The four board engines of the built themes.
 TableTema TableTemaScene(const SceneContext& ctx);
 // The backdrop of a full screen.
