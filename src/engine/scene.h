@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,6 +66,13 @@ class Scene {
   void RunUpdates();
   void EndFrame();
 
+  // True when the next frame, given no input, would only pass time: nothing
+  // to start, destroy or reload, and every component in the update walk is
+  // idle without input. Routines are the scheduler's to answer.
+  bool Idle() const;
+  // Components in the update walk (started, enabled, active, with an Update).
+  size_t updatingCount() const { return updating_.size(); }
+
   // Counts every change that can alter what is drawn.
   uint64_t revision() const { return revision_; }
   void Touch() { ++revision_; }
@@ -73,6 +81,8 @@ class Scene {
   friend class GameObject;
   friend class Component;
   void QueueStart(Component& c) { pendingStart_.push_back(&c); }
+  // Puts the component in the update walk or takes it out, by its state.
+  void TrackUpdate(Component& c);
   void Deliver(GameObject* target, std::string_view name, std::string_view handler,
                const MessageArg& arg, bool& delivered);
   void Activated(GameObject& object);
@@ -90,6 +100,15 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   Scheduler scheduler_;
   std::vector<Component*> pendingStart_;
+  // The update walk in creation order: object creation, then the component's
+  // place on its object. Only components that can update are in it.
+  struct UpdateOrder {
+    bool operator()(const Component* a, const Component* b) const {
+      const uint64_t ia = a->object_->id(), ib = b->object_->id();
+      return ia != ib ? ia < ib : a->slot_ < b->slot_;
+    }
+  };
+  std::set<Component*, UpdateOrder> updating_;
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
