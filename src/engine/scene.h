@@ -31,6 +31,7 @@ class Scene {
 
   Engine& engine() const { return engine_; }
   Scheduler& scheduler() { return scheduler_; }
+  const Scheduler& scheduler() const { return scheduler_; }
 
   // Creates an object under `parent` (the root when null).
   GameObject& Create(std::string name, GameObject* parent = nullptr, bool active = true);

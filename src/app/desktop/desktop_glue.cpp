@@ -57,6 +57,8 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
       }
     }
   };
+  // A script runs its operations before frames: every frame runs while one is read.
+  hooks.mayIdle = [&] { return !lines; };
   const int run = sdl::RunDesktop(*game, hooks);
   return status != 0 ? status : run;
 }

@@ -25,6 +25,8 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 // Time a frame may spend rasterising pictures before stand-ins are stretched.
 constexpr double kRasterBudget = 0.008;
+// Longest sleep through idle frames, so that the loop looks round now and then.
+constexpr int64_t kMostIdleFrames = 600;
 
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -185,9 +187,24 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
 
   while (running && !engine.quitRequested()) {
     SDL_Event e;
-    const double wait = pacer.SecondsUntilNextTick(Now());
+    double wait = pacer.SecondsUntilNextTick(Now());
+    // Frames in which the game would only pass time are not run: the loop
+    // sleeps through them until the first one with something to do, or
+    // until an event comes.
+    int64_t idle = 0;
+    if (wait >= 0 && !repaint && (!hooks.mayIdle || hooks.mayIdle())) {
+      idle = engine.IdleFramesAhead(FramePacer::kTick, kMostIdleFrames);
+      wait += static_cast<double>(idle) * FramePacer::kTick;
+    }
     const bool got = wait < 0 ? SDL_WaitEvent(&e) != 0
                               : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
+    // The idle frames whose time has come pass before any event is handled:
+    // an event belongs to the first frame after it.
+    if (idle > 0) {
+      const long passed = pacer.PassIdle(Now(), static_cast<long>(idle));
+      engine.SkipFrames(passed, FramePacer::kTick);
+      stats.idleFrames += passed;
+    }
     if (got) {
       handle(e);
       while (SDL_PollEvent(&e)) handle(e);
