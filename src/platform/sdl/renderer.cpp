@@ -62,6 +62,12 @@ uint64_t PictureFingerprint(const engine::Picture& picture) {
   return f.h;
 }
 
+uint64_t PictureIdentity(const engine::Picture& picture) {
+  // Library versions and fingerprints apart: the top bit marks a version.
+  return picture.version != 0 ? (picture.version | (uint64_t{1} << 63))
+                              : (PictureFingerprint(picture) & ~(uint64_t{1} << 63));
+}
+
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer),
       fonts_(fonts),
@@ -121,15 +127,15 @@ void Renderer::DrawSprite(const engine::DrawItem& item, const Viewport& v) {
 
 SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) {
   const PictureKey key{&picture, w, h};
-  const uint64_t fingerprint = PictureFingerprint(picture);
-  if (PictureTexture* hit = pictures_.Find(key); hit && hit->fingerprint == fingerprint) {
+  const uint64_t identity = PictureIdentity(picture);
+  if (PictureTexture* hit = pictures_.Find(key); hit && hit->identity == identity) {
     return hit->texture;
   }
   if (budget_ > 0 && rasterising_ > budget_) {
     auto latest = latest_.find(&picture);
     if (latest != latest_.end()) {
       PictureTexture* other = pictures_.Find(latest->second);
-      if (other && other->fingerprint == fingerprint) {
+      if (other && other->identity == identity) {
         incomplete_ = true;
         return other->texture;
       }
@@ -147,7 +153,7 @@ SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) 
   SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  pictures_.Insert(key, PictureTexture{tex, fingerprint}, pixels.size() * 4);
+  pictures_.Insert(key, PictureTexture{tex, identity}, pixels.size() * 4);
   if (latest_.size() > kMaxPictureTextures) latest_.clear();
   latest_[&picture] = key;
   return tex;

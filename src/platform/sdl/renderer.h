@@ -59,7 +59,7 @@ class Renderer {
   };
   struct PictureTexture {
     SDL_Texture* texture = nullptr;
-    uint64_t fingerprint = 0;
+    uint64_t identity = 0;
   };
   struct TextKey {
     std::string text;
@@ -96,5 +96,8 @@ class Renderer {
 // A hash of everything that shapes a picture's pixels, so that a picture
 // replaced in place (same address) is rasterised again.
 uint64_t PictureFingerprint(const engine::Picture& picture);
+// What tells two contents of one picture apart: the library's version, or for
+// a picture outside any library its fingerprint.
+uint64_t PictureIdentity(const engine::Picture& picture);
 
 }  // namespace sdl
