@@ -63,15 +63,18 @@ bool OpenDevice() {
 }
 
 class SdlAudio;
-// The backend that exists (SDL_mixer is global: there is at most one).
+// The backend in use (SDL_mixer is global: there is at most one). A backend
+// may be made on another thread; it is in use from its first call on the
+// main thread (the engine sets its volume at once).
 SdlAudio* active = nullptr;
+// What SetSdlAudioPaused asked for last, for a backend not in use yet.
+bool pausedWanted = false;
 
 class SdlAudio : public engine::AudioBackend {
  public:
   SdlAudio(std::vector<engine::AudioClip> effects, std::vector<engine::AudioClip> music) {
     open_ = OpenDevice();
     if (!open_) return;
-    active = this;
     DeviceFormat device;
     int channels = 2;
     Uint16 format = AUDIO_S16SYS;
@@ -132,6 +135,7 @@ class SdlAudio : public engine::AudioBackend {
   }
   void SetVolume(float volume) override {
     if (!open_) return;
+    Use();
     const float v = std::clamp(volume, 0.0f, 1.0f);
     Mix_Volume(-1, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
     music_->SetVolume(v);
@@ -148,6 +152,14 @@ class SdlAudio : public engine::AudioBackend {
     static_cast<MusicPlayer*>(player)->Mix(stream, len);
   }
 
+  // Called on the main thread: the backend is in use from now on, paused if
+  // the application is.
+  void Use() {
+    if (active == this) return;
+    active = this;
+    if (pausedWanted) SetPaused(true);
+  }
+
   const Effect* Find(int clip) const {
     if (!open_ || clip < 0 || clip >= static_cast<int>(effects_.size())) return nullptr;
     const Effect& fx = effects_[static_cast<size_t>(clip)];
@@ -162,6 +174,7 @@ class SdlAudio : public engine::AudioBackend {
 }  // namespace
 
 void SetSdlAudioPaused(bool paused) {
+  pausedWanted = paused;
   if (active) active->SetPaused(paused);
 }
 

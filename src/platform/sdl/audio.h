@@ -16,6 +16,8 @@
 // back by itself: the backend then opens SDL's "dummy" driver, so that the
 // game plays silently, and logs that once. If even that fails, every call
 // does nothing. Only one backend should exist at a time (SDL_mixer is global).
+// The backend may be made on another thread (opening the device and
+// converting the clips take a while); it is used on the main thread only.
 
 namespace sdl {
 
