@@ -30,14 +30,15 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
 
   sdl::DesktopHooks hooks;
   // Sound only once the window is up: without a display there is one line to
-  // say so. The sounds are synthesized and the device opened on a thread of
+  // say so. The effects are synthesized and the device opened on a thread of
   // their own, so that the first frame does not wait for them; the engine
-  // takes the backend at the first frame after it is ready.
+  // takes the backend at the first frame after it is ready. The music is
+  // made when it first plays.
   engine::Engine& engine = *game;
   std::future<std::unique_ptr<engine::AudioBackend>> sound;
   hooks.onOpen = [&sound] {
     sound = std::async(std::launch::async,
-                       [] { return sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic()); });
+                       [] { return sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic); });
   };
   auto takeSound = [&] {
     if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

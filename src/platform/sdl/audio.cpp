@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
 
 #include "engine/log.h"
@@ -72,35 +74,33 @@ bool pausedWanted = false;
 
 class SdlAudio : public engine::AudioBackend {
  public:
-  SdlAudio(std::vector<engine::AudioClip> effects, std::vector<engine::AudioClip> music) {
+  SdlAudio(std::vector<engine::AudioClip> effects,
+           std::function<std::vector<engine::AudioClip>()> makeMusic)
+      : makeMusic_(std::move(makeMusic)) {
     open_ = OpenDevice();
     if (!open_) return;
-    DeviceFormat device;
     int channels = 2;
     Uint16 format = AUDIO_S16SYS;
-    if (Mix_QuerySpec(&device.frequency, &format, &channels)) {
-      device.format = format;
-      device.channels = channels;
+    if (Mix_QuerySpec(&device_.frequency, &format, &channels)) {
+      device_.format = format;
+      device_.channels = channels;
     }
     Mix_AllocateChannels(static_cast<int>(effects.size()));
     for (const engine::AudioClip& clip : effects) {
       Effect fx;
-      fx.pcm = ConvertClip(clip, device, kEffectGain);
+      fx.pcm = ConvertClip(clip, device_, kEffectGain);
       fx.loop = clip.loop;
       if (!fx.pcm.empty()) {
         fx.chunk = Mix_QuickLoad_RAW(fx.pcm.data(), static_cast<Uint32>(fx.pcm.size()));
       }
       effects_.push_back(std::move(fx));
     }
-    std::vector<std::vector<uint8_t>> tracks;
-    for (const engine::AudioClip& clip : music) {
-      tracks.push_back(ConvertClip(clip, device, kMusicGain));
-    }
-    music_ = std::make_unique<MusicPlayer>(std::move(tracks), device);
+    music_ = std::make_unique<MusicPlayer>(device_);
     Mix_HookMusic(&SdlAudio::MixMusic, music_.get());
   }
 
   ~SdlAudio() override {
+    if (musicMade_.valid()) musicMade_.wait();
     if (!open_) return;
     if (active == this) active = nullptr;
     Mix_HookMusic(nullptr, nullptr);
@@ -119,7 +119,20 @@ class SdlAudio : public engine::AudioBackend {
     if (Find(clip)) Mix_HaltChannel(clip);
   }
   void PlayMusic(int track) override {
-    if (music_) music_->Play(track);
+    if (!music_) return;
+    if (makeMusic_) {
+      // First music: made and converted off the main thread.
+      musicMade_ = std::async(std::launch::async, [make = std::move(makeMusic_), device = device_,
+                                                   player = music_.get()] {
+        std::vector<std::vector<uint8_t>> tracks;
+        for (const engine::AudioClip& clip : make()) {
+          tracks.push_back(ConvertClip(clip, device, kMusicGain));
+        }
+        player->SetTracks(std::move(tracks));
+      });
+      makeMusic_ = nullptr;
+    }
+    music_->Play(track);
   }
   void StopMusic() override {
     if (music_) music_->Stop();
@@ -167,8 +180,11 @@ class SdlAudio : public engine::AudioBackend {
   }
 
   bool open_ = false;
+  DeviceFormat device_;
   std::vector<Effect> effects_;
   std::unique_ptr<MusicPlayer> music_;
+  std::function<std::vector<engine::AudioClip>()> makeMusic_;
+  std::future<void> musicMade_;
 };
 
 }  // namespace
@@ -180,7 +196,14 @@ void SetSdlAudioPaused(bool paused) {
 
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
                                                    std::vector<engine::AudioClip> music) {
-  return std::make_unique<SdlAudio>(std::move(effects), std::move(music));
+  auto given = std::make_shared<std::vector<engine::AudioClip>>(std::move(music));
+  return MakeSdlAudio(std::move(effects), [given] { return std::move(*given); });
+}
+
+std::unique_ptr<engine::AudioBackend> MakeSdlAudio(
+    std::vector<engine::AudioClip> effects,
+    std::function<std::vector<engine::AudioClip>()> makeMusic) {
+  return std::make_unique<SdlAudio>(std::move(effects), std::move(makeMusic));
 }
 
 }  // namespace sdl
