@@ -80,6 +80,12 @@ void BM_HeadlessPlay(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["steps/s"] =
       benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+  // Time per step, and per step and board cell (a big board should cost no more per cell).
+  state.counters["step"] = benchmark::Counter(
+      static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["step/cell"] =
+      benchmark::Counter(static_cast<double>(steps) * side * side,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["objects"] = static_cast<double>(e->scene().objectCount());
   state.counters["restarts"] = static_cast<double>(restarts);
 }

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Neither a cell code nor a colour.
+constexpr int kNeprikazano = -1000;
+
 bool JeTelo(int kod) {
   return (kod >= 21 && kod <= 24) || (kod >= 31 && kod <= 34) || (kod >= 41 && kod <= 44) ||
          (kod >= 51 && kod <= 54);
@@ -27,6 +30,9 @@ void KontrolaMatriceExpert::InicijalizujMatricu() {
     bojeRepova.insert(bojeRepova.begin(), Slucajan(0, kBrojBoja));
   }
   matricaBojenja.assign(matricaPolja.size(), kBezBoje);
+  // New views: nothing is known of what they show.
+  prikazanKod_.clear();
+  prikazanaBoja_.clear();
 }
 
 void KontrolaMatriceExpert::OsveziSliku() {
@@ -36,10 +42,18 @@ void KontrolaMatriceExpert::OsveziSliku() {
     if (!UnutarTable(tail[i].x, tail[i].y)) continue;
     matricaBojenja[static_cast<size_t>(tail[i].x) * visina() + tail[i].y] = bojeRepova[i];
   }
+  if (prikazanKod_.size() != matricaPolja.size()) {
+    // Nothing known of the views: every cell is drawn.
+    prikazanKod_.assign(matricaPolja.size(), kNeprikazano);
+    prikazanaBoja_.assign(matricaPolja.size(), kNeprikazano);
+  }
   const size_t n = std::min(matricaPolja.size(), prethodnamatricaPolja.size());
   for (size_t k = 0; k < n; ++k) {
-    PromeniPolje(static_cast<int>(k / visina()), static_cast<int>(k % visina()), matricaPolja[k]);
-    prethodnamatricaPolja[k] = matricaPolja[k];
+    const int kod = matricaPolja[k];
+    const bool isto = prethodnamatricaPolja[k] == kod && prikazanKod_[k] == kod &&
+                      prikazanaBoja_[k] == BojaZaKod(kod, k);
+    if (!isto) PromeniPolje(static_cast<int>(k / visina()), static_cast<int>(k % visina()), kod);
+    prethodnamatricaPolja[k] = kod;
   }
 }
 
@@ -55,10 +69,11 @@ void KontrolaMatriceExpert::PromeniPolje(int x, int y, int vrednost) {
   ParceTableMT* prikaz = PrikazPolja(x, y);
   if (!prikaz) return;
   const size_t k = static_cast<size_t>(x) * visina() + y;
-  if (auto* obojen = dynamic_cast<ParceTableExpertMT*>(prikaz)) {
-    obojen->UkljuciDeo(*tip, BojaZaKod(vrednost, k));
-  } else {
-    prikaz->UkljuciDeo(*tip);
+  const int boja = BojaZaKod(vrednost, k);
+  prikaz->UkljuciDeo(*tip, boja);
+  if (k < prikazanKod_.size()) {
+    prikazanKod_[k] = vrednost;
+    prikazanaBoja_[k] = boja;
   }
 }
 
