@@ -1,9 +1,11 @@
 #include "app/launch.h"
 
 #include <charconv>
+#include <fstream>
 #include <random>
 
 #include "app/app_paths.h"
+#include "app/script_parser.h"
 #include "engine/log.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/text/fribidi_shaper.h"
@@ -31,6 +33,24 @@ std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::st
   return std::make_pair(w, h);
 }
 
+namespace {
+
+// Messages are recorded only for a script that asks for them: a script file
+// with a `print messages` line, or standard input, where the question may
+// come at any time. The game without a script records nothing.
+bool RecordsMessages(const std::string& script) {
+  if (script.empty()) return false;
+  if (script == "-") return true;
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (script::AsksForMessages(line)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0) {
   engine::EngineConfig config;
   config.seed = options.seed ? *options.seed : std::random_device{}();
@@ -38,7 +58,7 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
   engine::Log::Info("seed " + std::to_string(config.seed));
   auto game = std::make_unique<engine::Engine>(config);
-  game->bus().SetRecording(true);
+  game->bus().SetRecording(RecordsMessages(options.script));
   game->services().SetShaper(MakeTextShaper());
   SceneOptions scene;
   scene.theme = options.theme;
