@@ -32,7 +32,7 @@ struct Tabla {
   }
 
   Tabla() {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{1, ":memory:", "data"});
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{1, "data"});
     engine::Scene& s = eng->scene();
     s.Construct([&] {
       engine::GameObject& o = s.Create("KontrolaMatrice");

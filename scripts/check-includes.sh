@@ -18,9 +18,8 @@ src="${1:-$(dirname "$0")/../src}"
 [[ -d "$src" ]] || { echo "check-includes: no folder $src" >&2; exit 2; }
 
 # Files allowed an include they would otherwise not be: "file:included".
-# engine/prefs.cpp still holds the SQLite settings store; the exception goes
-# when the store has moved to platform/.
-exceptions=("engine/prefs.cpp:sqlite3.h")
+# None today.
+exceptions=()
 
 third_party='^(SDL[^/]*|SDL2/.*|sqlite3\.h|pugixml\.hpp|pugiconfig\.hpp|fribidi.*)$'
 core="engine common board themes"

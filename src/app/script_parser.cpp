@@ -118,7 +118,7 @@ std::optional<engine::Key> KeyByName(const Token& t) {
   static constexpr std::pair<std::string_view, engine::Key> kKeys[] = {
       {"Back", engine::Key::Back}, {"Right", engine::Key::Right}, {"Left", engine::Key::Left},
       {"Up", engine::Key::Up},     {"Down", engine::Key::Down},   {"Z", engine::Key::Z},
-      {"X", engine::Key::X}};
+      {"X", engine::Key::X},       {"Enter", engine::Key::Enter}};
   for (auto& [name, key] : kKeys) {
     if (Word(t, name)) return key;
   }

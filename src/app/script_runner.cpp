@@ -6,6 +6,7 @@
 #include "app/script_parser.h"
 #include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
 
 namespace {
@@ -13,22 +14,14 @@ namespace {
 // Game seconds that a wait may fall short by through rounding.
 constexpr double kWaitTolerance = 1e-9;
 
-// The camera that hit-tests an object: the topmost active camera whose mask has its layer.
-engine::Camera* CameraFor(engine::Engine& e, const engine::GameObject& o) {
-  engine::Camera* found = nullptr;
-  for (engine::Camera* c : engine::Camera::All(e.scene())) {
-    if (c->cullingMask() & (1u << (o.layer() & 31))) found = c;
-  }
-  return found;
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, ScreenshotFn screenshot)
     : engine_(engine), out_(out), screenshot_(std::move(screenshot)) {}
 
 ScriptRunner::Status ScriptRunner::Fail(int line, const std::string& why) {
-  error_ = "line " + std::to_string(line) + ": " + why;
+  // The reason may quote script text: shown printable and bounded.
+  error_ = "line " + std::to_string(line) + ": " + engine::Printable(why, 300);
   return Status::Failed;
 }
 
@@ -128,9 +121,10 @@ void ScriptRunner::Queue(int n, const script::cmd::Click& c) {
   // Resolved when it runs, so that earlier commands have taken effect.
   auto pos = std::make_shared<engine::Vec2>();
   Action(n, [this, name = c.name, pos](std::string& err) {
+    EnsureScene();
     engine::GameObject* o = engine_.scene().Find(name);
     engine::Collider* col = o ? o->Get<engine::Collider>() : nullptr;
-    engine::Camera* cam = o ? CameraFor(engine_, *o) : nullptr;
+    engine::Camera* cam = o ? queries::CameraFor(engine_, *o) : nullptr;
     if (!o || !col || !cam) {
       err = "click: no active object \"" + name + "\" with a collider seen by a camera";
       return Status::Failed;
@@ -145,7 +139,10 @@ void ScriptRunner::Queue(int n, const script::cmd::Click& c) {
 }
 
 void ScriptRunner::Queue(int n, const script::cmd::Send& c) {
-  Do(n, [this, c] { engine_.scene().SendByName(c.object, c.handler, c.arg); });
+  Do(n, [this, c] {
+    EnsureScene();
+    engine_.scene().SendByName(c.object, c.handler, c.arg);
+  });
 }
 
 void ScriptRunner::Queue(int n, const script::cmd::App& c) {
@@ -174,6 +171,7 @@ void ScriptRunner::Queue(int n, const script::cmd::Print& c) {
 
 void ScriptRunner::Queue(int n, const script::cmd::Screenshot& c) {
   Action(n, [this, path = c.path](std::string& err) {
+    EnsureScene();
     if (!screenshot_) {
       err = "screenshot: this build has no renderer";
       return Status::Failed;
@@ -191,7 +189,12 @@ void ScriptRunner::Queue(int n, const script::cmd::Quit&) {
   Action(n, [](std::string&) { return Status::Quit; });
 }
 
+void ScriptRunner::EnsureScene() {
+  if (engine_.scene().loadCount() == 0) engine_.scene().Load();
+}
+
 ScriptRunner::Status ScriptRunner::Print(const std::vector<std::string>& args, std::string& err) {
+  if (queries::NeedsScene(args.front())) EnsureScene();
   std::optional<nlohmann::json> answer = queries::Answer(engine_, args, err);
   if (!answer) return Status::Failed;
   out_ << answer->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

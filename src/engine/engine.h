@@ -22,7 +22,6 @@ namespace engine {
 
 struct EngineConfig {
   uint64_t seed = 1;
-  std::string prefsPath = ":memory:";
   std::string dataDir = "data";
 };
 
@@ -34,7 +33,8 @@ struct Screen {
 
 class Engine {
  public:
-  explicit Engine(const EngineConfig& config);
+  // Settings go to `prefs`; with none they live in memory for this run.
+  explicit Engine(const EngineConfig& config, std::unique_ptr<Prefs> prefs = nullptr);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -51,8 +51,9 @@ class Engine {
   Screen& screen() { return screen_; }
   Scene& scene() { return *scene_; }
 
-  // One frame: time and input advance, Start hooks, Update hooks, due
-  // routines, then destruction and reload at the frame's end.
+  // One frame: the scene is built if it has not been loaded yet, time and
+  // input advance, Start hooks, Update hooks, due routines, then destruction
+  // and reload at the frame's end.
   void Frame(double delta, double realDelta);
   // Frame with the real time equal to the game time.
   void Frame(double delta) { Frame(delta, delta); }

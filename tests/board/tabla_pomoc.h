@@ -137,7 +137,7 @@ inline engine::GameObject& SablonPolja(engine::Scene& s, engine::GameObject* rod
 template <class T>
 T& TablaTest::NapraviSa(int w, int h, uint64_t seme) {
   ResetujStanjeIgre();
-  eng = std::make_unique<engine::Engine>(engine::EngineConfig{seme, ":memory:", "data"});
+  eng = std::make_unique<engine::Engine>(engine::EngineConfig{seme, "data"});
   driver = std::make_unique<HeadlessDriver>(*eng);
   eng->bus().SetRecording(true);
   engine::Scene& s = eng->scene();

@@ -16,7 +16,7 @@ namespace {
 class KlasicnaTemaTest : public ::testing::Test {
  protected:
   void Izgradi(int tipKontrola, std::optional<std::pair<int, int>> velicina = std::nullopt) {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{5, ":memory:", "data"});
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{5, "data"});
     eng->prefs().SetInt("tipKontrola", tipKontrola);
     art::RegisterAll(eng->pictures());
     engine::Scene& s = eng->scene();

@@ -29,7 +29,7 @@ class ScenaTemaTest : public ::testing::Test {
  protected:
   void Izgradi(int tema, std::optional<std::pair<int, int>> velicina = std::nullopt,
                int tipKontrola = 2) {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{3, ":memory:", "data"});
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{3, "data"});
     eng->prefs().SetInt("tipKontrola", tipKontrola);
     const SceneOptions opcije{tema, velicina};
     eng->scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });

@@ -1,5 +1,3 @@
-#include "engine/prefs.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -14,44 +12,19 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "platform/store/sqlite_prefs.h"
+#include "store/store_files_helpers.h"
 
-namespace engine {
+namespace store {
 namespace {
 
+using engine::Log;
+using test::LoggedProblem;
+using test::ReadFile;
+using test::RunSql;
+using test::WriteFile;
+
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-// Runs SQL on a database file through SQLite directly, outside Prefs.
-void RunSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  std::string message = error != nullptr ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
-
-// True when a warning or error line mentioning every given piece was logged.
-bool LoggedProblem(const std::vector<std::string>& pieces) {
-  for (const LogLine& line : Log::Buffered()) {
-    if (line.level < LogLevel::Warning) continue;
-    bool all = true;
-    for (const std::string& piece : pieces) all = all && line.text.find(piece) != std::string::npos;
-    if (all) return true;
-  }
-  return false;
-}
 
 // A fresh temporary folder per test; the store lives at dir/prefs.db.
 class PrefsTest : public ::testing::Test {
@@ -68,7 +41,7 @@ class PrefsTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  std::unique_ptr<Prefs> Reopen() { return std::make_unique<Prefs>(path_); }
+  std::unique_ptr<SqlitePrefs> Reopen() { return std::make_unique<SqlitePrefs>(path_); }
 
   fs::path dir_;
   std::string path_;
@@ -94,7 +67,7 @@ const Awkward kAwkward[] = {
 
 TEST_F(PrefsTest, StringsRoundTripThroughReopen) {
   {
-    Prefs prefs(path_);
+    SqlitePrefs prefs(path_);
     ASSERT_TRUE(prefs.persistent());
     for (const Awkward& a : kAwkward) prefs.SetString(a.key, a.text);
     for (const Awkward& a : kAwkward) EXPECT_EQ(prefs.GetString(a.key, "missing"), a.text);
@@ -113,7 +86,7 @@ TEST_F(PrefsTest, IntegersRoundTripThroughReopen) {
   const std::pair<std::string, int> values[] = {{"zero", 0},      {"one", 1},       {"minus", -1},
                                                 {"max", INT_MAX}, {"min", INT_MIN}, {"'); --", 42}};
   {
-    Prefs prefs(path_);
+    SqlitePrefs prefs(path_);
     for (const auto& [key, value] : values) prefs.SetInt(key, value);
   }
   auto prefs = Reopen();
@@ -124,7 +97,7 @@ TEST_F(PrefsTest, IntegersRoundTripThroughReopen) {
 }
 
 TEST_F(PrefsTest, MissingKeysGiveTheFallback) {
-  Prefs prefs(path_);
+  SqlitePrefs prefs(path_);
   EXPECT_FALSE(prefs.HasKey("jezik"));
   EXPECT_EQ(prefs.GetInt("MuzikaOn", 1), 1);
   EXPECT_EQ(prefs.GetString("jezik", "Engleski"), "Engleski");
@@ -134,7 +107,7 @@ TEST_F(PrefsTest, MissingKeysGiveTheFallback) {
 
 TEST_F(PrefsTest, AKeyHoldsOneTypeAndWritingTheOtherReplacesIt) {
   {
-    Prefs prefs(path_);
+    SqlitePrefs prefs(path_);
     prefs.SetInt("a", 5);
     prefs.SetString("a", "five");
     prefs.SetString("b", "six");
@@ -149,12 +122,12 @@ TEST_F(PrefsTest, AKeyHoldsOneTypeAndWritingTheOtherReplacesIt) {
   EXPECT_EQ(prefs->GetString("a", "fb"), "five");
   EXPECT_EQ(prefs->GetInt("b", -1), 6);
   EXPECT_EQ(prefs->GetString("b", "fb"), "fb");
-  EXPECT_EQ(prefs->All(), (std::map<std::string, Prefs::Value>{{"a", "five"}, {"b", 6}}));
+  EXPECT_EQ(prefs->All(), (std::map<std::string, SqlitePrefs::Value>{{"a", "five"}, {"b", 6}}));
 }
 
 TEST_F(PrefsTest, DeletesPersist) {
   {
-    Prefs prefs(path_);
+    SqlitePrefs prefs(path_);
     prefs.SetInt("keep", 1);
     prefs.SetInt("drop", 2);
     prefs.SetString("dropText", "x");
@@ -166,17 +139,17 @@ TEST_F(PrefsTest, DeletesPersist) {
   }
   {
     auto prefs = Reopen();
-    EXPECT_EQ(prefs->All(), (std::map<std::string, Prefs::Value>{{"keep", 1}}));
+    EXPECT_EQ(prefs->All(), (std::map<std::string, SqlitePrefs::Value>{{"keep", 1}}));
     prefs->DeleteAll();
     EXPECT_TRUE(prefs->All().empty());
     prefs->SetString("after", "clear");
   }
   auto prefs = Reopen();
-  EXPECT_EQ(prefs->All(), (std::map<std::string, Prefs::Value>{{"after", "clear"}}));
+  EXPECT_EQ(prefs->All(), (std::map<std::string, SqlitePrefs::Value>{{"after", "clear"}}));
 }
 
 TEST_F(PrefsTest, AllIsOrderedByKey) {
-  Prefs prefs(path_);
+  SqlitePrefs prefs(path_);
   prefs.SetInt("temaBroj", 2);
   prefs.SetString("jezik", "Srpski");
   prefs.SetInt("brojKoina", 150);
@@ -188,7 +161,7 @@ TEST_F(PrefsTest, AllIsOrderedByKey) {
 TEST_F(PrefsTest, MissingParentFoldersAreCreated) {
   path_ = (dir_ / "a" / "b" / "prefs.db").string();
   {
-    Prefs prefs(path_);
+    SqlitePrefs prefs(path_);
     EXPECT_TRUE(prefs.persistent());
     prefs.SetInt("x", 3);
   }
@@ -197,7 +170,7 @@ TEST_F(PrefsTest, MissingParentFoldersAreCreated) {
 
 TEST_F(PrefsTest, AnEmptyFileIsANewStoreNotADamagedOne) {
   WriteFile(path_, "");
-  Prefs prefs(path_);
+  SqlitePrefs prefs(path_);
   EXPECT_FALSE(prefs.setAsidePath().has_value());
   EXPECT_TRUE(prefs.persistent());
   prefs.SetInt("x", 1);
@@ -205,7 +178,7 @@ TEST_F(PrefsTest, AnEmptyFileIsANewStoreNotADamagedOne) {
 }
 
 TEST_F(PrefsTest, UsesWriteAheadJournal) {
-  { Prefs(path_).SetInt("x", 1); }
+  { SqlitePrefs(path_).SetInt("x", 1); }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
   sqlite3_stmt* stmt = nullptr;
@@ -220,7 +193,7 @@ TEST_F(PrefsTest, MemoryStoreNeverTouchesTheDisk) {
   fs::path before = fs::current_path();
   fs::current_path(dir_);
   {
-    Prefs prefs(":memory:");
+    SqlitePrefs prefs(":memory:");
     EXPECT_FALSE(prefs.persistent());
     prefs.SetInt("a", 1);
     prefs.SetString("b", "two");
@@ -230,13 +203,13 @@ TEST_F(PrefsTest, MemoryStoreNeverTouchesTheDisk) {
   }
   fs::current_path(before);
   EXPECT_TRUE(fs::is_empty(dir_));
-  EXPECT_TRUE(Prefs(":memory:").All().empty());
+  EXPECT_TRUE(SqlitePrefs(":memory:").All().empty());
 }
 
 TEST_F(PrefsTest, AnUnusablePathKeepsSettingsInMemory) {
   WriteFile(dir_ / "file", "not a folder");
   path_ = (dir_ / "file" / "prefs.db").string();
-  Prefs prefs(path_);
+  SqlitePrefs prefs(path_);
   EXPECT_FALSE(prefs.persistent());
   EXPECT_TRUE(LoggedProblem({"file"}));
   prefs.SetInt("a", 4);
@@ -247,7 +220,7 @@ TEST_F(PrefsTest, AnUnusablePathKeepsSettingsInMemory) {
 TEST_F(PrefsTest, AFolderAtTheStorePathIsLeftAlone) {
   fs::create_directory(path_);
   WriteFile(fs::path(path_) / "keep.txt", "mine");
-  Prefs prefs(path_);
+  SqlitePrefs prefs(path_);
   EXPECT_FALSE(prefs.persistent());
   EXPECT_FALSE(prefs.setAsidePath().has_value());
   EXPECT_TRUE(LoggedProblem({"not a file"}));
@@ -257,7 +230,7 @@ TEST_F(PrefsTest, AFolderAtTheStorePathIsLeftAlone) {
 }
 
 TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueStaysForTheSession) {
-  Prefs prefs(path_);
+  SqlitePrefs prefs(path_);
   prefs.SetInt("before", 1);
 
   // Another connection holds the write lock, so the store's write fails.
@@ -300,7 +273,7 @@ void MakeGarbage(const fs::path& path, const fs::path&) {
 void MakeTruncated(const fs::path& path, const fs::path& scratch) {
   fs::path whole = scratch / "whole.db";
   {
-    Prefs prefs(whole.string());
+    SqlitePrefs prefs(whole.string());
     for (int i = 0; i < 2000; ++i) prefs.SetString("key" + std::to_string(i), std::string(40, 'v'));
   }
   std::string bytes = ReadFile(whole);
@@ -326,7 +299,7 @@ TEST_P(DamagedStoreTest, IsSetAsideIntactAndTheStoreStartsEmpty) {
   ASSERT_FALSE(original.empty());
 
   {
-    Prefs prefs(path_);
+    SqlitePrefs prefs(path_);
     ASSERT_TRUE(prefs.setAsidePath().has_value());
     const std::string aside = *prefs.setAsidePath();
     EXPECT_EQ(aside.rfind(path_ + ".damaged-", 0), 0u) << aside;
@@ -338,7 +311,7 @@ TEST_P(DamagedStoreTest, IsSetAsideIntactAndTheStoreStartsEmpty) {
   }
   auto prefs = Reopen();
   EXPECT_FALSE(prefs->setAsidePath().has_value());
-  EXPECT_EQ(prefs->All(), (std::map<std::string, Prefs::Value>{{"fresh", 9}}));
+  EXPECT_EQ(prefs->All(), (std::map<std::string, SqlitePrefs::Value>{{"fresh", 9}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
@@ -352,7 +325,7 @@ TEST_F(PrefsTest, SideFilesAreSetAsideWithTheStore) {
   MakeGarbage(path_, dir_);
   WriteFile(path_ + "-wal", "old journal bytes");
   WriteFile(path_ + "-shm", "old shared memory bytes");
-  Prefs prefs(path_);
+  SqlitePrefs prefs(path_);
   ASSERT_TRUE(prefs.setAsidePath().has_value());
   const std::string aside = *prefs.setAsidePath();
   EXPECT_EQ(ReadFile(aside + "-wal"), "old journal bytes");
@@ -367,7 +340,7 @@ TEST_F(PrefsTest, EachDamagedStoreGetsItsOwnAsideName) {
     WriteFile(path_, "garbage number " + std::to_string(i) + std::string(100, '#'));
     fs::remove(path_ + "-wal");
     fs::remove(path_ + "-shm");
-    Prefs prefs(path_);
+    SqlitePrefs prefs(path_);
     ASSERT_TRUE(prefs.setAsidePath().has_value());
     asides.push_back(*prefs.setAsidePath());
   }
@@ -377,4 +350,4 @@ TEST_F(PrefsTest, EachDamagedStoreGetsItsOwnAsideName) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace store

@@ -13,13 +13,15 @@
 #include <thread>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "platform/store/sqlite_prefs.h"
 
 // Durability of the settings store: a writer killed at random moments never
 // loses a write that had returned, and never leaves a damaged file.
 
-namespace engine {
+namespace store {
 namespace {
+
+using engine::Log;
 
 namespace fs = std::filesystem;
 
@@ -29,7 +31,7 @@ constexpr int kKills = 50;
 // forever. After each write returns, its number goes to the parent.
 [[noreturn]] void WriteUntilKilled(const std::string& path, int reportFd) {
   Log::SetEcho(false);
-  Prefs prefs(path);
+  SqlitePrefs prefs(path);
   for (int32_t n = prefs.GetInt("counter", 0) + 1;; ++n) {
     prefs.SetInt("k" + std::to_string(n), n);
     prefs.SetInt("counter", n);
@@ -103,6 +105,16 @@ TEST(PrefsKillTest, KilledWriterNeverLosesOrDamagesCommittedSettings) {
       WriteUntilKilled(path, fds[1]);
     }
     close(fds[1]);
+    // Every other writer is killed only after its first write returned, so
+    // that kills land among writes even on a machine slow to start the child;
+    // the others may die anywhere, while the store is still being opened too.
+    if (kill % 2 == 1) {
+      int32_t first = 0;
+      if (read(fds[0], &first, sizeof first) == sizeof first) {
+        lastCommitted = first;
+        ++totalReported;
+      }
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
@@ -127,9 +139,9 @@ TEST(PrefsKillTest, KilledWriterNeverLosesOrDamagesCommittedSettings) {
   }
   EXPECT_GT(totalReported, 0) << "no write ever completed before a kill";
 
-  // The store reopens through Prefs without being set aside.
+  // The store reopens through SqlitePrefs without being set aside.
   Log::Drain();
-  Prefs prefs(path);
+  SqlitePrefs prefs(path);
   EXPECT_FALSE(prefs.setAsidePath().has_value());
   EXPECT_GE(prefs.GetInt("counter"), lastCommitted);
   EXPECT_EQ(prefs.GetInt("k" + std::to_string(lastCommitted)), lastCommitted);
@@ -139,4 +151,4 @@ TEST(PrefsKillTest, KilledWriterNeverLosesOrDamagesCommittedSettings) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace store
