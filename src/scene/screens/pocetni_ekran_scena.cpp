@@ -98,7 +98,7 @@ engine::GameObject& BuildPocetniEkran(SceneContext& ctx, engine::GameObject& ekr
   prelaz.okidaci = {"IdiPlay", "idiUSettings", "IdiUShop"};
   prelaz.delovi = {
       {&gore, {0, 1.2f, 0}, {{0, 3.5f, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}},
-      {&sredina, {0, -0.5f, 0}, {{0, -10, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}},
+      {&sredina, {0, -0.5f, 0}, {{0, 0.3f, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}, {0.02f, 1, 1}},
       {&dole, {0, -1.6f, 0}, {{0, -3.5f, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}},
   };
   ui::Fokus(s, ekran, kSloj);
