@@ -14,7 +14,8 @@ std::string DefaultPrefsPath();
 std::string PersistentDataFolder(const std::string& prefsPath);
 
 // The first existing data folder: beside the executable, the installed
-// share folder, then the source tree the game was built from.
+// share folder (../share/mazewinder from the executable's folder), then the
+// source tree the game was built from.
 std::string DefaultDataDir(const char* argv0);
 
 }  // namespace app_paths

@@ -12,4 +12,6 @@ void ResetujStanjeIgre() {
   StanjePocetnogEkrana::trenutnaKupovina = -1;
   StanjeToka::upaliPocetni = true;
   StanjeToka::prvoUlazenjeUIgru = true;
+  StanjeJezika::jezik = "Engleski";
+  StanjeJezika::PrviPut = true;
 }

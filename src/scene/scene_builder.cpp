@@ -1,14 +1,15 @@
 #include "scene/scene_builder.h"
 
+#include "common/kljucevi.h"
+#include "common/teme.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "scene/art.h"
-#include "scene/classic_theme.h"
+#include "scene/art/art.h"
 #include "scene/controls.h"
 #include "scene/screens/screens_builder.h"
-#include "scene/themes.h"
+#include "scene/themes/themes.h"
 #include "screens/kontrola_protoka_mt.h"
 #include "screens/muzika.h"
 #include "screens/pocetni_ekran_mt.h"
@@ -50,9 +51,9 @@ engine::GameObject* BuildSounds(engine::Scene& scene) {
 }  // namespace
 
 int ThemeToPlay(engine::Scene& scene, const SceneOptions& options) {
-  int theme = options.theme ? *options.theme : scene.engine().prefs().GetInt("temaBroj", 0);
-  if (theme < 0 || theme > 3) theme = 0;
-  return theme;
+  const int theme =
+      options.theme ? *options.theme : scene.engine().prefs().GetInt(kljuc::kTemaBroj, 0);
+  return tema::PostojiTema(theme) ? theme : tema::kBlokovi;
 }
 
 namespace {
@@ -65,15 +66,14 @@ SceneContext BuildPlay(engine::Scene& scene, const SceneOptions& options) {
     PocetniEkranMT::temaBroj = ThemeToPlay(scene, options);
     // Sound on or off is the one global volume: "MuzikaOn" 1 (or absent) is on.
     engine::Engine& e = scene.engine();
-    e.audio().SetVolume(e.prefs().GetInt("MuzikaOn", 1) == 1 ? 1.0f : 0.0f);
+    e.audio().SetVolume(e.prefs().GetInt(kljuc::kMuzikaOn, 1) == 1 ? 1.0f : 0.0f);
   }
   SceneContext ctx{scene, options};
   ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
   ctx.hudCamera = MakeCamera(scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));
   ctx.muzika = BuildSounds(scene);
   BuildControls(ctx);
-  BuildClassicTheme(ctx);
-  BuildOtherThemes(ctx);
+  BuildThemes(ctx);
   return ctx;
 }
 
@@ -93,5 +93,5 @@ void BuildBoardsOnlyScene(engine::Scene& scene, const SceneOptions& options) {
   SceneContext ctx = BuildPlay(scene, options);
   const int theme = PocetniEkranMT::temaBroj;
   if (ctx.kontroleSve) ctx.kontroleSve->SetActive(true);
-  if (ctx.teme[theme]) ctx.teme[theme]->SetActive(true);
+  if (tema::PostojiTema(theme) && ctx.teme[theme]) ctx.teme[theme]->SetActive(true);
 }

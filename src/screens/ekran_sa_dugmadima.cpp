@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kDometZraka = 30.0f;
-constexpr const char* kKliknuo = "Kliknuo";
 
 void ZaSvakiPotomak(engine::GameObject& koren, const std::function<void(engine::GameObject&)>& fn) {
   for (engine::GameObject* c : koren.children()) {
@@ -114,7 +113,7 @@ void EkranSaDugmadimaMT::PostaviPritisak(std::string_view ime, bool pritisnut) {
   engine::GameObject* o = AktivanUPodstablu(gameObject(), ime);
   if (!o) o = Find(ime);
   if (!o) return;
-  if (auto* a = o->Get<engine::Animator>()) a->SetBool(kKliknuo, pritisnut);
+  if (auto* a = o->Get<engine::Animator>()) a->SetBool(poruke::kKliknuo, pritisnut);
 }
 
 void EkranSaDugmadimaMT::CitajPokazivac() {

@@ -34,7 +34,7 @@ class TokTest : public ::testing::Test {
   // by its first frame. `tema` goes straight into play.
   void Pokreni(std::optional<int> tema = std::nullopt,
                const std::vector<std::pair<std::string, int>>& prefs = {}) {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{7, ":memory:", "data"});
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{7, "data"});
     eng->bus().SetRecording(true);
     for (auto& [k, v] : prefs) eng->prefs().SetInt(k, v);
     SceneOptions opcije;

@@ -3,9 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "board/kontrola_matrice_osnova.h"
+#include "engine/services.h"
 #include "screens/tok_pomoc.h"
 
 namespace {
+
+// An ad service with an interstitial loaded, counting the shows.
+class UcitanOglas : public engine::Ads {
+ public:
+  explicit UcitanOglas(int* prikazano) : prikazano_(prikazano) {}
+  bool InterstitialLoaded() const override { return true; }
+  void ShowInterstitial() override { ++*prikazano_; }
+
+ private:
+  int* prikazano_;
+};
 
 TEST_F(TokTest, FirstLaunchShowsTheLoaderThenTheStartScreenWithMusic) {
   Pokreni();
@@ -156,6 +168,18 @@ TEST_F(TokTest, TheFinishDialogOpensHalfASecondAfterTheDeathMessage) {
   bool here = false;
   for (auto& l : engine::Log::Drain()) here |= l.text == "here";
   EXPECT_TRUE(here);
+}
+
+TEST_F(TokTest, ALoadedInterstitialShowsWithTheFinishDialog) {
+  Pokreni(1);
+  int prikazano = 0;
+  eng->services().SetAds(std::make_unique<UcitanOglas>(&prikazano));
+  eng->scene().SendByName("ScreenshotKontroler", "UhvatiScreenshot");
+  Sekunde(0.4);
+  EXPECT_EQ(prikazano, 0);
+  Sekunde(0.15);
+  EXPECT_EQ(prikazano, 1);
+  EXPECT_TRUE(Aktivan("FinishDialog"));
 }
 
 TEST_F(TokTest, ADialogReplacesAnotherAndTheCountFollowsBothClosing) {
