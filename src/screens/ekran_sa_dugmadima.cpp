@@ -89,6 +89,14 @@ void EkranSaDugmadimaMT::Update() {
   CitajPokazivac();
   if (NaVrhu() != this) return;
   CitajTastere();
+  // The focus follows its button when the button moves or grows (a card
+  // popping in); nothing is touched while it stands still.
+  if (fokusirano_ && fokusirano_->activeInHierarchy()) {
+    auto* col = fokusirano_->Get<engine::Collider>();
+    const engine::Vec3 c = col->center();
+    const engine::Vec3 s = fokusirano_->lossyScale();
+    if (!(c == fokusCentar_) || !(s == fokusRazmera_)) Fokusiraj(fokusirano_);
+  }
 }
 
 std::string EkranSaDugmadimaMT::Pogodak(engine::Vec2 tacka) const {
@@ -155,6 +163,11 @@ void EkranSaDugmadimaMT::CitajTastere() {
     return;
   }
   const bool otkljucano = !pravila_.zakljucavanje || mozeKlik;
+  if (!otkljucano) {
+    // A locked screen shows no focus: nothing on it can be clicked yet.
+    if (fokusirano_) Fokusiraj(nullptr);
+    return;
+  }
   const bool imaFokus = fokusirano_ && fokusirano_->activeInHierarchy();
   if (!imaFokus) {
     // The first key (or any key while the keys lead) only shows the focus.
@@ -219,6 +232,8 @@ void EkranSaDugmadimaMT::Fokusiraj(engine::GameObject* dugme) {
   auto* col = dugme->Get<engine::Collider>();
   const engine::Vec3 c = col->center();
   const engine::Vec3 s = dugme->lossyScale();
+  fokusCentar_ = c;
+  fokusRazmera_ = s;
   // Slightly in front of the button, sized to its collider.
   fokus->SetPosition({c.x, c.y, dugme->position().z - 0.01f});
   const engine::Vec2 velicina{col->size().x * s.x, col->size().y * s.y};

@@ -119,6 +119,9 @@ class EkranSaDugmadimaMT : public engine::Component {
   PravilaDugmadi pravila_;
   double vremePritiska_ = 0;
   engine::GameObject* fokusirano_ = nullptr;
+  // Where the focused button stood when the focus was fitted to it.
+  engine::Vec3 fokusCentar_{};
+  engine::Vec3 fokusRazmera_{};
   std::string pritisnutTasterom_;
   bool pokazivacDole_ = false;
   // Input of the frame in which the screen opened belongs to what opened it.
