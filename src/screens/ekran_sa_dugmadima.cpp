@@ -60,7 +60,7 @@ EkranSaDugmadimaMT::~EkranSaDugmadimaMT() {
 
 void EkranSaDugmadimaMT::PratiUnos(const engine::Input& in) {
   using engine::Key;
-  for (Key k : {Key::Right, Key::Left, Key::Up, Key::Down, Key::Enter}) {
+  for (Key k : {Key::Right, Key::Left, Key::Up, Key::Down, Key::Enter, Key::Back}) {
     if (in.GetKeyDown(k)) tasteri_ = true;
   }
   if (in.GetPointerDown()) tasteri_ = false;

@@ -196,7 +196,7 @@ TEST_F(TokTest, TheKeysMoveAFocusAndEnterClicksLikeATap) {
 TEST_F(TokTest, TheFocusOfADialogOpenedByKeySitsOnItsButtonOnceTheCardHasPoppedIn) {
   Pokreni(1);
   Sekunde(1.5);
-  Taster(engine::Key::Up);  // steering: the keys lead now
+  Taster(engine::Key::Up);  // steering: the keys lead now (Back alone would too)
   Taster(engine::Key::Back);
   ASSERT_TRUE(Aktivan("PauzaDijalog"));
   Sekunde(0.3);
