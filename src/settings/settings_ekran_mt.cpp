@@ -280,7 +280,7 @@ void SettingsEkranMT::Update() {
 void SettingsEkranMT::PrikaziFokusirano() {
   // The keyboard focus scrolls the list so that the focused button shows.
   engine::GameObject* f = Fokusirano();
-  if (!f || !sliderHolder || !tasteri()) return;
+  if (!f || !sliderHolder || !TasteriVode()) return;
   bool uListi = false;
   for (engine::GameObject* o = f->parent(); o; o = o->parent()) uListi |= o == sliderHolder;
   auto* c = f->Get<engine::Collider>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,10 +13,11 @@
 // scales both. Effects are mixed at 0.7 and music at 0.45 of full scale, so
 // that several effects over the music do not clip.
 //
-// With no working audio device SDL_mixer cannot open one and does not fall
-// back by itself: the backend then opens SDL's "dummy" driver, so that the
-// game plays silently, and logs that once. If even that fails, every call
-// does nothing. Only one backend should exist at a time (SDL_mixer is global).
+// With no working audio device the game plays silently: the backend logs that
+// once and every call does nothing (no stand-in device is opened, whose
+// thread would only mix silence). Only one backend should exist at a time (SDL_mixer is global).
+// The backend may be made on another thread (opening the device and
+// converting the clips take a while); it is used on the main thread only.
 
 namespace sdl {
 
@@ -24,6 +26,12 @@ constexpr float kMusicGain = 0.45f;
 
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
                                                    std::vector<engine::AudioClip> music);
+// The same with the music made only when a track is first played, on a thread
+// of its own: a game that never plays music never holds it. The music starts
+// once it is made.
+std::unique_ptr<engine::AudioBackend> MakeSdlAudio(
+    std::vector<engine::AudioClip> effects,
+    std::function<std::vector<engine::AudioClip>()> makeMusic);
 
 // Holds (true) or lets go on (false) every sound of the backend that exists,
 // where each was: the desktop driver calls it while the application is

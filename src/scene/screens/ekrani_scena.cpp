@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
-#include "scene/screens/art_ekrani.h"
-#include "scene/screens/art_ui.h"
+#include "scene/art/art_ekrani.h"
+#include "scene/art/art_ui.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
 #include "scene/screens/ui_kit.h"
@@ -33,6 +33,9 @@ struct Ostali {
   const char* dugme;
   const char* natpis;
   const char* ikona;
+  // The big symbol over the card.
+  const char* znak;
+  Vrsta boja;
 };
 
 engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, const Ostali& o,
@@ -47,6 +50,13 @@ engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, c
   Pozadina(ctx, e, kSloj.sortiranje);
   ui::Tekst(s, std::string(o.ime) + "NaslovTekst", &e, {0, 3.9f, 0}, o.naslov, 0.56f, boja::kBela,
             kSloj, 10);
+  // A large round badge with the screen's symbol.
+  engine::GameObject& znak =
+      ui::Slika(s, std::string(o.ime) + "Znak", &e, {0, 2.5f, 0},
+                art::ui::Dugme(s.engine().pictures(), o.boja, {1.5f, 1.5f}), kSloj, 8);
+  ui::Slika(s, std::string(o.ime) + "ZnakIkona", &znak, {0, 0.07f, 0},
+            std::string("ui/ikona/") + o.znak, kSloj, 9)
+      .SetLocalScale({1.8f, 1.8f, 1});
   const float h = 1.4f + 0.44f * static_cast<float>(o.redovi.size());
   engine::GameObject& k =
       ui::Slika(s, std::string(o.ime) + "Kartica", &e, {0, 0.6f, 0},
@@ -77,6 +87,8 @@ void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje) {
 
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   engine::Scene& s = ctx.scene;
+  // Screens 1, 3 and 4 have their own content; the shop and the language
+  // screen show their title and a way back until theirs lands.
   BuildSettingsEkran(ctx, ekrani);
   OstaliEkran(ctx, ekrani,
               {"ShopZaCoinsEkran",
@@ -84,7 +96,9 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
                {"Earn coins to unlock", "new snakes."},
                "NazadDugme",
                tekst::kNazad,
-               "back"},
+               "back",
+               "shop",
+               Vrsta::Narandzasta},
               [&s] { Salji(s, "UpaliPocetniEkran"); });
   BuildReviveEkran(ctx, ekrani);
   BuildKrajEkran(ctx, ekrani);
@@ -94,7 +108,9 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
                {"Pick the language", "of the game."},
                "NazadDugme",
                tekst::kNazad,
-               "back"},
+               "back",
+               "more",
+               Vrsta::Plava},
               [&s] { Salji(s, "UpaliSettingsEkran"); });
 }
 

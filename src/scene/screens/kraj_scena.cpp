@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/render.h"
-#include "scene/screens/art_ekrani.h"
+#include "scene/art/art_ekrani.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"

@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/render.h"
-#include "scene/screens/art_ekrani.h"
+#include "scene/art/art_ekrani.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
@@ -152,8 +152,8 @@ engine::GameObject& BuildSettingsEkran(SceneContext& ctx, engine::GameObject& ek
   auto& prelaz = e.Add<PrelazEkrana>();
   prelaz.okidaci = {"Zatvori"};
   prelaz.delovi = {
-      {&gore, {0, 1.5f, 0}, {{0, 1.8f, 0}}},
-      {&okvir, {0, -1.5f, 0}, {{0, -10.5f, 0}}},
+      {&gore, {0, 1.5f, 0}, {{0, 1.8f, 0}}, {}},
+      {&okvir, {0, -1.5f, 0}, {{0, -10.5f, 0}}, {}},
   };
   ui::Fokus(s, mt, kZaglavlje);
   // The focus frame moves with the list it frames.

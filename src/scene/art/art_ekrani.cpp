@@ -1,11 +1,11 @@
-#include "scene/screens/art_ekrani.h"
+#include "scene/art/art_ekrani.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "scene/art/art_kit.h"
-#include "scene/screens/art_ui.h"
+#include "scene/art/art_ui.h"
 
 namespace art::ui {
 
