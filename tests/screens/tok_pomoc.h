@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/services.h"
 #include "platform/headless/headless_driver.h"
 #include "scene/scene_builder.h"
 #include "screens/kontrola_dijaloga_mt.h"
@@ -23,6 +24,16 @@
 #include "screens/kraj_ekran.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "services/screenshot_kontroler.h"
+
+// A browser that remembers the addresses it was asked to open.
+class ZapisaniPregledac : public engine::Browser {
+ public:
+  explicit ZapisaniPregledac(std::vector<std::string>& otvoreno) : otvoreno_(otvoreno) {}
+  void Open(const std::string& url) override { otvoreno_.push_back(url); }
+
+ private:
+  std::vector<std::string>& otvoreno_;
+};
 
 class TokTest : public ::testing::Test {
  protected:

@@ -140,9 +140,9 @@ engine::GameObject& BuildSettingsEkran(SceneContext& ctx, engine::GameObject& ek
               Vrsta::Plava, {0.9f, 0.9f}, "", okrugla[i][1], kSloj);
   }
   ui::Dugme(s, "PrivacyDugme", &lista, {-1.24f, Red(8), 0}, Vrsta::Plava, {2.38f, 0.86f},
-            tekst::kPrivatnost, "privacy", kSloj);
+            tekst::kPrivatnost, "", kSloj);
   ui::Dugme(s, "CreditsDugme", &lista, {1.24f, Red(8), 0}, Vrsta::Plava, {2.38f, 0.86f},
-            tekst::kZasluge, "credits", kSloj);
+            tekst::kZasluge, "", kSloj);
 
   mt.objectsTop = {&gore};
   mt.objectsBottom = {};
