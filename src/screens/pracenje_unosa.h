@@ -10,4 +10,5 @@ class PracenjeUnosa : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  bool IdleWithoutInput() const override { return true; }
 };

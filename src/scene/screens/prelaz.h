@@ -31,6 +31,7 @@ class PrelazEkrana : public engine::Component {
  protected:
   void OnEnable() override;
   void Update() override;
+  bool IdleWithoutInput() const override;
 
  private:
   void Postavi(float t);
@@ -51,6 +52,7 @@ class Iskakanje : public engine::Component {
  protected:
   void OnEnable() override;
   void Update() override;
+  bool IdleWithoutInput() const override { return !radi_; }
 
  private:
   bool uhvaceno_ = false;
