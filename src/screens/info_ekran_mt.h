@@ -8,8 +8,9 @@
 
 // A screen whose only behaviour is leaving: its button (`dugmeNazad`, by
 // default "NazadDugme") runs `nazad` after the click sound; Back closes a
-// full-screen ad if one is up, else runs `nazad` unless a dialog is up. The screens whose own behaviour is built elsewhere (settings, shop,
-// revive, end of game, language) stand on it until then.
+// full-screen ad if one is up, else runs `nazad` unless a dialog is up. The screens whose own
+// behaviour is built elsewhere (settings, shop, revive, end of game, language) stand on it until
+// then.
 class InfoEkranMT : public EkranSaDugmadimaMT {
  public:
   InfoEkranMT() : EkranSaDugmadimaMT(PravilaEkrana()) {}
