@@ -30,7 +30,7 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   // Sound only once the window is up: without a display there is one line to say so.
   engine::Engine& engine = *game;
   hooks.onOpen = [&engine] {
-    engine.audio().SetBackend(sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic()));
+    engine.audio().SetBackend(sdl::MakeSdlAudio(synth::MakeAllEffects(), synth::MakeMusic()));
   };
   // Before every frame: script operations until one asks for a frame.
   hooks.beforeFrame = [&]() {
