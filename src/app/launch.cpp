@@ -6,7 +6,9 @@
 #include "app/app_paths.h"
 #include "engine/log.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/store/sqlite_prefs.h"
 #include "platform/text/fribidi_shaper.h"
+#include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
 
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
@@ -31,15 +33,21 @@ std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::st
   return std::make_pair(w, h);
 }
 
+std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path) {
+  if (path == kMemoryPrefs) return std::make_unique<engine::MemoryPrefs>();
+  return std::make_unique<store::SqlitePrefs>(path);
+}
+
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0) {
   engine::EngineConfig config;
   config.seed = options.seed ? *options.seed : std::random_device{}();
-  config.prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
   config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
   engine::Log::Info("seed " + std::to_string(config.seed));
-  auto game = std::make_unique<engine::Engine>(config);
+  auto game = std::make_unique<engine::Engine>(
+      config, MakePrefs(options.prefs ? *options.prefs : app_paths::DefaultPrefsPath()));
   game->bus().SetRecording(true);
   game->services().SetShaper(MakeTextShaper());
+  game->resources().SetTableReader(xml::MakeTableReader());
   SceneOptions scene;
   scene.theme = options.theme;
   scene.board = options.board;

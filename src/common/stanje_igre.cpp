@@ -11,4 +11,6 @@ void ResetujStanjeIgre() {
   StanjePocetnogEkrana::temaBroj = 0;
   StanjeToka::upaliPocetni = true;
   StanjeToka::prvoUlazenjeUIgru = true;
+  StanjeJezika::jezik = "Engleski";
+  StanjeJezika::PrviPut = true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Class-level values that several subsystems read. They live here, below the
 // board, the screens and the services, so every reader may include them
 // without climbing a layer; the components that own them derive from these
@@ -40,6 +42,15 @@ struct StanjeToka {
   inline static bool upaliPocetni = true;
   // The scene has not yet started in this process; the loader shows only then.
   inline static bool prvoUlazenjeUIgru = true;
+};
+
+// The language tables.
+struct StanjeJezika {
+  // The current language name, "Engleski" until a table is loaded.
+  inline static std::string jezik = "Engleski";
+  // The first enabling of the tables' object loads nothing (the bridge loads
+  // at start).
+  inline static bool PrviPut = true;
 };
 
 // Puts every class-level value above back to its value at process start, as
