@@ -39,7 +39,7 @@ TEST(TabelaTema, AnIndexThatNamesNoThemeReadsAsTheFreeOne) {
 }
 
 TEST(TabelaTema, EveryRowIsBuiltUnderItsNames) {
-  engine::Engine eng(engine::EngineConfig{3, ":memory:", "data"});
+  engine::Engine eng(engine::EngineConfig{3, "data"});
   eng.scene().SetBuilder([](engine::Scene& s) { BuildScene(s, SceneOptions{}); });
   eng.scene().Load();
   for (const tema::OpisTeme& opis : tema::kTeme) {
