@@ -19,27 +19,18 @@ const Color kAmberLight = engine::Rgb(0xFFE7A0);
 const Color kAmberDark = engine::Rgb(0x9A5A00);
 const Color kField = engine::Rgb(0x0C1019);
 
-// A bevelled square of side `side` at `at`: light top and left, dark bottom
-// and right, flat face inset by `bevel`.
-void Bevel(Picture& p, Vec2 at, float side, float bevel, Color light, Color face, Color dark) {
-  const float h = side / 2;
-  p.Rect(at, {side, side}, light);
-  p.Polygon({{at.x + h, at.y + h}, {at.x + h, at.y - h}, {at.x - h, at.y - h}}, dark);
-  p.Rect(at, {side - 2 * bevel, side - 2 * bevel}, face);
-}
-
 Picture Block() {
   Picture p = UnitPicture();
-  Bevel(p, {0, 0}, 0.9f, 0.14f, kTealLight, kTeal, kTealDark);
+  Bevel(p, {0, 0}, {0.9f, 0.9f}, 0.14f, kTealLight, kTeal, kTealDark);
   p.Rect({-0.17f, 0.17f}, {0.1f, 0.1f}, WithAlpha(kTealLight, 0.8f));
   return p;
 }
 
 Picture Food() {
   Picture p = UnitPicture();
-  Bevel(p, {0, 0}, 0.9f, 0.14f, kAmberLight, kAmber, kAmberDark);
+  Bevel(p, {0, 0}, {0.9f, 0.9f}, 0.14f, kAmberLight, kAmber, kAmberDark);
   // The set-in stone: a bevel turned inside out, then a bright centre.
-  Bevel(p, {0, 0}, 0.44f, 0.09f, kAmberDark, engine::Rgb(0xFFF1C4), kAmberLight);
+  Bevel(p, {0, 0}, {0.44f, 0.44f}, 0.09f, kAmberDark, engine::Rgb(0xFFF1C4), kAmberLight);
   return p;
 }
 

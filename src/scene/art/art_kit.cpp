@@ -185,4 +185,11 @@ void VerticalGradient(Picture& p, Vec2 centre, Vec2 size, Color top, Color botto
   }
 }
 
+void Bevel(Picture& p, Vec2 at, Vec2 size, float bevel, Color light, Color face, Color dark) {
+  const float hx = size.x / 2, hy = size.y / 2;
+  p.Rect(at, size, light);
+  p.Polygon({{at.x + hx, at.y + hy}, {at.x + hx, at.y - hy}, {at.x - hx, at.y - hy}}, dark);
+  p.Rect(at, {size.x - 2 * bevel, size.y - 2 * bevel}, face);
+}
+
 }  // namespace art::kit

@@ -98,7 +98,6 @@ void BuildClassicTheme(SceneContext& ctx) {
   }
   tabla.kontrolaSpec = &indikator;
 
-  // The countdown: a disc over the board's centre with the LCD digits 3, 2, 1.
-  tabla.odbrojavanjeGame =
-      &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "digit/lcd/", engine::Color{});
+  // The countdown: an LCD panel with its digits 3, 2, 1.
+  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, tabla, 1);
 }

@@ -57,7 +57,7 @@ void BuildExpertTheme(SceneContext& ctx) {
   }
   tabla.kontrolaSpec = &indikator;
 
-  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "", kTinta);
+  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, tabla, kTema);
 }
 
 }  // namespace teme
