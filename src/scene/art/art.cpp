@@ -86,6 +86,8 @@ std::vector<std::string> AllNames() {
     for (int n = 1; n <= 3; ++n) add(tema::Slika(theme, "countdown/" + std::to_string(n)));
   }
   add(tema::Slika(tema::kBlokovi, "head"));
+  add(tema::Slika(tema::kKlasicna, "icon/score"));
+  add(tema::Slika(tema::kKlasicna, "icon/timer"));
   for (const char* set : {"lcd", "block"}) {
     for (int d = 0; d < 10; ++d) add(std::string("digit/") + set + "/" + std::to_string(d));
   }

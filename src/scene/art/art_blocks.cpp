@@ -40,12 +40,12 @@ Picture BlocksBoard(Vec2 grid) {
   Picture p;
   p.size = {grid.x + 2 * kBoardFrame, grid.y + 2 * kBoardFrame};
   const float f = kBoardFrame;
-  p.Rect({0, 0}, p.size, engine::Rgb(0x3A4558));
-  p.Polygon(
-      {{p.size.x / 2, p.size.y / 2}, {p.size.x / 2, -p.size.y / 2}, {-p.size.x / 2, -p.size.y / 2}},
-      engine::Rgb(0x1E2533));
-  p.Rect({0, 0}, {grid.x + f * 0.5f, grid.y + f * 0.5f}, engine::Rgb(0x070A10));
+  // A soft rim and a dashed edge: the board wraps round, so no wall.
+  p.RoundRect({0, 0}, p.size, f, engine::Rgb(0x1E2533, 0.7f));
+  p.Rect({0, 0}, {grid.x + f * 0.5f, grid.y + f * 0.5f}, engine::Rgb(0x070A10, 0.8f));
   p.Rect({0, 0}, grid, kField);
+  DashedFrame(p, {grid.x + f, grid.y + f}, f * 0.3f, kBlockCell.x * 0.55f, kBlockCell.x * 0.45f,
+              engine::Rgb(0x5A6B86));
   // Unlit cells.
   const int cols = CellCount(grid.x, kBlockCell.x), rows = CellCount(grid.y, kBlockCell.y);
   const float cx = grid.x / cols, cy = grid.y / rows;

@@ -165,9 +165,12 @@ Picture ExpertBoard(Vec2 grid) {
   Picture p;
   p.size = {grid.x + 2 * kBoardFrame, grid.y + 2 * kBoardFrame};
   const float f = kBoardFrame;
-  p.RoundRect({0, 0}, p.size, f * 1.4f, kInk);
-  p.RoundRect({0, 0}, {grid.x + f * 0.8f, grid.y + f * 0.8f}, f, kSlate);
-  p.Rect({0, 0}, grid, engine::Rgb(0xF4F1EA));
+  // Paper on a soft slate shadow, edged with a dashed ink line (a line to cut
+  // along): the board wraps round, so no wall.
+  p.RoundRect({0, 0}, p.size, f * 1.4f, WithAlpha(kSlate, 0.22f));
+  p.Rect({0, 0}, {grid.x + f * 0.5f, grid.y + f * 0.5f}, engine::Rgb(0xF4F1EA));
+  DashedFrame(p, {grid.x + f * 1.1f, grid.y + f * 1.1f}, f * 0.3f, kWideCell.x * 0.55f,
+              kWideCell.x * 0.45f, kInk);
   // A dot at every cell corner: paper for the snake to wind over.
   const int cols = CellCount(grid.x, kWideCell.x), rows = CellCount(grid.y, kWideCell.y);
   const Color dot = engine::Rgb(0xC9C4B8);

@@ -98,6 +98,13 @@ Color Grey(float value, float alpha = 1);
 // right, flat face inset by `bevel`.
 void Bevel(Picture& p, Vec2 at, Vec2 size, float bevel, Color light, Color face, Color dark);
 
+// A dashed line round a rectangle of `size` centred on the origin: dashes of
+// `dash` with gaps of `gap`, `thickness` wide and centred on the outline,
+// laid out from the middle of each side (so every side's middle is a dash)
+// with a square at each corner. Board plates draw their edge this way: the
+// boards wrap round, and a solid frame would read as a wall.
+void DashedFrame(Picture& p, Vec2 size, float thickness, float dash, float gap, Color color);
+
 // Fills `size` at `centre` with a vertical gradient from `top` to `bottom`
 // in `bands` steps. Each band reaches one band further down than it shows,
 // under the next one, so no seam shows between them.
