@@ -78,6 +78,10 @@ void KontrolaMatriceExpert::PojediHranu(int b) {
 }
 
 void KontrolaMatriceExpert::PrimeniEfekat(int kod) {
+  if (kod == kBrze || kod == kSporije || kod == kDuze || kod == kKrace) {
+    poslednjiEfekat = kod;
+    ++brojEfekata;
+  }
   switch (kod) {
     case kBrze:
       brzinaZmije -= kPromenaBrzine;

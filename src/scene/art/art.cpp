@@ -88,6 +88,7 @@ std::vector<std::string> AllNames() {
   add(tema::Slika(tema::kBlokovi, "head"));
   add(tema::Slika(tema::kKlasicna, "icon/score"));
   add(tema::Slika(tema::kKlasicna, "icon/timer"));
+  add(tema::Slika(tema::kBoje, "popup"));
   for (const char* set : {"lcd", "block"}) {
     for (int d = 0; d < 10; ++d) add(std::string("digit/") + set + "/" + std::to_string(d));
   }

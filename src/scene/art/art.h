@@ -30,6 +30,7 @@
 //                                         (theme 1: 13 LCD pixels)
 //   t0/head                               theme 0's head mark, one cell
 //   t1/icon/score, t1/icon/timer          theme 1's HUD labels, 0.245 x 0.245
+//   t3/popup                              theme 3's effect pop-up plate, 1.3 x 0.42
 //   t<theme>/countdown                    the countdown's plate, 1.2 x 1.2
 //   t<theme>/countdown/<n>, n = 1..3      its numbers, 0.6 x 0.9
 

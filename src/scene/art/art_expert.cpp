@@ -185,6 +185,13 @@ Picture ExpertBoard(Vec2 grid) {
 }
 
 void RegisterExpert(engine::Pictures& pictures) {
+  // The effect's pop-up: a white sticker with an ink edge, 1.3 x 0.42.
+  Picture popup;
+  popup.size = {1.3f, 0.42f};
+  popup.RoundRect({0.015f, -0.025f}, {1.27f, 0.39f}, 0.19f, engine::Rgb(0x000000, 0.18f));
+  popup.RoundRect({0, 0}, {1.27f, 0.39f}, 0.19f, kInk);
+  popup.RoundRect({0, 0}, {1.21f, 0.33f}, 0.16f, kWhite);
+  pictures.Add(tema::Slika(kTheme, "popup"), std::move(popup));
   CellSet cells;
   PlaceSnakePieces(TubeSnake(SnakeStyle()), cells);
   cells[kFoodSlot] = Ball();
