@@ -188,9 +188,9 @@ void RegisterExpert(engine::Pictures& pictures) {
   // The effect's pop-up: a white sticker with an ink edge, 1.3 x 0.42.
   Picture popup;
   popup.size = {1.3f, 0.42f};
-  popup.RoundRect({0.015f, -0.025f}, {1.27f, 0.39f}, 0.19f, engine::Rgb(0x000000, 0.18f));
-  popup.RoundRect({0, 0}, {1.27f, 0.39f}, 0.19f, kInk);
-  popup.RoundRect({0, 0}, {1.21f, 0.33f}, 0.16f, kWhite);
+  popup.RoundRect({0.012f, -0.02f}, {1.27f, 0.37f}, 0.18f, engine::Rgb(0x000000, 0.18f));
+  popup.RoundRect({0, 0.01f}, {1.27f, 0.37f}, 0.18f, kInk);
+  popup.RoundRect({0, 0.01f}, {1.21f, 0.31f}, 0.15f, kWhite);
   pictures.Add(tema::Slika(kTheme, "popup"), std::move(popup));
   CellSet cells;
   PlaceSnakePieces(TubeSnake(SnakeStyle()), cells);
