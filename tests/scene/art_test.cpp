@@ -195,7 +195,8 @@ Vec2 ExpectedSize(const std::string& name) {
   if (name == "hud/button/pause") return {0.7f, 0.7f};
   if (starts("hud/button/")) return {1.1f, 1.1f};
   if (name == "hud/countdown") return {1.6f, 1.6f};
-  if (name == "hud/swipe_area" || name == "hud/tap_area") return {5.625f, 5};
+  if (name == "hud/swipe_area" || name == "hud/tap_area" || name == "hud/keys_area")
+    return {5.625f, 5};
   if (name == "t0/head") return art::kBlockCell;
   if (starts("t1/icon/")) return {0.245f, 0.245f};
   if (name == "t3/popup") return {1.3f, 0.42f};
@@ -224,8 +225,8 @@ TEST_F(ArtTest, EveryNameIsRegisteredOnceWithItsDocumentedSize) {
   // 2 block cells, 3 x 39 snake-theme cells, 2 x 5 indicators, 20 digits,
   // 4 backgrounds, 4 boards, 8 HUD pictures, per theme a warning, a crash mark,
   // a countdown plate and three numbers, theme 0's head mark, theme 1's two
-  // HUD labels and theme 3's effect pop-up.
-  EXPECT_EQ(names.size(), 2u + 3 * 39 + 10 + 20 + 4 + 4 + 8 + 4 * 6 + 1 + 2 + 1);
+  // HUD labels, theme 3's effect pop-up and the keys panel.
+  EXPECT_EQ(names.size(), 2u + 3 * 39 + 10 + 20 + 4 + 4 + 8 + 4 * 6 + 1 + 2 + 1 + 1);
   EXPECT_EQ(pictures_->size(), names.size()) << "RegisterAll registers a picture not in AllNames";
   for (const char* name : {"t0/cell/1", "t1/cell/38", "t3/indicator/4", "digit/lcd/9",
                            "digit/block/0", "hud/tap_area", "t2/board"}) {

@@ -97,6 +97,7 @@ std::vector<std::string> AllNames() {
   add("hud/countdown");
   add("hud/swipe_area");
   add("hud/tap_area");
+  add("hud/keys_area");
   return names;
 }
 

@@ -24,6 +24,7 @@
 //   hud/button/pause                      0.7 x 0.7
 //   hud/countdown                         1.6 x 1.6
 //   hud/swipe_area, hud/tap_area          5.625 x 5
+//   hud/keys_area                         5.625 x 5, the keys in place of the touch hints
 //   t<theme>/warn                         the grace step's mark on the head, 1.6 cells
 //                                         (theme 1: 9 LCD pixels)
 //   t<theme>/crash                        the crash mark on a dead head, 2.6 cells
