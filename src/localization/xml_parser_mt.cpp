@@ -48,7 +48,10 @@ void xmlParserMT::PromeniJezik() {
   engine::Log::Debug("menja jezik na " + l);
   const auto table = tabela_jezika::Ucitaj(engine(), l);
   if (!table) return;
-  tabela_jezika::Primeni(engine(), *table, l, Tekstovi, brojkeZaTekstove, uloge_);
+  if (tabela_jezika::Primeni(engine(), *table, l, Tekstovi, brojkeZaTekstove, uloge_)) {
+    // Texts that screens compose from the tables refresh themselves.
+    scene().LanguageChanged();
+  }
 }
 
 std::string xmlParserMT::VratiTextZaTemu(int tema) {

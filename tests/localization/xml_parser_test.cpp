@@ -29,6 +29,15 @@ class OznacavacOblika : public engine::TextShaper {
   std::string Shape(std::string_view utf8) const override { return "[" + std::string(utf8) + "]"; }
 };
 
+// Counts the scene's notices that the language changed.
+class Brojac : public engine::Component {
+ public:
+  int promena = 0;
+
+ protected:
+  void OnLanguageChanged() override { ++promena; }
+};
+
 // A table whose text at position p is "<prefix>p", with the purchase template
 // at 2 naming the theme and the price twice.
 std::string Tabela(const std::string& prefiks, int brojDece) {
@@ -91,6 +100,7 @@ class XmlParserTest : public ::testing::Test {
       nastavi->Tekstovi[0] = &c.Add<engine::TextRenderer>();
       kamera = &s.Create("GlavnaKamera").Add<GlavnaKamera>();
       kamera->JezikSkripta = parser;
+      brojac = &s.Create("Ekran").Add<Brojac>();
     });
     driver = std::make_unique<HeadlessDriver>(*eng);
     driver->RunFrames(1);
@@ -115,6 +125,7 @@ class XmlParserTest : public ::testing::Test {
   xmlParserMT* parser = nullptr;
   xmlParserContinueMT* nastavi = nullptr;
   GlavnaKamera* kamera = nullptr;
+  Brojac* brojac = nullptr;
 };
 
 TEST_F(XmlParserTest, FirstEnablingLoadsNothingAndLaterOnesLoadTheStoredLanguage) {
@@ -202,6 +213,7 @@ TEST_F(XmlParserTest, MissingShortOrUnknownTablesChangeNoText) {
     EXPECT_EQ(Slot(1), "en0");
     EXPECT_EQ(Slot(63), "en64");
     EXPECT_EQ(Uloga(1), engine::FontRole::Regular);
+    EXPECT_EQ(brojac->promena, 1) << "a failed load announced a new language";
     EXPECT_EQ(parser->VratiTextZaTemu(2),
               ime == std::string("Poljski") ? "Buy pl5 for 600? 600 coins, pl5!" : "");
   }

@@ -105,6 +105,16 @@ TEST(PrefsKillTest, KilledWriterNeverLosesOrDamagesCommittedSettings) {
       WriteUntilKilled(path, fds[1]);
     }
     close(fds[1]);
+    // Every other writer is killed only after its first write returned, so
+    // that kills land among writes even on a machine slow to start the child;
+    // the others may die anywhere, while the store is still being opened too.
+    if (kill % 2 == 1) {
+      int32_t first = 0;
+      if (read(fds[0], &first, sizeof first) == sizeof first) {
+        lastCommitted = first;
+        ++totalReported;
+      }
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
