@@ -20,7 +20,7 @@ class NaznakaUnosaTest : public ::testing::Test {
     ResetujStanjeIgre();
     eng = std::make_unique<engine::Engine>(engine::EngineConfig{5, "data"});
     eng->prefs().SetInt("tipKontrola", tipKontrola);
-    eng->scene().SetBuilder([](engine::Scene& s) { BuildScene(s, SceneOptions{0}); });
+    eng->scene().SetBuilder([](engine::Scene& s) { BuildScene(s, SceneOptions{0, std::nullopt}); });
     eng->scene().Load();
     driver = std::make_unique<HeadlessDriver>(*eng);
     driver->RunFrames(2);

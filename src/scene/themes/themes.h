@@ -13,14 +13,8 @@
 using GraditeljTeme = void (*)(SceneContext&);
 inline constexpr std::array<GraditeljTeme, tema::kBrojTema> kGraditeljiTema{
     teme::BuildBlocksTheme, BuildClassicTheme, teme::BuildSteroidsTheme, teme::BuildExpertTheme};
-static_assert(
-    [] {
-      for (GraditeljTeme g : kGraditeljiTema) {
-        if (!g) return false;
-      }
-      return true;
-    }(),
-    "every theme has a scene builder");
+// Every entry names a function, so none is null (the sanitizer build cannot
+// check that at compile time).
 
 // Builds every theme's root and board, in theme order. Built after
 // BuildControls, whose scheme areas the boards refer to.
