@@ -187,7 +187,7 @@ const Color kNeonMagenta = engine::Rgb(0xFF2BD6);
 Picture NeonWarn() {
   Picture p = Unit();  // 1.6 cells
   p.Ring({0, 0}, 0.49f, 0.16f, WithAlpha(kNeonRed, 0.28f));
-  p.Ring({0, 0}, 0.45f, 0.07f, kNeonRed);
+  p.Ring({0, 0}, 0.45f, 0.1f, kNeonRed);
   p.Ring({0, 0}, 0.43f, 0.025f, engine::Rgb(0xFFD0DE));
   return p;
 }
