@@ -13,12 +13,25 @@ void NaznakaUnosa::Update() {
     saTastera_ = false;
   }
 
-  bool shemaSaNaznakom = false;
   for (engine::SpriteRenderer* n : naznakeDodira) {
-    if (!n) continue;
-    if (n->enabled() == saTastera_) n->SetEnabled(!saTastera_);
-    shemaSaNaznakom = shemaSaNaznakom || n->gameObject().activeInHierarchy();
+    if (n && n->enabled() == saTastera_) n->SetEnabled(!saTastera_);
   }
-  const bool prikazi = saTastera_ && shemaSaNaznakom;
+  const bool prikazi = PrikaziTastere();
   if (tasteri && tasteri->activeSelf() != prikazi) tasteri->SetActive(prikazi);
+}
+
+bool NaznakaUnosa::PrikaziTastere() const {
+  if (!saTastera_) return false;
+  for (const engine::SpriteRenderer* n : naznakeDodira) {
+    if (n && n->gameObject().activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+bool NaznakaUnosa::IdleWithoutInput() const {
+  if (!isActiveAndEnabled()) return true;
+  for (const engine::SpriteRenderer* n : naznakeDodira) {
+    if (n && n->enabled() == saTastera_) return false;
+  }
+  return !tasteri || tasteri->activeSelf() == PrikaziTastere();
 }

@@ -25,7 +25,13 @@ class NaznakaUnosa : public engine::Component {
 
  protected:
   void Update() override;
+  // Idle while the pictures already match the last input device and the
+  // scheme in use (only input changes either).
+  bool IdleWithoutInput() const override;
 
  private:
+  // Whether the keys panel belongs on screen now.
+  bool PrikaziTastere() const;
+
   bool saTastera_ = false;
 };

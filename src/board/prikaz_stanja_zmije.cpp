@@ -19,6 +19,7 @@ void PrikazStanjaZmije::Update() {
   const Stanje novo = Procitaj();
   if (novo != stanje_) Udji(novo);
 
+  prikazanaGlava_ = {tabla->pozicijaGlaveX, tabla->pozicijaGlaveY};
   const engine::Vec2 glava = tabla->PozicijaPolja(tabla->pozicijaGlaveX, tabla->pozicijaGlaveY);
   const double t = time().time() - od_;
   bool glavaVidljiva = true;
@@ -37,6 +38,18 @@ void PrikazStanjaZmije::Update() {
     const float s = pulsVelicinom ? 0.9f + 0.2f * puls : 1.0f;
     upozorenje->SetLocalScale({s, s, 1});
   }
+}
+
+bool PrikazStanjaZmije::IdleWithoutInput() const {
+  if (!isActiveAndEnabled() || !tabla || tabla->matricaPolja.empty() ||
+      !tabla->UnutarTable(tabla->pozicijaGlaveX, tabla->pozicijaGlaveY)) {
+    return true;
+  }
+  if (Procitaj() != stanje_ || stanje_ == Stanje::Upozorenje) return false;
+  if (stanje_ == Stanje::Smrt && time().time() - od_ < 2 * kBrojTreptaja * kPolaTreptaja + 0.1) {
+    return false;
+  }
+  return prikazanaGlava_ == poljeMatrice{tabla->pozicijaGlaveX, tabla->pozicijaGlaveY};
 }
 
 void PrikazStanjaZmije::Udji(Stanje novo) {

@@ -33,6 +33,8 @@ class PrikazStanjaZmije : public engine::Component {
  protected:
   void Update() override;
   void OnDisable() override;
+  // Idle while the marks show what the board holds and nothing pulses or blinks.
+  bool IdleWithoutInput() const override;
 
  private:
   Stanje Procitaj() const;
@@ -42,6 +44,7 @@ class PrikazStanjaZmije : public engine::Component {
   void PrikaziGlavu(bool vidljiva);
 
   Stanje stanje_ = Stanje::Igra;
-  double od_ = 0;  // game time the state began
+  double od_ = 0;                        // game time the state began
+  poljeMatrice prikazanaGlava_{-1, -1};  // the head the marks were last put on
   engine::GameObject* sakrivenaGlava_ = nullptr;
 };

@@ -24,3 +24,9 @@ void ZvuciTable::Update() {
   mrtva_ = mrtva;
   video_ = true;
 }
+
+bool ZvuciTable::IdleWithoutInput() const {
+  if (!isActiveAndEnabled() || !tabla || tabla->matricaPolja.empty()) return true;
+  return video_ && PrikazaniBroj() == broj_ && tabla->smerKretanja == smer_ &&
+         tabla->krajIgre == mrtva_;
+}

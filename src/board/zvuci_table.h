@@ -20,6 +20,8 @@ class ZvuciTable : public engine::Component {
 
  protected:
   void Update() override;
+  // Idle while nothing it watches has changed since its last Update.
+  bool IdleWithoutInput() const override;
 
  private:
   // Index of the countdown number shown, -1 for none.

@@ -69,3 +69,7 @@ void NatpisEfekta::Update() {
   tekst->SetColor(c);
   if (pozadina) pozadina->SetAlpha(alpha);
 }
+
+bool NatpisEfekta::IdleWithoutInput() const {
+  return !isActiveAndEnabled() || !tabla || (od_ < 0 && tabla->brojEfekata == vidjenih_);
+}

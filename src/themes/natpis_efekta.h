@@ -36,6 +36,8 @@ class NatpisEfekta : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  // Idle while no pop-up runs and no new effect came.
+  bool IdleWithoutInput() const override;
 
  private:
   int vidjenih_ = 0;
