@@ -18,6 +18,9 @@ engine::Vec2 PolozajOdbrojavanja::NajboljeMesto() const {
       c = Sused(c, static_cast<int>(tabla->smerKretanja), w, h);
     }
   }
+  for (const poljeMatrice& c : tabla->tail) {
+    uVidu.push_back({static_cast<float>(c.x), static_cast<float>(c.y)});
+  }
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
       if (kod::JeHrana(tabla->Polje(x, y)))

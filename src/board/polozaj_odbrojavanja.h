@@ -5,9 +5,9 @@
 #include "engine/math.h"
 
 // Places the countdown display, each time it appears, where it hides neither
-// the head, the cells the head is about to enter, nor any food: of nine
-// places spread over the board (its centre first), the one farthest from all
-// of them. The display's object should carry this after its Odbrojavanje.
+// the head, the cells the head is about to enter, nor any food, and as little
+// of the snake as it can: of nine places spread over the board (its centre
+// first), the one farthest from all of them. The display's object should carry this after its Odbrojavanje.
 class PolozajOdbrojavanja : public engine::Component {
  public:
   // How many cells ahead of the head count as its path.
