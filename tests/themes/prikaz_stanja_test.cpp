@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "board/polozaj_odbrojavanja.h"
 #include "board/prikaz_stanja_zmije.h"
 #include "common/stanje_igre.h"
 #include "common/teme.h"
+#include "common/tipovi_table.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
 #include "scene/scene_builder.h"
@@ -136,5 +139,62 @@ TEST_P(PrikazStanjaTest, AReviveDuringTheBlinkShowsTheHeadAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CetiriTeme, PrikazStanjaTest, ::testing::Values(0, 1, 2, 3));
+
+}  // namespace
+
+namespace {
+
+// On each theme's own board the countdown appears away from the head, the
+// cells ahead of it and the food.
+TEST(PolozajOdbrojavanjaTest, TheCountdownKeepsClearOfTheHeadItsPathAndTheFood) {
+  for (int tema = 0; tema < tema::kBrojTema; ++tema) {
+    SCOPED_TRACE(tema);
+    ResetujStanjeIgre();
+    engine::Engine eng(engine::EngineConfig{static_cast<uint64_t>(20 + tema), "data"});
+    const SceneOptions opcije{tema, std::nullopt};
+    eng.scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });
+    eng.scene().Load();
+    HeadlessDriver driver(eng);
+    driver.RunFrames(2);
+    auto* tabla = eng.scene().Find(tema::Tema(tema).objekatTable)->Get<KontrolaMatriceOsnova>();
+    engine::GameObject* odbrojavanje = eng.scene().Find("OdbrojavanjeGame");
+    ASSERT_NE(odbrojavanje, nullptr);
+    const engine::Vec3 m = odbrojavanje->localPosition();
+    // Half the plate and a little more.
+    constexpr float kRazmak = 0.65f;
+    const auto daleko = [&](int x, int y) {
+      const engine::Vec2 c = tabla->PozicijaPolja(x, y);
+      return std::max(std::abs(c.x - m.x), std::abs(c.y - m.y)) > kRazmak;
+    };
+    poljeMatrice c{tabla->pozicijaGlaveX, tabla->pozicijaGlaveY};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_TRUE(daleko(c.x, c.y)) << "cell " << k << " of the head's path";
+      c = Sused(c, static_cast<int>(tabla->smerKretanja), tabla->sirina(), tabla->visina());
+    }
+    for (int x = 0; x < tabla->sirina(); ++x) {
+      for (int y = 0; y < tabla->visina(); ++y) {
+        if (kod::JeHrana(tabla->Polje(x, y))) EXPECT_TRUE(daleko(x, y)) << "food " << x << " " << y;
+      }
+    }
+    // With the head on the board's centre (where a revive may put it) and a
+    // food on the lower left quarter point, the display goes elsewhere.
+    auto* polozaj = odbrojavanje->Get<PolozajOdbrojavanja>();
+    ASSERT_NE(polozaj, nullptr);
+    const int w = tabla->sirina(), h = tabla->visina();
+    tabla->pozicijaGlaveX = w / 2;
+    tabla->pozicijaGlaveY = h / 2;
+    tabla->tail.clear();
+    for (int& kod : tabla->matricaPolja) kod = kod::JeHrana(kod) ? 0 : kod;
+    const int hx = (w - 1) / 4, hy = (h - 1) / 4;
+    tabla->Polje(hx, hy) = kod::kHrana;
+    const engine::Vec2 mesto = polozaj->NajboljeMesto();
+    for (const auto& [x, y] : {std::pair{w / 2, h / 2}, std::pair{w / 2 + 1, h / 2},
+                               std::pair{w / 2 + 2, h / 2}, std::pair{hx, hy}}) {
+      const engine::Vec2 c = tabla->PozicijaPolja(x, y);
+      EXPECT_GT(std::max(std::abs(c.x - mesto.x), std::abs(c.y - mesto.y)), kRazmak)
+          << x << " " << y;
+    }
+  }
+}
 
 }  // namespace
