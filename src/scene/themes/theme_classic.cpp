@@ -18,10 +18,10 @@ constexpr int kKlasicnaSirina = 20;
 constexpr int kKlasicnaVisina = 20;
 // The special's kind and counter in the middle of the HUD row.
 constexpr float kIndikatorX = -0.55f;
-constexpr float kBrojacX = 0.1f;
+constexpr float kBrojacX = 0.14f;
 // The HUD labels: the hourglass between the kind and the counter, the cup
 // before the score.
-constexpr float kPescanikX = -0.13f;
+constexpr float kPescanikX = -0.14f;
 constexpr float kPeharX = kCifreSkoraX - 0.39f;
 
 }  // namespace
