@@ -8,6 +8,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/text/fribidi_shaper.h"
 #include "scene/scene_builder.h"
+#include "services/desktop/lokalni_domacin.h"
 
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
   const size_t x = text.find_first_of("xX");
@@ -31,7 +32,8 @@ std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::st
   return std::make_pair(w, h);
 }
 
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0) {
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
+                                         std::unique_ptr<engine::Browser> browser) {
   engine::EngineConfig config;
   config.seed = options.seed ? *options.seed : std::random_device{}();
   config.prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
@@ -40,6 +42,7 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   auto game = std::make_unique<engine::Engine>(config);
   game->bus().SetRecording(true);
   game->services().SetShaper(MakeTextShaper());
+  InstalirajLokalneServise(*game, std::move(browser));
   SceneOptions scene;
   scene.theme = options.theme;
   scene.board = options.board;

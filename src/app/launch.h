@@ -31,7 +31,10 @@ constexpr int kMinBoardW = 10, kMinBoardH = 5, kMaxBoardSide = 64;
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error);
 
 // The engine with its services and the scene built, ready for the first frame.
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0);
+// `browser` opens the addresses the game hands out; without one they are only
+// recorded.
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
+                                         std::unique_ptr<engine::Browser> browser = nullptr);
 
 // Runs the script with no window: 0 at its end or on quit, 2 when a line is
 // malformed or a command fails (with the line number on `err`).

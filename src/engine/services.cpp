@@ -27,7 +27,12 @@ bool IsWebAddress(std::string_view url) {
 Services::Services()
     : shaper_(std::make_unique<TextShaper>()),
       browser_(std::make_unique<Browser>()),
-      vibrator_(std::make_unique<Vibrator>()) {}
+      vibrator_(std::make_unique<Vibrator>()),
+      ads_(std::make_unique<Ads>()),
+      games_(std::make_unique<GamesService>()),
+      host_(std::make_unique<HostPlugin>()),
+      sharing_(std::make_unique<Sharing>()),
+      notices_(std::make_unique<Notices>()) {}
 
 bool Services::OpenUrl(const std::string& url) {
   if (!IsWebAddress(url)) {

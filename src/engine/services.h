@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 // Platform services the game uses through the engine. Each has a null
-// implementation, so a build without a device simply does nothing.
+// implementation, so a build without a device simply does nothing: nothing
+// loads, nobody signs in, requests go nowhere. A driver replaces the ones its
+// device has; a replacement calls back on the main thread, between frames.
 
 namespace engine {
 
@@ -30,6 +33,88 @@ class Vibrator {
   virtual void Vibrate(int milliseconds) { (void)milliseconds; }
 };
 
+// Advertising: a banner, one interstitial and a rewarded video, each loaded
+// from an ad unit. The null service never loads anything, so nothing shows.
+class Ads {
+ public:
+  // What a rewarded video reports; each belongs to the video it came with.
+  struct RewardedEvents {
+    std::function<void()> loaded;
+    std::function<void()> failedToLoad;
+    std::function<void()> rewardEarned;
+    std::function<void()> closed;
+  };
+
+  virtual ~Ads() = default;
+  // Loads a banner for `unit`, at the top of the screen or at the bottom.
+  virtual void RequestBanner(const std::string& unit, bool top) { (void)unit, (void)top; }
+  virtual void SetBannerVisible(bool visible) { (void)visible; }
+  virtual void RequestInterstitial(const std::string& unit) { (void)unit; }
+  virtual bool InterstitialLoaded() const { return false; }
+  // Shows a loaded interstitial once; afterwards it no longer counts as loaded.
+  virtual void ShowInterstitial() {}
+  // Replaces the rewarded video with a new one loading for `unit`.
+  virtual void RequestRewarded(const std::string& unit, RewardedEvents events) {
+    (void)unit, (void)events;
+  }
+  virtual bool RewardedLoaded() const { return false; }
+  virtual void ShowRewarded() {}
+};
+
+// The games service: sign-in, achievements, leaderboards and their screens.
+// The null service is never signed in and reports every sign-in as failed.
+class GamesService {
+ public:
+  virtual ~GamesService() = default;
+  virtual bool SignedIn() const { return false; }
+  // `done` gets whether the sign-in succeeded.
+  virtual void SignIn(std::function<void(bool)> done) {
+    if (done) done(false);
+  }
+  virtual void SignOut() {}
+  // Progress in percent (100 unlocks).
+  virtual void ReportAchievement(const std::string& id, double progress) {
+    (void)id, (void)progress;
+  }
+  virtual void ReportScore(const std::string& leaderboard, long long score) {
+    (void)leaderboard, (void)score;
+  }
+  virtual void ShowAchievements() {}
+  virtual void ShowLeaderboard(const std::string& leaderboard) { (void)leaderboard; }
+  virtual void ShowAllLeaderboards() {}
+};
+
+// The host application's plug-in: named requests with one text parameter,
+// which the game sends and never waits for. Its answers come back as
+// name-addressed messages, not through this interface.
+class HostPlugin {
+ public:
+  virtual ~HostPlugin() = default;
+  virtual void Request(const std::string& operation, const std::string& parameter) {
+    (void)operation, (void)parameter;
+  }
+  // A game has just ended. A host that watches the game may answer with a
+  // callback (on the desktop: whether a revive video is ready).
+  virtual void GameEnded() {}
+};
+
+// Sharing a picture (an empty path shares none) through the host, with the
+// name of the language the game is shown in.
+class Sharing {
+ public:
+  virtual ~Sharing() = default;
+  virtual void Share(const std::string& imagePath, const std::string& language) {
+    (void)imagePath, (void)language;
+  }
+};
+
+// Short text notices over the game (toasts), shown briefly or for longer.
+class Notices {
+ public:
+  virtual ~Notices() = default;
+  virtual void Show(const std::string& text, bool longDisplay) { (void)text, (void)longDisplay; }
+};
+
 // http:// or https:// followed by a host, with no spaces or control characters.
 bool IsWebAddress(std::string_view url);
 
@@ -46,6 +131,27 @@ class Services {
   void SetVibrator(std::unique_ptr<Vibrator> v) {
     if (v) vibrator_ = std::move(v);
   }
+  // A null pointer keeps the service in place.
+  void SetAds(std::unique_ptr<Ads> a) {
+    if (a) ads_ = std::move(a);
+  }
+  void SetGamesService(std::unique_ptr<GamesService> g) {
+    if (g) games_ = std::move(g);
+  }
+  void SetHostPlugin(std::unique_ptr<HostPlugin> h) {
+    if (h) host_ = std::move(h);
+  }
+  void SetSharing(std::unique_ptr<Sharing> s) {
+    if (s) sharing_ = std::move(s);
+  }
+  void SetNotices(std::unique_ptr<Notices> n) {
+    if (n) notices_ = std::move(n);
+  }
+  Ads& ads() { return *ads_; }
+  GamesService& games() { return *games_; }
+  HostPlugin& host() { return *host_; }
+  Sharing& sharing() { return *sharing_; }
+  Notices& notices() { return *notices_; }
   // Refuses (and logs) anything but a web address. Returns whether it was opened.
   bool OpenUrl(const std::string& url);
   void Vibrate(int milliseconds) { vibrator_->Vibrate(milliseconds); }
@@ -54,6 +160,11 @@ class Services {
   std::unique_ptr<TextShaper> shaper_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<Vibrator> vibrator_;
+  std::unique_ptr<Ads> ads_;
+  std::unique_ptr<GamesService> games_;
+  std::unique_ptr<HostPlugin> host_;
+  std::unique_ptr<Sharing> sharing_;
+  std::unique_ptr<Notices> notices_;
 };
 
 }  // namespace engine

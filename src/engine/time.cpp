@@ -17,21 +17,25 @@ void Time::SetWallClock(std::chrono::system_clock::time_point base) {
   wallOffset_ = std::chrono::duration<double>(0);
 }
 
+void Time::Clock::Advance(double delta, bool first) {
+  if (!first && delta == length) {
+    ++ticks;
+  } else {
+    ticks = 1;
+    base = value;
+    length = delta;
+  }
+  value = base + static_cast<double>(ticks) * delta;
+}
+
 void Time::BeginFrame(double delta, double realDelta) {
   if (delta < 0) delta = 0;
   if (realDelta < 0) realDelta = 0;
   // Frames of one constant length are counted exactly, so that 60 frames of
-  // 1/60 s make exactly one second of game time.
-  if (frame_ > 0 && delta == tickLength_) {
-    ++frameTicks_;
-  } else {
-    frameTicks_ = 1;
-    timeBase_ = time_;
-    tickLength_ = delta;
-  }
-  time_ = timeBase_ + static_cast<double>(frameTicks_) * delta;
+  // 1/60 s make exactly one second of game time and of real time.
+  game_.Advance(delta, frame_ == 0);
+  real_.Advance(realDelta, frame_ == 0);
   delta_ = static_cast<float>(delta);
-  realtime_ += realDelta;
   ++frame_;
 }
 

@@ -11,11 +11,11 @@ namespace engine {
 class Time {
  public:
   // Game time (seconds) at the start of the current frame.
-  double time() const { return time_; }
+  double time() const { return game_.value; }
   // Length of the current frame in seconds.
   float deltaTime() const { return delta_; }
   // Real seconds since the engine started (simulated in the headless driver).
-  double realtimeSinceStartup() const { return realtime_; }
+  double realtimeSinceStartup() const { return real_.value; }
   // Number of frames begun so far.
   int64_t frameCount() const { return frame_; }
 
@@ -33,13 +33,18 @@ class Time {
   void BeginFrame(double delta, double realDelta);
 
  private:
-  double time_ = 0;
+  // A clock that counts runs of frames of one length instead of summing them.
+  struct Clock {
+    double value = 0;
+    double base = 0;
+    double length = 0;
+    int64_t ticks = 0;
+    void Advance(double delta, bool first);
+  };
+  Clock game_;
+  Clock real_;
   float delta_ = 0;
-  double realtime_ = 0;
   int64_t frame_ = 0;
-  int64_t frameTicks_ = 0;
-  double tickLength_ = 0;
-  double timeBase_ = 0;
   int targetFrameRate_ = 60;
   bool fixedWall_ = false;
   std::chrono::system_clock::time_point wallBase_{};

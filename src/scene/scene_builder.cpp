@@ -7,6 +7,7 @@
 #include "scene/art.h"
 #include "scene/classic_theme.h"
 #include "scene/controls.h"
+#include "scene/services/usluge_scena.h"
 #include "scene/themes.h"
 #include "screens/muzika.h"
 #include "screens/pocetni_ekran_mt.h"
@@ -15,6 +16,18 @@
 namespace {
 
 constexpr int kSoundCount = 12;
+
+// Sets the theme in play when the scene's objects wake up.
+class TemaUIgri : public engine::Component {
+ public:
+  explicit TemaUIgri(int tema) : tema_(tema) {}
+
+ protected:
+  void Awake() override { PocetniEkranMT::temaBroj = tema_; }
+
+ private:
+  int tema_;
+};
 
 engine::Camera* MakeCamera(engine::Scene& scene, const char* name, int layer, int depth,
                            engine::Color background) {
@@ -59,6 +72,7 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
   ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
   ctx.hudCamera = MakeCamera(scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));
   BuildSounds(scene);
+  BuildUsluge(ctx);
   BuildControls(ctx);
   BuildClassicTheme(ctx);
   BuildOtherThemes(ctx);
@@ -71,7 +85,9 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
     engine::Log::Error("no theme board was built");
     return;
   }
-  PocetniEkranMT::temaBroj = theme;
+  // The theme in play is set after the bridge has read the stored one at its
+  // creation, which runs when this builder returns.
+  scene.Create("PocetakIgre").Add<TemaUIgri>(theme);
   if (ctx.kontroleSve) ctx.kontroleSve->SetActive(true);
   ctx.teme[theme]->SetActive(true);
 }

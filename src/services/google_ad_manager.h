@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/services.h"
+
+// The game's use of the ad service: a banner at the bottom that shows for
+// `bannerTime` seconds and hides for `bannerTime` + 10, one interstitial
+// loaded at start and shown once, and rewarded videos, each request a new ad.
+// Its object survives scene reloads; `Instance` is the manager in use.
+class GoogleAdManager : public engine::Component {
+ public:
+  inline static GoogleAdManager* Instance = nullptr;
+
+  std::string bannerAdUnitId;
+  std::string interAdUnitId;
+  std::string videoAdUnitId;
+  float bannerTime = 30;
+
+  GoogleAdManager();
+
+  void RequestBanner(int top);
+  void ShowBanner();
+  void HideBanner();
+  void RequestInter();
+  void ShowInterAD();
+  // A new rewarded video; whether it already reports itself loaded.
+  bool RequestVideo(engine::Ads::RewardedEvents events = {});
+  void ShowVideoAd();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Ads& ads() const;
+};
