@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "board/kontrola_matrice_mt.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
-#include "scene/classic_theme.h"
+#include "scene/themes/theme_classic.h"
+#include "themes/kontrola_matrice_mt.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Tabla {
   }
 
   Tabla() {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{1, ":memory:", "data"});
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{1, "data"});
     engine::Scene& s = eng->scene();
     s.Construct([&] {
       engine::GameObject& o = s.Create("KontrolaMatrice");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "platform/store/sqlite_prefs.h"
 
 // Cost of the settings store on a real file: one committed write (an
 // autocommit upsert in WAL mode) and one read (served from the cache).
@@ -21,18 +21,18 @@ class TempStore {
   TempStore() {
     std::string pattern = (fs::temp_directory_path() / "mw-prefs-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-    prefs_ = std::make_unique<engine::Prefs>((dir_ / "prefs.db").string());
+    prefs_ = std::make_unique<store::SqlitePrefs>((dir_ / "prefs.db").string());
   }
   ~TempStore() {
     prefs_.reset();
     std::error_code ec;
     if (!dir_.empty()) fs::remove_all(dir_, ec);
   }
-  engine::Prefs& prefs() { return *prefs_; }
+  store::SqlitePrefs& prefs() { return *prefs_; }
 
  private:
   fs::path dir_;
-  std::unique_ptr<engine::Prefs> prefs_;
+  std::unique_ptr<store::SqlitePrefs> prefs_;
 };
 
 void BM_PrefsSetInt(benchmark::State& state) {
@@ -65,7 +65,7 @@ void BM_PrefsOpen(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) store.prefs().SetInt("key" + std::to_string(i), i);
   const std::string path = store.prefs().path();
   for (auto _ : state) {
-    engine::Prefs reopened(path);
+    store::SqlitePrefs reopened(path);
     benchmark::DoNotOptimize(reopened.HasKey("key0"));
   }
 }

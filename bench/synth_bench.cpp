@@ -1,7 +1,7 @@
 // Time to synthesize the game's sounds at start.
 #include <benchmark/benchmark.h>
 
-#include "scene/synth.h"
+#include "scene/sound/synth.h"
 
 namespace {
 

@@ -10,7 +10,8 @@ namespace app_paths {
 std::string DefaultPrefsPath();
 
 // The first existing data folder: beside the executable, the installed
-// share folder, then the source tree the game was built from.
+// share folder (../share/mazewinder from the executable's folder), then the
+// source tree the game was built from.
 std::string DefaultDataDir(const char* argv0);
 
 }  // namespace app_paths

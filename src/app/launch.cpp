@@ -1,14 +1,17 @@
 #include "app/launch.h"
 
 #include <charconv>
+#include <filesystem>
 #include <random>
 
 #include "app/app_paths.h"
 #include "engine/log.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/host/lokalni_domacin.h"
+#include "platform/store/sqlite_prefs.h"
 #include "platform/text/fribidi_shaper.h"
+#include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
-#include "services/desktop/lokalni_domacin.h"
 
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
   const size_t x = text.find_first_of("xX");
@@ -32,16 +35,28 @@ std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::st
   return std::make_pair(w, h);
 }
 
+std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path) {
+  if (path == kMemoryPrefs) return std::make_unique<engine::MemoryPrefs>();
+  return std::make_unique<store::SqlitePrefs>(path);
+}
+
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
                                          std::unique_ptr<engine::Browser> browser) {
   engine::EngineConfig config;
   config.seed = options.seed ? *options.seed : std::random_device{}();
-  config.prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
   config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
   engine::Log::Info("seed " + std::to_string(config.seed));
-  auto game = std::make_unique<engine::Engine>(config);
+  std::error_code ec;
+  if (std::filesystem::is_directory(config.dataDir, ec)) {
+    engine::Log::Info("data folder " + config.dataDir);
+  } else {
+    engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
+  }
+  auto game = std::make_unique<engine::Engine>(
+      config, MakePrefs(options.prefs ? *options.prefs : app_paths::DefaultPrefsPath()));
   game->bus().SetRecording(true);
   game->services().SetShaper(MakeTextShaper());
+  game->resources().SetTableReader(xml::MakeTableReader());
   InstalirajLokalneServise(*game, std::move(browser));
   SceneOptions scene;
   scene.theme = options.theme;

@@ -30,6 +30,12 @@ constexpr int kMinBoardW = 10, kMinBoardH = 5, kMaxBoardSide = 64;
 // "WxH" with whole numbers in range; nothing and a reason otherwise.
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error);
 
+// The --prefs value that keeps settings in memory for this run only.
+inline constexpr const char* kMemoryPrefs = ":memory:";
+
+// The settings store at `path`: a file, or memory only for kMemoryPrefs.
+std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
+
 // The engine with its services and the scene built, ready for the first frame.
 // `browser` opens the addresses the game hands out; without one they are only
 // recorded.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/teme.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -33,19 +34,11 @@ json ArgJson(const engine::MessageArg& arg) {
 
 IzvestajTable* BoardInPlay(engine::Engine& e) {
   const int theme = PocetniEkranMT::temaBroj;
-  engine::GameObject* o = e.scene().Find(BoardObjectName(theme));
+  if (!tema::PostojiTema(theme)) return nullptr;
+  engine::GameObject* o = e.scene().Find(tema::Tema(theme).objekatTable);
   if (!o) return nullptr;
   for (auto& c : o->components()) {
     if (auto* r = dynamic_cast<IzvestajTable*>(c.get())) return r;
-  }
-  return nullptr;
-}
-
-// The object by name: the first active one, else the first one at all.
-engine::GameObject* AnyByName(engine::Engine& e, const std::string& name) {
-  if (engine::GameObject* o = e.scene().Find(name)) return o;
-  for (auto& o : e.scene().objects()) {
-    if (!o->destroyed() && o->name() == name) return o.get();
   }
   return nullptr;
 }
@@ -131,12 +124,6 @@ json Float(float value) {
   return shortest;
 }
 
-const char* BoardObjectName(int theme) {
-  static const char* kNames[] = {"KontrolaMatriceTetris", "KontrolaMatrice",
-                                 "KontrolaMatriceSteroids", "KontrolaMatriceExpert"};
-  return theme >= 0 && theme < 4 ? kNames[theme] : "";
-}
-
 json BoardJson(const BoardReport& r) {
   json j;
   j["theme"] = r.theme;
@@ -200,7 +187,7 @@ std::optional<json> Answer(engine::Engine& e, const std::vector<std::string>& ar
       error = "usage: print object NAME";
       return std::nullopt;
     }
-    engine::GameObject* o = AnyByName(e, args[1]);
+    engine::GameObject* o = e.scene().FindIncludingInactive(args[1]);
     if (!o) {
       error = "print object: no object named \"" + args[1] + "\"";
       return std::nullopt;

@@ -20,7 +20,4 @@ nlohmann::json Float(float value);
 
 nlohmann::json BoardJson(const BoardReport& report);
 
-// Names of the board objects by theme index.
-const char* BoardObjectName(int theme);
-
 }  // namespace queries

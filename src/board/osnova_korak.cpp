@@ -107,9 +107,10 @@ int KontrolaMatriceOsnova::ProveriSledecePolje(int x, int y, int smer) const {
 void KontrolaMatriceOsnova::PodesiSledecePolje(int x, int y, int smer) {
   if (!UnutarTable(x, y) || smer < 0 || smer > 3) return;
   const poljeMatrice n = Sused({x, y}, smer, sirina_, visina_);
-  int glava = smer + 1;
   // Food straight ahead opens the mouth.
-  if (ProveriSledecePolje(n.x, n.y, smer) >= kod::kHrana) glava += kod::kDodatakHraneIspred;
+  const SmerKretanja s = static_cast<SmerKretanja>(smer);
+  const int glava =
+      ProveriSledecePolje(n.x, n.y, smer) >= kod::kHrana ? kod::GlavaPredHranom(s) : kod::Glava(s);
   Polje(n) = glava;
   pozicijaGlaveX = n.x;
   pozicijaGlaveY = n.y;
@@ -120,10 +121,10 @@ void KontrolaMatriceOsnova::PodesiPoljeIzaGlave(int x, int y) {
   // Neck code by the previous step's direction (rows) and this step's (columns);
   // 0 marks a reversal, which never completes a step.
   static constexpr int kVrat[4][4] = {
-      {21, 0, 34, 33},  // Desno
-      {0, 22, 32, 31},  // Levo
-      {31, 33, 23, 0},  // Gore
-      {32, 34, 0, 24},  // Dole
+      {kod::Telo(SmerKretanja::Desno), 0, kod::kKrivina4, kod::kKrivina3},
+      {0, kod::Telo(SmerKretanja::Levo), kod::kKrivina2, kod::kKrivina1},
+      {kod::kKrivina1, kod::kKrivina3, kod::Telo(SmerKretanja::Gore), 0},
+      {kod::kKrivina2, kod::kKrivina4, 0, kod::Telo(SmerKretanja::Dole)},
   };
   int v = kVrat[static_cast<int>(prethodniSmerKretanja)][static_cast<int>(smerKretanja)];
   if (v == 0) return;
@@ -139,26 +140,29 @@ void KontrolaMatriceOsnova::PomeriRepBezSnimka() {
   const int c = Polje(t);
   Polje(t) = kod::kPrazno;
   const int d = Polje(n);
+  // The piece before the tail end becomes the new tail end. A bend turns it
+  // towards the side the snake left through, which the old tail end's
+  // direction tells.
+  constexpr int kDesno = kod::KrajRepa(SmerKretanja::Desno);
+  constexpr int kLevo = kod::KrajRepa(SmerKretanja::Levo);
+  constexpr int kGore = kod::KrajRepa(SmerKretanja::Gore);
+  constexpr int kDole = kod::KrajRepa(SmerKretanja::Dole);
   int e;
-  switch (d) {
-    case 31:
-    case 51:
-      e = c == 12 ? 14 : 11;
+  switch (kod::BezIspupcenja(d)) {
+    case kod::kKrivina1:
+      e = c == kLevo ? kDole : kDesno;
       break;
-    case 32:
-    case 52:
-      e = c == 12 ? 13 : 11;
+    case kod::kKrivina2:
+      e = c == kLevo ? kGore : kDesno;
       break;
-    case 33:
-    case 53:
-      e = c != 11 ? 12 : 14;
+    case kod::kKrivina3:
+      e = c != kDesno ? kLevo : kDole;
       break;
-    case 34:
-    case 54:
-      e = c != 11 ? 12 : 13;
+    case kod::kKrivina4:
+      e = c != kDesno ? kLevo : kGore;
       break;
     default:
-      e = d % 10 + 10;
+      e = kod::KrajRepaIz(d);
       break;
   }
   Polje(n) = e;

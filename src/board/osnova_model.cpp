@@ -39,26 +39,16 @@ void KontrolaMatriceOsnova::PodesiVelicinu() {
   }
 }
 
-namespace {
-// Any object with this name, active or not (the scheme areas start inactive).
-engine::GameObject* BiloKojiPoImenu(engine::Scene& scene, std::string_view ime) {
-  for (auto& o : scene.objects()) {
-    if (!o->destroyed() && o->name() == ime) return o.get();
-  }
-  return nullptr;
-}
-}  // namespace
-
 void KontrolaMatriceOsnova::NadjiVeze() {
   // The scene builder wires these; the lookups only cover a scene built in
-  // another order.
+  // another order (the scheme areas start inactive).
   if (!HudCamera) {
-    if (engine::GameObject* o = BiloKojiPoImenu(scene(), "HudCamera")) {
+    if (engine::GameObject* o = scene().FindIncludingInactive("HudCamera")) {
       HudCamera = o->Get<engine::Camera>();
     }
   }
-  if (!svajpObjekat) svajpObjekat = BiloKojiPoImenu(scene(), "SvajpObjekat");
-  if (!randomObjekat) randomObjekat = BiloKojiPoImenu(scene(), "RandomObjekat");
+  if (!svajpObjekat) svajpObjekat = scene().FindIncludingInactive("SvajpObjekat");
+  if (!randomObjekat) randomObjekat = scene().FindIncludingInactive("RandomObjekat");
 }
 
 void KontrolaMatriceOsnova::InicijalizujMatricu() {
@@ -69,12 +59,12 @@ void KontrolaMatriceOsnova::InicijalizujMatricu() {
 
   const int hx = sirina_ / 2;
   const int hy = visina_ / 2 + 2;
-  Polje(hx, hy) = 1;
+  Polje(hx, hy) = kod::Glava(SmerKretanja::Desno);
   pozicijaGlaveX = hx;
   pozicijaGlaveY = hy;
   tail.clear();
   for (int i = 1; i <= 5; ++i) {
-    Polje(hx - i, hy) = i < 5 ? 21 : 11;
+    Polje(hx - i, hy) = i < 5 ? kod::Telo(SmerKretanja::Desno) : kod::KrajRepa(SmerKretanja::Desno);
     tail.push_back({hx - i, hy});
   }
   matriceStanja.Isprazni();

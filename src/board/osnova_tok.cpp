@@ -101,11 +101,10 @@ void KontrolaMatriceOsnova::Ozivi() {
   for (int x = 0; x < sirina_; ++x) {
     for (int y = 0; y < visina_; ++y) {
       const int c = Polje(x, y);
-      const int g = c > 60 ? c - kod::kDodatakHraneIspred : c;
-      if (c < 1 || (c > 5 && c < 61) || c > 65) continue;
+      if (!kod::JeGlavaPriSkeniranju(c)) continue;
       pozicijaGlaveX = x;
       pozicijaGlaveY = y;
-      if (g >= 1 && g <= 4) smerKretanja = static_cast<SmerKretanja>(g - 1);
+      if (const auto smer = kod::SmerGlave(c)) smerKretanja = *smer;
     }
   }
   prethodniSmerKretanja = smerKretanja;

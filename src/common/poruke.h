@@ -36,6 +36,9 @@ inline constexpr std::string_view kUhvatiScreenshot = "UhvatiScreenshot";
 inline constexpr std::string_view kVratiZmiju = "VratiZmiju";
 inline constexpr std::string_view kNastaviIzPauze = "NastaviIzPauze";
 
+// The button convention's animator flag: set while a button is pressed.
+inline constexpr std::string_view kKliknuo = "Kliknuo";
+
 // Sound indices of `PustiZvuk`.
 namespace zvuk {
 inline constexpr int kKlik = 1;

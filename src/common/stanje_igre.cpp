@@ -20,4 +20,6 @@ void ResetujStanjeIgre() {
   StanjePocetnogEkrana::temaBroj = 0;
   StanjeToka::upaliPocetni = true;
   StanjeToka::prvoUlazenjeUIgru = true;
+  StanjeJezika::jezik = "Engleski";
+  StanjeJezika::PrviPut = true;
 }

@@ -64,6 +64,15 @@ struct StanjeToka {
   inline static bool prvoUlazenjeUIgru = true;
 };
 
+// The language tables.
+struct StanjeJezika {
+  // The current language name, "Engleski" until a table is loaded.
+  inline static std::string jezik = "Engleski";
+  // The first enabling of the tables' object loads nothing (the bridge loads
+  // at start).
+  inline static bool PrviPut = true;
+};
+
 // Puts every class-level value above back to its value at process start, as
 // a fresh process would have it. Tests call it between cases.
 void ResetujStanjeIgre();

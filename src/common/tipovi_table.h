@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/teme.h"
+
 // The shared types of every board engine: directions, board cells, cell
-// codes, picture kinds of a cell, digit symbols and the theme index.
+// codes, picture kinds of a cell and digit symbols (the theme index and its
+// table are in teme.h).
 
 // Direction of travel. The value is also the order of the arrow keys' table.
 enum class SmerKretanja : int32_t { Desno = 0, Levo = 1, Gore = 2, Dole = 3 };
@@ -38,6 +41,53 @@ inline constexpr bool JeSpecijalka(int c) {
 // A tail end, travelling in any direction.
 inline constexpr bool JeKrajRepa(int c) {
   return c >= 11 && c <= 19;
+}
+
+// The snake's codes by direction (`SmerKretanja`: 0 right, 1 left, 2 up, 3 down).
+// The head: 1..4.
+inline constexpr int Glava(SmerKretanja s) {
+  return static_cast<int>(s) + 1;
+}
+// The head while the cell straight ahead holds food: 61..64.
+inline constexpr int GlavaPredHranom(SmerKretanja s) {
+  return Glava(s) + kDodatakHraneIspred;
+}
+// A straight body piece: 21..24.
+inline constexpr int Telo(SmerKretanja s) {
+  return static_cast<int>(s) + 21;
+}
+// The tail end: 11..14.
+inline constexpr int KrajRepa(SmerKretanja s) {
+  return static_cast<int>(s) + 11;
+}
+// The four bends, 31..34 (51..54 with the swallowed-food bulge).
+inline constexpr int kKrivina1 = 31;  // joins the right and bottom sides
+inline constexpr int kKrivina2 = 32;  // joins the right and top sides
+inline constexpr int kKrivina3 = 33;  // joins the left and bottom sides
+inline constexpr int kKrivina4 = 34;  // joins the left and top sides
+// The tail end that takes over a straight piece: the same units digit, so
+// the same direction of travel (21 or 41 -> 11).
+inline constexpr int KrajRepaIz(int telo) {
+  return telo % 10 + 10;
+}
+// A body code without its bulge (51 -> 31, 41 -> 21); other codes stay.
+inline constexpr int BezIspupcenja(int c) {
+  return c >= 41 && c <= 54 ? c - kDodatakIspupcenja : c;
+}
+// A body piece: straight or bent, with or without the bulge.
+inline constexpr bool JeTelo(int c) {
+  const int t = BezIspupcenja(c);
+  return (t >= 21 && t <= 24) || (t >= kKrivina1 && t <= kKrivina4);
+}
+// What the revive's scan takes for the head: 1..5 and 61..65.
+inline constexpr bool JeGlavaPriSkeniranju(int c) {
+  return (c >= 1 && c <= 5) || (c >= 61 && c <= 65);
+}
+// The direction a head code (1..4, 61..64) faces; empty for any other code.
+inline constexpr std::optional<SmerKretanja> SmerGlave(int c) {
+  const int g = c > kDodatakHraneIspred ? c - kDodatakHraneIspred : c;
+  if (g < 1 || g > 4) return std::nullopt;
+  return static_cast<SmerKretanja>(g - 1);
 }
 }  // namespace kod
 
@@ -113,15 +163,6 @@ enum class VrstaSimbola : int32_t {
   Devet,
   Prazno,
 };
-
-// Theme index `temaBroj`: which board engine plays.
-namespace tema {
-inline constexpr int kBlokovi = 0;   // plain blocks
-inline constexpr int kKlasicna = 1;  // classic, two-cell special food
-inline constexpr int kTriHrane = 2;  // three foods at once
-inline constexpr int kBoje = 3;      // coloured, special food with effects
-inline constexpr int kBrojTema = 4;
-}  // namespace tema
 
 // The opposite direction.
 SmerKretanja Suprotan(SmerKretanja s);

@@ -55,6 +55,9 @@ class Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The language of the texts changed (Scene::LanguageChanged); comes to
+  // inactive objects too, and to components that have not woken yet.
+  virtual void OnLanguageChanged() {}
   virtual void OnDestroy() {}
 
   // Message handlers by name, with no argument, an int or a string.

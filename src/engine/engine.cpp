@@ -2,9 +2,9 @@
 
 namespace engine {
 
-Engine::Engine(const EngineConfig& config)
+Engine::Engine(const EngineConfig& config, std::unique_ptr<Prefs> prefs)
     : random_(config.seed),
-      prefs_(std::make_unique<Prefs>(config.prefsPath)),
+      prefs_(prefs ? std::move(prefs) : std::make_unique<MemoryPrefs>()),
       resources_(config.dataDir),
       scene_(std::make_unique<Scene>(*this)) {}
 

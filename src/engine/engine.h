@@ -22,7 +22,6 @@ namespace engine {
 
 struct EngineConfig {
   uint64_t seed = 1;
-  std::string prefsPath = ":memory:";
   std::string dataDir = "data";
 };
 
@@ -34,7 +33,8 @@ struct Screen {
 
 class Engine {
  public:
-  explicit Engine(const EngineConfig& config);
+  // Settings go to `prefs`; with none they live in memory for this run.
+  explicit Engine(const EngineConfig& config, std::unique_ptr<Prefs> prefs = nullptr);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

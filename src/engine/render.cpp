@@ -114,8 +114,14 @@ bool Animator::ConsumeTrigger(std::string_view name) {
   return true;
 }
 
+void Animator::SetPressedLook(std::string parameter, float scale) {
+  pressedParameter_ = std::move(parameter);
+  pressedScale_ = scale;
+  Changed();
+}
+
 float Animator::displayScale() const {
-  return GetBool("Kliknuo") ? 0.92f : 1.0f;
+  return !pressedParameter_.empty() && GetBool(pressedParameter_) ? pressedScale_ : 1.0f;
 }
 
 }  // namespace engine

@@ -84,10 +84,15 @@ class TextRenderer : public Component {
   int order_ = 0;
 };
 
-// Boolean parameters and triggers that drive small built-in animations. The
-// flag "Kliknuo" gives the object a pressed look (drawn slightly smaller).
+// Boolean parameters and triggers that drive small built-in animations. A
+// pressed look, when the scene gives one, draws the object and its children
+// at a smaller scale while its boolean parameter is set.
 class Animator : public Component {
  public:
+  // While `parameter` is set the object is drawn at `scale` of its own size.
+  void SetPressedLook(std::string parameter, float scale);
+  const std::string& pressedParameter() const { return pressedParameter_; }
+
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
   void SetTrigger(std::string_view name);
@@ -102,6 +107,8 @@ class Animator : public Component {
  private:
   std::map<std::string, bool, std::less<>> params_;
   std::set<std::string, std::less<>> triggers_;
+  std::string pressedParameter_;
+  float pressedScale_ = 1;
 };
 
 }  // namespace engine

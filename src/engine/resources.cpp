@@ -69,6 +69,18 @@ bool Resources::IsPlainName(std::string_view name) {
   return false;
 }
 
+Resources::Resources(std::string dataDir)
+    : dataDir_(std::move(dataDir)), reader_(std::make_unique<TableReader>()) {}
+
+std::optional<TextTable> Resources::LoadTable(std::string_view name) const {
+  std::optional<std::string> text = LoadText(name);
+  if (!text) return std::nullopt;
+  std::string why;
+  std::optional<TextTable> table = reader_->Read(*text, why);
+  if (!table) Log::Error("resource \"" + Printable(name) + "\" is not a text table: " + why);
+  return table;
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view name) const {
   if (!IsPlainName(name)) return std::nullopt;
   const std::string given(name);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/text_table.h"
 
 // Text resources by name from the data folder, for example
 // "Lokalizacija/Engleski" for data/Lokalizacija/Engleski.xml. Only plain
@@ -13,17 +16,25 @@ namespace engine {
 
 class Resources {
  public:
-  explicit Resources(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+  explicit Resources(std::string dataDir);
 
   // The text of the resource: the name as given, or with ".xml", ".txt" or
   // ".json" added. Nothing when refused, missing or unreadable.
   std::optional<std::string> LoadText(std::string_view name) const;
   static bool IsPlainName(std::string_view name);
+  // The text table of the resource, read by the installed table reader.
+  // Nothing (and a log line saying why) when the resource is missing or is
+  // not a table.
+  std::optional<TextTable> LoadTable(std::string_view name) const;
+  void SetTableReader(std::unique_ptr<TableReader> reader) {
+    if (reader) reader_ = std::move(reader);
+  }
 
   const std::string& dataDir() const { return dataDir_; }
 
  private:
   std::string dataDir_;
+  std::unique_ptr<TableReader> reader_;
 };
 
 }  // namespace engine

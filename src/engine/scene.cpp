@@ -77,6 +77,16 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
+GameObject* Scene::FindIncludingInactive(std::string_view name) const {
+  if (GameObject* o = Find(name)) return o;
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return nullptr;
+  for (GameObject* o : it->second) {
+    if (!o->destroyed_) return o;
+  }
+  return nullptr;
+}
+
 std::vector<GameObject*> Scene::Objects() const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());
@@ -238,6 +248,19 @@ void Scene::ApplicationPause(bool paused) {
       if (c.isActiveAndEnabled() && c.awoken_) c.OnApplicationPause(paused);
     }
   }
+}
+
+void Scene::LanguageChanged() {
+  // Objects made by a hook are built in the new language already.
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    for (size_t j = 0; j < o->components_.size() && !o->destroyed_; ++j) {
+      Component& c = *o->components_[j];
+      if (!c.destroyed_) c.OnLanguageChanged();
+    }
+  }
+  Touch();
 }
 
 void Scene::RunStarts() {

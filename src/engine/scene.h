@@ -37,6 +37,9 @@ class Scene {
   void Destroy(GameObject* object);
   // First active object with this name, in creation order; null if none.
   GameObject* Find(std::string_view name) const;
+  // Like Find, but falls back to the first live inactive object of that name,
+  // for wiring references to objects that are hidden until later.
+  GameObject* FindIncludingInactive(std::string_view name) const;
   // Every live object in creation order.
   std::vector<GameObject*> Objects() const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -59,6 +62,10 @@ class Scene {
                   const MessageArg& arg = {});
 
   void ApplicationPause(bool paused);
+  // Tells every component of every live object, active or not, that the
+  // language changed (Component::OnLanguageChanged), in creation order, so a
+  // hidden screen's texts are current when it is shown.
+  void LanguageChanged();
 
   // Frame phases, called by the engine.
   void RunStarts();

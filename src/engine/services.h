@@ -122,31 +122,15 @@ class Services {
  public:
   Services();
   const TextShaper& shaper() const { return *shaper_; }
-  void SetShaper(std::unique_ptr<TextShaper> s) {
-    if (s) shaper_ = std::move(s);
-  }
-  void SetBrowser(std::unique_ptr<Browser> b) {
-    if (b) browser_ = std::move(b);
-  }
-  void SetVibrator(std::unique_ptr<Vibrator> v) {
-    if (v) vibrator_ = std::move(v);
-  }
-  // A null pointer keeps the service in place.
-  void SetAds(std::unique_ptr<Ads> a) {
-    if (a) ads_ = std::move(a);
-  }
-  void SetGamesService(std::unique_ptr<GamesService> g) {
-    if (g) games_ = std::move(g);
-  }
-  void SetHostPlugin(std::unique_ptr<HostPlugin> h) {
-    if (h) host_ = std::move(h);
-  }
-  void SetSharing(std::unique_ptr<Sharing> s) {
-    if (s) sharing_ = std::move(s);
-  }
-  void SetNotices(std::unique_ptr<Notices> n) {
-    if (n) notices_ = std::move(n);
-  }
+  // Replaces a service; a null pointer keeps the one in place.
+  void SetShaper(std::unique_ptr<TextShaper> s) { Replace(shaper_, std::move(s)); }
+  void SetBrowser(std::unique_ptr<Browser> b) { Replace(browser_, std::move(b)); }
+  void SetVibrator(std::unique_ptr<Vibrator> v) { Replace(vibrator_, std::move(v)); }
+  void SetAds(std::unique_ptr<Ads> a) { Replace(ads_, std::move(a)); }
+  void SetGamesService(std::unique_ptr<GamesService> g) { Replace(games_, std::move(g)); }
+  void SetHostPlugin(std::unique_ptr<HostPlugin> h) { Replace(host_, std::move(h)); }
+  void SetSharing(std::unique_ptr<Sharing> s) { Replace(sharing_, std::move(s)); }
+  void SetNotices(std::unique_ptr<Notices> n) { Replace(notices_, std::move(n)); }
   Ads& ads() { return *ads_; }
   GamesService& games() { return *games_; }
   HostPlugin& host() { return *host_; }
@@ -157,6 +141,11 @@ class Services {
   void Vibrate(int milliseconds) { vibrator_->Vibrate(milliseconds); }
 
  private:
+  template <class T>
+  static void Replace(std::unique_ptr<T>& slot, std::unique_ptr<T> next) {
+    if (next) slot = std::move(next);
+  }
+
   std::unique_ptr<TextShaper> shaper_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<Vibrator> vibrator_;

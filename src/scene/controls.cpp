@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/upravljanje_kontrola.h"
+#include "common/poruke.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 
@@ -31,12 +32,17 @@ engine::GameObject& Dugme(SceneContext& ctx, const std::string& ime, const char*
   engine::GameObject& o = Hud(ctx.scene, ime, roditelj, p);
   o.Add<engine::SpriteRenderer>(slika, 0, kRedHud + 1);
   o.Add<engine::Collider>(engine::Vec2{velicina, velicina});
-  o.Add<engine::Animator>();
+  PodesiIzgledPritiska(o.Add<engine::Animator>());
   o.Add<PritisnutIzgled>().kamera = ctx.hudCamera;
   return o;
 }
 
 }  // namespace
+
+void PodesiIzgledPritiska(engine::Animator& animator) {
+  constexpr float kPritisnut = 0.92f;
+  animator.SetPressedLook(std::string(poruke::kKliknuo), kPritisnut);
+}
 
 engine::GameObject* NadjiUPodstablu(engine::GameObject* koren, std::string_view ime) {
   if (!koren) return nullptr;
@@ -57,11 +63,12 @@ void PritisnutIzgled::Update() {
     const engine::Vec3 w = kamera->ScreenToWorldPoint({p.x, p.y, 0});
     pritisnut = collider->Contains({w.x, w.y});
   }
-  animator->SetBool("Kliknuo", pritisnut);
+  animator->SetBool(poruke::kKliknuo, pritisnut);
 }
 
 void PritisnutIzgled::OnDisable() {
-  if (auto* animator = gameObject().Get<engine::Animator>()) animator->SetBool("Kliknuo", false);
+  if (auto* animator = gameObject().Get<engine::Animator>())
+    animator->SetBool(poruke::kKliknuo, false);
 }
 
 // The hint backgrounds of the swipe and tap schemes fill the lower screen

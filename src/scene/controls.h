@@ -17,6 +17,10 @@
 // The areas have no colliders: a touch that hits nothing is a swipe or a tap.
 void BuildControls(SceneContext& ctx);
 
+// Gives a button's animator the pressed look of the button convention: drawn
+// at 92 % of its size while the flag "Kliknuo" is set.
+void PodesiIzgledPritiska(engine::Animator& animator);
+
 // Any object named `ime` in the subtree of `koren`, active or not; null if none.
 engine::GameObject* NadjiUPodstablu(engine::GameObject* koren, std::string_view ime);
 

@@ -1,14 +1,15 @@
 #include "scene/scene_builder.h"
 
+#include "common/kljucevi.h"
+#include "common/teme.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "scene/art.h"
-#include "scene/classic_theme.h"
+#include "scene/art/art.h"
 #include "scene/controls.h"
 #include "scene/services/usluge_scena.h"
-#include "scene/themes.h"
+#include "scene/themes/themes.h"
 #include "screens/muzika.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "screens/zvuci_sve.h"
@@ -60,9 +61,9 @@ void BuildSounds(engine::Scene& scene) {
 }  // namespace
 
 int ThemeToPlay(engine::Scene& scene, const SceneOptions& options) {
-  int theme = options.theme ? *options.theme : scene.engine().prefs().GetInt("temaBroj", 0);
-  if (theme < 0 || theme > 3) theme = 0;
-  return theme;
+  const int theme =
+      options.theme ? *options.theme : scene.engine().prefs().GetInt(kljuc::kTemaBroj, 0);
+  return tema::PostojiTema(theme) ? theme : tema::kBlokovi;
 }
 
 void BuildScene(engine::Scene& scene, const SceneOptions& options) {
@@ -74,13 +75,12 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
   BuildSounds(scene);
   BuildUsluge(ctx);
   BuildControls(ctx);
-  BuildClassicTheme(ctx);
-  BuildOtherThemes(ctx);
+  BuildThemes(ctx);
 
   // Straight into play of the chosen theme; a theme without a board yet
   // falls back to the classic one.
   int theme = ThemeToPlay(scene, options);
-  if (!ctx.teme[theme]) theme = 1;
+  if (!ctx.teme[theme]) theme = tema::kKlasicna;
   if (!ctx.teme[theme]) {
     engine::Log::Error("no theme board was built");
     return;

@@ -5,15 +5,6 @@
 #include "themes/kontrola_matrice_expert.h"
 #include "themes/tekst_skora.h"
 
-namespace {
-
-bool JeTelo(int kod) {
-  return (kod >= 21 && kod <= 24) || (kod >= 31 && kod <= 34) || (kod >= 41 && kod <= 44) ||
-         (kod >= 51 && kod <= 54);
-}
-
-}  // namespace
-
 engine::Vec2 KontrolaMatriceExpert::PozicijaPolja(int i, int j) const {
   return {-2.3182502f + i * 0.2445f, -0.20925f + j * 0.2445f};
 }
@@ -44,7 +35,7 @@ void KontrolaMatriceExpert::OsveziSliku() {
 }
 
 int KontrolaMatriceExpert::BojaZaKod(int kod, size_t k) const {
-  if (JeTelo(kod)) return k < matricaBojenja.size() ? matricaBojenja[k] : kBezBoje;
+  if (kod::JeTelo(kod)) return k < matricaBojenja.size() ? matricaBojenja[k] : kBezBoje;
   if (kod == kod::kHrana) return trenutnaBoja;
   return kBezBoje;
 }

@@ -61,7 +61,7 @@ struct Outcome {
 
 class ScriptTest : public ::testing::Test {
  protected:
-  ScriptTest() : engine_(engine::EngineConfig{7, ":memory:", "data"}) {
+  ScriptTest() : engine_(engine::EngineConfig{7, "data"}) {
     engine_.bus().SetRecording(true);
     probe_ = &engine_.scene().Create("Probe").Add<InputProbe>();
   }

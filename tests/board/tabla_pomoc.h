@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "board/jedna_brojka_mt.h"
-#include "board/kontrola_matrice_mt.h"
 #include "board/kontrola_specijalki_mt.h"
 #include "board/odbrojavanje.h"
 #include "common/stanje_igre.h"
@@ -25,6 +24,7 @@
 #include "engine/engine.h"
 #include "engine/message.h"
 #include "platform/headless/headless_driver.h"
+#include "themes/kontrola_matrice_mt.h"
 
 namespace tabla_test {
 
@@ -137,7 +137,7 @@ inline engine::GameObject& SablonPolja(engine::Scene& s, engine::GameObject* rod
 template <class T>
 T& TablaTest::NapraviSa(int w, int h, uint64_t seme) {
   ResetujStanjeIgre();
-  eng = std::make_unique<engine::Engine>(engine::EngineConfig{seme, ":memory:", "data"});
+  eng = std::make_unique<engine::Engine>(engine::EngineConfig{seme, "data"});
   driver = std::make_unique<HeadlessDriver>(*eng);
   eng->bus().SetRecording(true);
   engine::Scene& s = eng->scene();

@@ -94,6 +94,7 @@ TEST_F(DrawLists, APressedLookShrinksTheObjectAndItsChildren) {
   GameObject& icon = scene().Create("icon", &button.gameObject());
   icon.Add<SpriteRenderer>("b");
   Animator& animator = button.gameObject().Add<Animator>();
+  animator.SetPressedLook("Kliknuo", 0.92f);
   animator.SetBool("Kliknuo", true);
   const DrawList pressed = BuildDrawList(engine_);
   ASSERT_EQ(pressed.items.size(), 2u);
@@ -101,6 +102,20 @@ TEST_F(DrawLists, APressedLookShrinksTheObjectAndItsChildren) {
   EXPECT_FLOAT_EQ(pressed.items[1].width, 96 * 0.92f);
   animator.SetBool("Kliknuo", false);
   EXPECT_FLOAT_EQ(BuildDrawList(engine_).items[1].width, 96);
+}
+
+TEST_F(DrawLists, APressedLookFollowsOnlyTheParameterTheSceneChose) {
+  SpriteRenderer& button = Sprite("a", 0, 0);
+  Animator& animator = button.gameObject().Add<Animator>();
+  animator.SetBool("Pressed", true);  // no look configured: a plain flag
+  EXPECT_FLOAT_EQ(BuildDrawList(engine_).items[0].width, 96);
+  const uint64_t before = scene().revision();
+  animator.SetPressedLook("Pressed", 0.5f);
+  EXPECT_GT(scene().revision(), before);  // the look changes what is drawn
+  EXPECT_FLOAT_EQ(BuildDrawList(engine_).items[0].width, 48);
+  animator.SetBool("Other", true);
+  animator.SetBool("Pressed", false);
+  EXPECT_FLOAT_EQ(BuildDrawList(engine_).items[0].width, 96);
 }
 
 TEST(AnimatorTriggers, AreConsumedOnce) {

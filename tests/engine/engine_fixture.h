@@ -31,7 +31,8 @@ class Probe : public Component {
  public:
   explicit Probe(Trace* trace = nullptr) : trace_(trace) {}
 
-  std::function<void(Probe&)> onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy;
+  std::function<void(Probe&)> onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy,
+      onLanguage;
   std::function<void(Probe&, bool)> onPause;
   int updates = 0;
 
@@ -68,6 +69,7 @@ class Probe : public Component {
     if (onPause) onPause(*this, paused);
   }
   void OnDestroy() override { Hook("OnDestroy", onDestroy); }
+  void OnLanguageChanged() override { Hook("Language", onLanguage); }
 
  private:
   void Hook(const char* name, const std::function<void(Probe&)>& then) {

@@ -70,5 +70,25 @@ TEST_F(Lookup, ForgetsObjectsMarkedForDestruction) {
   (void)child;
 }
 
+TEST_F(Lookup, IncludingInactivePrefersAnActiveObjectThenTheFirstLiveOne) {
+  GameObject& panel = scene().Create("Panel", nullptr, false);
+  GameObject& hidden = scene().Create("Area", &panel);  // inactive through its parent
+  GameObject& off = scene().Create("Area", nullptr, false);
+  EXPECT_EQ(scene().FindIncludingInactive("Area"), &hidden);
+  EXPECT_EQ(scene().FindIncludingInactive("Panel"), &panel);
+  EXPECT_EQ(scene().FindIncludingInactive("Nobody"), nullptr);
+
+  GameObject& shown = scene().Create("Area");
+  EXPECT_EQ(scene().FindIncludingInactive("Area"), &shown);  // an active one wins
+  shown.SetActive(false);
+  scene().Destroy(&hidden);
+  EXPECT_EQ(scene().FindIncludingInactive("Area"), &off);  // marked ones are gone
+  scene().Destroy(&off);
+  scene().Destroy(&shown);
+  EXPECT_EQ(scene().FindIncludingInactive("Area"), nullptr);
+  Frames();
+  EXPECT_EQ(scene().FindIncludingInactive("Area"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -89,5 +89,98 @@ TEST(OpenUrl, PassesOnlyWebAddressesToTheBrowserAndLogsRefusals) {
   Log::SetEcho(true);
 }
 
+// A device without the phone services: nothing loads or signs in, and a
+// sign-in still answers, so a caller waiting for the answer goes on.
+TEST(NullServices, LoadNothingAndAnswerEverySignInAsFailed) {
+  Services services;
+  Ads& ads = services.ads();
+  ads.RequestBanner("banner", false);
+  ads.SetBannerVisible(true);
+  ads.RequestInterstitial("inter");
+  ads.ShowInterstitial();
+  EXPECT_FALSE(ads.InterstitialLoaded());
+  bool anyEvent = false;
+  const auto mark = [&] { anyEvent = true; };
+  ads.RequestRewarded("video", {mark, mark, mark, mark});
+  ads.ShowRewarded();
+  EXPECT_FALSE(ads.RewardedLoaded());
+  EXPECT_FALSE(anyEvent);
+
+  std::vector<bool> answers;
+  services.games().SignIn([&](bool ok) { answers.push_back(ok); });
+  services.games().SignIn(nullptr);  // no callback: no crash
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_FALSE(services.games().SignedIn());
+  services.games().ReportScore("board", 12);
+  services.host().Request("PrikaziToast", "x");
+  services.sharing().Share("", "Engleski");
+  services.notices().Show("Loading Video...", false);
+}
+
+// What reached the stand-ins, one line per call.
+struct Calls {
+  std::vector<std::string> lines;
+};
+
+class RecordingHost : public HostPlugin {
+ public:
+  explicit RecordingHost(Calls* c) : calls_(c) {}
+  void Request(const std::string& op, const std::string& p) override {
+    calls_->lines.push_back("host " + op + " " + p);
+  }
+
+ private:
+  Calls* calls_;
+};
+
+class RecordingSharing : public Sharing {
+ public:
+  explicit RecordingSharing(Calls* c) : calls_(c) {}
+  void Share(const std::string& path, const std::string& language) override {
+    calls_->lines.push_back("share '" + path + "' " + language);
+  }
+
+ private:
+  Calls* calls_;
+};
+
+class RecordingNotices : public Notices {
+ public:
+  explicit RecordingNotices(Calls* c) : calls_(c) {}
+  void Show(const std::string& text, bool longDisplay) override {
+    calls_->lines.push_back("notice " + text + (longDisplay ? " long" : " short"));
+  }
+
+ private:
+  Calls* calls_;
+};
+
+class SignedInGames : public GamesService {
+ public:
+  bool SignedIn() const override { return true; }
+};
+
+TEST(Services, ReplacementsReceiveTheCallsAndANullKeepsThemInPlace) {
+  Calls calls;
+  Services services;
+  services.SetHostPlugin(std::make_unique<RecordingHost>(&calls));
+  services.SetSharing(std::make_unique<RecordingSharing>(&calls));
+  services.SetNotices(std::make_unique<RecordingNotices>(&calls));
+  services.SetGamesService(std::make_unique<SignedInGames>());
+  services.SetHostPlugin(nullptr);
+  services.SetSharing(nullptr);
+  services.SetNotices(nullptr);
+  services.SetGamesService(nullptr);
+  services.SetAds(nullptr);
+
+  services.host().Request("ShareSlikeTW", "");
+  services.sharing().Share("", "Srpski");
+  services.notices().Show("Reward video failed to load", true);
+  EXPECT_EQ(calls.lines, (std::vector<std::string>{"host ShareSlikeTW ", "share '' Srpski",
+                                                   "notice Reward video failed to load long"}));
+  EXPECT_TRUE(services.games().SignedIn());
+  EXPECT_FALSE(services.ads().InterstitialLoaded());  // still the null service
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/art.h"
+#include "scene/art/art.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // taper, and foods and specials that tell apart. Pictures are sampled with a
 // small point-in-shape compositor (same shape rules as the rasteriser, no
 // anti-aliasing).
-#include "scene/art.h"
+#include "scene/art/art.h"
 
 #include <gtest/gtest.h>
 

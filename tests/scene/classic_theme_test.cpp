@@ -1,23 +1,22 @@
 // The classic theme's scene content: the board plays with its views, digits
 // and countdown wired, and the HUD controls are hit-testable in every scheme.
-#include "scene/classic_theme.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "board/kontrola_matrice_mt.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_driver.h"
-#include "scene/art.h"
+#include "scene/art/art.h"
 #include "scene/controls.h"
+#include "scene/themes/theme_classic.h"
+#include "themes/kontrola_matrice_mt.h"
 
 namespace {
 
 class KlasicnaTemaTest : public ::testing::Test {
  protected:
   void Izgradi(int tipKontrola, std::optional<std::pair<int, int>> velicina = std::nullopt) {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{5, ":memory:", "data"});
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{5, "data"});
     eng->prefs().SetInt("tipKontrola", tipKontrola);
     art::RegisterAll(eng->pictures());
     engine::Scene& s = eng->scene();

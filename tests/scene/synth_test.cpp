@@ -1,4 +1,4 @@
-#include "scene/synth.h"
+#include "scene/sound/synth.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/sdl/picture_raster.h"
-#include "scene/art.h"
+#include "scene/art/art.h"
 
 namespace {
 

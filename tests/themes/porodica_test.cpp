@@ -23,7 +23,7 @@ class PorodicaTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     ResetujStanjeIgre();
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{11, ":memory:", "data"});
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{11, "data"});
     eng->bus().SetRecording(true);
     const SceneOptions opcije{GetParam(), std::make_pair(10, 5)};
     eng->scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });

@@ -8,14 +8,14 @@
 #include <set>
 
 #include "board/jedna_brojka_mt.h"
-#include "board/kontrola_matrice_mt.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "platform/headless/headless_driver.h"
-#include "scene/art.h"
+#include "scene/art/art.h"
 #include "scene/scene_builder.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "themes/kontrola_matrice_expert.h"
+#include "themes/kontrola_matrice_mt.h"
 #include "themes/kontrola_matrice_steroids_mt.h"
 #include "themes/kontrola_matrice_tetris_mt.h"
 #include "themes/parce_table_tetris.h"
@@ -29,7 +29,7 @@ class ScenaTemaTest : public ::testing::Test {
  protected:
   void Izgradi(int tema, std::optional<std::pair<int, int>> velicina = std::nullopt,
                int tipKontrola = 2) {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{3, ":memory:", "data"});
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{3, "data"});
     eng->prefs().SetInt("tipKontrola", tipKontrola);
     const SceneOptions opcije{tema, velicina};
     eng->scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });

@@ -58,8 +58,7 @@ class Soak {
     SceneOptions opcije;
     opcije.theme = tema;
     if (Od(0, 2)) opcije.board = std::make_pair(Od(10, 25), Od(5, 19));
-    engine::Engine eng(
-        engine::EngineConfig{seme_ + static_cast<uint64_t>(igara_), ":memory:", "data"});
+    engine::Engine eng(engine::EngineConfig{seme_ + static_cast<uint64_t>(igara_), "data"});
     ++igara_;
     eng.prefs().SetInt("tipKontrola", Od(0, 3));
     eng.scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });

@@ -11,7 +11,7 @@
 #include "board/tabla_pomoc.h"
 #include "engine/render.h"
 #include "provera_zmije.h"
-#include "scene/art.h"
+#include "scene/art/art.h"
 #include "themes/kontrola_matrice_expert.h"
 #include "themes/kontrola_matrice_steroids_mt.h"
 #include "themes/kontrola_matrice_tetris_mt.h"

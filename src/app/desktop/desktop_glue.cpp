@@ -8,7 +8,7 @@
 #include "platform/sdl/browser.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/screenshot.h"
-#include "scene/synth.h"
+#include "scene/sound/synth.h"
 
 ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
   return [&engine](const std::string& path, std::string* error) {

@@ -3,7 +3,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/render.h"
-#include "services/desktop/lokalni_domacin.h"
+#include "platform/host/lokalni_domacin.h"
 #include "services/google_ad_manager.h"
 #include "services/gplay_skripta_mt.h"
 #include "services/komunikacija_mt.h"

@@ -1,0 +1,53 @@
+#include "localization/tabela_jezika.h"
+
+#include <algorithm>
+
+#include "common/kljucevi.h"
+#include "engine/log.h"
+#include "localization/jezici.h"
+
+namespace tabela_jezika {
+
+std::string SacuvaniJezik(engine::Engine& engine) {
+  return engine.prefs().GetString(kljuc::kJezik, jezici::kPodrazumevani);
+}
+
+std::optional<engine::TextTable> Ucitaj(engine::Engine& engine, const std::string& jezik) {
+  if (!jezici::Poznat(jezik)) {
+    engine::Log::Warning("jezik nije poznat, tabela se ne ucitava");
+    return std::nullopt;
+  }
+  return engine.resources().LoadTable("Lokalizacija/" + jezik);
+}
+
+bool Primeni(engine::Engine& engine, const engine::TextTable& table, const std::string& jezik,
+             std::span<engine::TextRenderer* const> tekstovi, std::span<const int> pozicije,
+             Uloge& uloge) {
+  const size_t n = std::min(tekstovi.size(), pozicije.size());
+  int najveca = -1;
+  for (size_t i = 0; i < n; ++i) {
+    if (tekstovi[i]) najveca = std::max(najveca, pozicije[i]);
+  }
+  if (najveca >= static_cast<int>(table.size())) {
+    engine::Log::Error("tabela \"" + jezik + "\" ima " + std::to_string(table.size()) +
+                       " tekstova, a treba joj pozicija " + std::to_string(najveca));
+    return false;
+  }
+  const bool tai = jezik == jezici::kTajlandski;
+  const bool arapski = jezik == jezici::kArapski;
+  const std::string pismo(jezici::OznakaPisma(jezik));
+  for (size_t i = 0; i < n; ++i) {
+    engine::TextRenderer* t = tekstovi[i];
+    if (!t) continue;
+    auto [it, nova] = uloge.try_emplace(t, t->role());
+    if (nova && it->second == engine::FontRole::Thai) it->second = engine::FontRole::Regular;
+    t->SetRole(tai ? engine::FontRole::Thai : it->second);
+    t->SetLanguage(pismo);
+    if (pozicije[i] < 0) continue;
+    const std::string& tekst = table[static_cast<size_t>(pozicije[i])];
+    t->SetText(arapski ? engine.services().shaper().Shape(tekst) : tekst);
+  }
+  return true;
+}
+
+}  // namespace tabela_jezika

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "engine/component.h"
+#include "engine/render.h"
+#include "localization/tabela_jezika.h"
+
+// Keeps the loader's continue button in the current language: loads its one
+// text each time its object is enabled and on the Z and X keys.
+class xmlParserContinueMT : public engine::Component {
+ public:
+  std::array<engine::TextRenderer*, 1> Tekstovi{};
+  std::array<int, 1> brojkeZaTekstove = {65};
+  int brojPom = 0;
+
+  void Ucitaj();
+
+ protected:
+  void OnEnable() override { Ucitaj(); }
+  void Update() override;
+
+ private:
+  tabela_jezika::Uloge uloge_;
+};

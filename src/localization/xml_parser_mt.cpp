@@ -1,0 +1,89 @@
+#include "localization/xml_parser_mt.h"
+
+#include "common/kljucevi.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "localization/jezici.h"
+#include "localization/prebacivanje_jezika.h"
+
+namespace {
+
+// Slot whose text depends on the store edition, and its three positions.
+constexpr int kSlotStora = 48;
+constexpr int kPozicijeStora[] = {42, 43, 44};
+
+// Every occurrence of `sta` in `u` replaced by `cime`.
+void ZameniSve(std::string& u, std::string_view sta, std::string_view cime) {
+  for (size_t i = u.find(sta); i != std::string::npos; i = u.find(sta, i + cime.size())) {
+    u.replace(i, sta.size(), cime);
+  }
+}
+
+}  // namespace
+
+void xmlParserMT::Awake() {
+  if (verzijaStora == 1 || verzijaStora == 2) {
+    brojkeZaTekstove[kSlotStora] = kPozicijeStora[verzijaStora];
+  }
+  On("ZakaziNotifikaciju", [this] { ZakaziNotifikaciju(); });
+  On("PromeniJezik", [this] { PromeniJezik(); });
+}
+
+void xmlParserMT::OnEnable() {
+  if (PrviPut) {
+    PrviPut = false;
+    return;
+  }
+  PromeniJezik();
+}
+
+void xmlParserMT::Update() {
+  if (prebacivanje_jezika::Korak(engine(), brojPom)) PromeniJezik();
+}
+
+void xmlParserMT::PromeniJezik() {
+  const std::string l = tabela_jezika::SacuvaniJezik(engine());
+  if (jezici::Poznat(l)) jezik = l;
+  engine::Log::Debug("menja jezik na " + l);
+  const auto table = tabela_jezika::Ucitaj(engine(), l);
+  if (!table) return;
+  if (tabela_jezika::Primeni(engine(), *table, l, Tekstovi, brojkeZaTekstove, uloge_)) {
+    // Texts that screens compose from the tables refresh themselves.
+    scene().LanguageChanged();
+  }
+}
+
+std::string xmlParserMT::VratiTextZaTemu(int tema) {
+  if (tema < 0 || tema >= static_cast<int>(ceneTema.size())) {
+    engine::Log::Warning("VratiTextZaTemu: nema teme " + std::to_string(tema));
+    return {};
+  }
+  const std::string l = tabela_jezika::SacuvaniJezik(engine());
+  const auto table = tabela_jezika::Ucitaj(engine(), l);
+  const size_t ime = static_cast<size_t>(kPrvoImeTeme + tema);
+  if (!table || table->size() <= ime) return {};
+  std::string poruka = (*table)[kPozicijaKupovine];
+  ZameniSve(poruka, "(NAME OF THE THEME)", (*table)[ime]);
+  ZameniSve(poruka, "500", std::to_string(ceneTema[static_cast<size_t>(tema)]));
+  if (l == jezici::kArapski) return engine().services().shaper().Shape(poruka);
+  return poruka;
+}
+
+std::string xmlParserMT::NasumicanTekst(int od, int doPozicije) {
+  const auto table = tabela_jezika::Ucitaj(engine(), tabela_jezika::SacuvaniJezik(engine()));
+  const int pozicija = engine().random().Range(od, doPozicije + 1);
+  if (!table || static_cast<int>(table->size()) <= pozicija) return {};
+  return (*table)[static_cast<size_t>(pozicija)];
+}
+
+std::string xmlParserMT::VratiTextZaPoruku() {
+  std::string poruka = NasumicanTekst(49, 53);
+  engine::Log::Error("here");
+  return poruka;
+}
+
+void xmlParserMT::ZakaziNotifikaciju() {
+  zakazanaNotifikacija = NasumicanTekst(55, 58);
+  engine::Log::Debug("zakazujeNotifikaciju");
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "common/stanje_igre.h"
+#include "engine/component.h"
+#include "engine/render.h"
+#include "localization/tabela_jezika.h"
+
+// The language tables on "XMLParser": loads the current language's table
+// into the game's 64 text slots and composes the texts that are asked for.
+class xmlParserMT : public engine::Component, public StanjeJezika {
+ public:
+  static constexpr int kBrojSlotova = 64;
+  // Position of the purchase template and of the first theme name.
+  static constexpr int kPozicijaKupovine = 2;
+  static constexpr int kPrvoImeTeme = 3;
+
+  // The text objects of the whole game, wired by the scene; slot 0 gets no text.
+  std::array<engine::TextRenderer*, kBrojSlotova> Tekstovi{};
+  // Table position of each slot's text.
+  std::array<int, kBrojSlotova> brojkeZaTekstove = {
+      -1, 0,  1,  45, 46, 7,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25,
+      26, 27, 28, 29, 30, 31, 32, 32, 32, 32, 32, 32, 32, 33, 34, 45, 46, 35, 36, 37, 47, 48,
+      38, 39, 40, 41, 42, 45, 46, 8,  54, 54, 15, 38, 60, 60, 59, 61, 61, 62, 63, 64};
+  // Store edition: 1 and 2 pick the store-dependent text of slot 48.
+  int verzijaStora = 0;
+  // Theme prices, the same the start screen shows and the purchase charges.
+  std::array<int, 4> ceneTema = {0, 200, 600, 1200};
+  // Position in the keyboard shortcuts' list of names.
+  int brojPom = 0;
+  // The notification text drawn by the last ZakaziNotifikaciju.
+  std::string zakazanaNotifikacija;
+
+  // Loads the stored language's table and refreshes every slot.
+  void PromeniJezik();
+  // The purchase question for theme `tema` (0-3), shaped for Arabic; empty
+  // when `tema` is no theme or the table cannot be read.
+  std::string VratiTextZaTemu(int tema);
+  // One of the end-of-game messages at random, as written in the table.
+  std::string VratiTextZaPoruku();
+  // Draws a notification text for a local notification.
+  void ZakaziNotifikaciju();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  // The table position of a random text in [od, doPozicije].
+  std::string NasumicanTekst(int od, int doPozicije);
+
+  tabela_jezika::Uloge uloge_;
+};

@@ -1,0 +1,104 @@
+#include "scene/themes/theme_classic.h"
+
+#include "board/jedna_brojka_mt.h"
+#include "board/kontrola_specijalki_mt.h"
+#include "common/teme.h"
+#include "engine/engine.h"
+#include "engine/render.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_parts.h"
+#include "themes/kontrola_matrice_mt.h"
+
+using namespace teme;
+
+namespace {
+
+// The classic board is square: 20 x 20 cells.
+constexpr int kKlasicnaSirina = 20;
+constexpr int kKlasicnaVisina = 20;
+// The special's kind and counter in the middle of the HUD row.
+constexpr float kIndikatorX = -0.55f;
+constexpr float kBrojacX = 0.1f;
+
+}  // namespace
+
+void DodajSlikePolja(engine::Scene& scene, engine::GameObject& polje, ParceTableMT& prikaz,
+                     const std::string& prefiks, int brojSlotova, int redCrtanja) {
+  prikaz.Deca.clear();
+  for (int i = 0; i < brojSlotova; ++i) {
+    engine::GameObject& d = scene.Create(std::to_string(i), &polje, false);
+    d.SetLayer(polje.layer());
+    d.Add<engine::SpriteRenderer>(prefiks + std::to_string(i), 0, redCrtanja);
+    prikaz.Deca.push_back(&d);
+  }
+}
+
+engine::GameObject& NapraviKlasicnoPolje(engine::Scene& scene, engine::GameObject* roditelj) {
+  engine::GameObject& o = scene.Create("Polje", roditelj);
+  DodajSlikePolja(scene, o, o.Add<ParceTableMT>(), tema::Slika(tema::kKlasicna, "cell/"),
+                  kBrojSlotova, kRedPolja);
+  return o;
+}
+
+JednaBrojkaMT& NapraviCifru(engine::Scene& scene, const std::string& ime,
+                            engine::GameObject* roditelj, engine::Vec3 p,
+                            const std::string& prefiks, int prikazano, int redCrtanja) {
+  engine::GameObject& o = scene.Create(ime, roditelj);
+  o.SetLocalPosition(p);
+  auto& cifra = o.Add<JednaBrojkaMT>();
+  for (int d = 0; d < 10; ++d) {
+    cifra.Deca.push_back(&Slika(scene, std::to_string(d), &o, {}, prefiks + std::to_string(d),
+                                redCrtanja, d == prikazano));
+  }
+  return cifra;
+}
+
+void NapraviCifreSkora(engine::Scene& scene, engine::GameObject& roditelj,
+                       KontrolaMatriceOsnova& tabla, engine::Vec3 prva, float razmak,
+                       const std::string& prefiks, int redCrtanja) {
+  static const char* kImena[4] = {"HiljadeScore", "StotineScore", "DeseticeScore", "JediniceScore"};
+  JednaBrojkaMT* score[4];
+  for (int i = 0; i < 4; ++i) {
+    score[i] = &NapraviCifru(scene, kImena[i], &roditelj, {prva.x + i * razmak, prva.y, prva.z},
+                             prefiks, 0, redCrtanja);
+  }
+  tabla.hiljadeScore = score[0];
+  tabla.stotineScore = score[1];
+  tabla.deseticeScore = score[2];
+  tabla.jediniceScore = score[3];
+}
+
+void BuildClassicTheme(SceneContext& ctx) {
+  engine::Scene& s = ctx.scene;
+  engine::GameObject& koren = NapraviKoren(ctx, tema::kKlasicna);
+
+  engine::GameObject& objekat =
+      s.Create(std::string(tema::Tema(tema::kKlasicna).objekatTable), &koren);
+  auto& tabla = objekat.Add<KontrolaMatriceMT>();
+  PostaviVelicinu(ctx, tabla, kKlasicnaSirina, kKlasicnaVisina);
+  PoveziTablu(ctx, koren, tabla, NapraviKlasicnoPolje);
+  PostaviPlocu(ctx, koren, tabla, 1, art::kClassicCell);
+
+  NapraviCifreSkora(s, koren, tabla, {kCifreSkoraX, kVisinaHuda, 0}, kRazmakCifara, "digit/lcd/",
+                    kRedHuda);
+
+  // The special food's counter and kind, hidden until a special appears.
+  tabla.deseticeBroj = &NapraviCifru(s, "DeseticeBroj", &koren, {kBrojacX, kVisinaHuda, 0},
+                                     "digit/lcd/", -1, kRedHuda);
+  tabla.jediniceBroj =
+      &NapraviCifru(s, "JediniceBroj", &koren, {kBrojacX + kRazmakCifara, kVisinaHuda, 0},
+                    "digit/lcd/", -1, kRedHuda);
+  engine::GameObject& indikatorObjekat = s.Create("KontrolaSpecijalki", &koren);
+  indikatorObjekat.SetLocalPosition({kIndikatorX, kVisinaHuda, 0});
+  auto& indikator = indikatorObjekat.Add<KontrolaSpecijalkiMT>();
+  for (int k = 0; k < 5; ++k) {
+    indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &indikatorObjekat, {},
+                                    tema::Slika(tema::kKlasicna, "indicator/" + std::to_string(k)),
+                                    kRedHuda, false));
+  }
+  tabla.kontrolaSpec = &indikator;
+
+  // The countdown: a disc over the board's centre with the LCD digits 3, 2, 1.
+  tabla.odbrojavanjeGame =
+      &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "digit/lcd/", engine::Color{});
+}

@@ -1,0 +1,63 @@
+// Theme 3's scene content: the root "Tema4" with the daylight background and
+// paper plate, the board "KontrolaMatriceExpert" with its tinted cell
+// template and the ten food colours, the score text, the special's kind
+// indicator and countdown text, and the countdown.
+#include "common/teme.h"
+#include "engine/engine.h"
+#include "scene/art/art.h"
+#include "scene/themes/theme_classic.h"
+#include "scene/themes/theme_parts.h"
+#include "themes/kontrola_matrice_expert.h"
+
+namespace teme {
+
+namespace {
+
+constexpr int kTema = 3;
+const engine::Color kTinta = engine::Rgb(0x161A22);
+// The score text ends at the right edge of the HUD row; the special's kind
+// and steps left sit in the middle.
+constexpr float kScoreX = 2.6f;
+constexpr float kIndikatorX = -0.45f;
+constexpr float kVremeX = 0.3f;
+
+engine::GameObject& NapraviPoljeBoja(engine::Scene& scene, engine::GameObject* roditelj) {
+  engine::GameObject& o = scene.Create("Polje", roditelj);
+  auto& prikaz = o.Add<ParceTableExpertMT>();
+  const auto boje = art::ExpertColours();
+  prikaz.bojeSve.assign(boje.begin(), boje.end());
+  DodajSlikePolja(scene, o, prikaz, tema::Slika(kTema, "cell/"), kBrojSlotova, kRedPolja);
+  return o;
+}
+
+}  // namespace
+
+void BuildExpertTheme(SceneContext& ctx) {
+  engine::Scene& s = ctx.scene;
+  engine::GameObject& koren = NapraviKoren(ctx, kTema);
+
+  engine::GameObject& objekat = s.Create(std::string(tema::Tema(kTema).objekatTable), &koren);
+  auto& tabla = objekat.Add<KontrolaMatriceExpert>();
+  PostaviVelicinu(ctx, tabla);
+  PoveziTablu(ctx, koren, tabla, NapraviPoljeBoja);
+  PostaviPlocu(ctx, koren, tabla, kTema, art::kWideCell);
+
+  tabla.scoreText = &Tekst(s, "ScoreText", &koren, {kScoreX, kVisinaHuda, 0}, "0", 0.55f, kTinta,
+                           engine::TextAlign::Right, kRedHuda);
+  tabla.vremeSpec = &Tekst(s, "VremeSpec", &koren, {kVremeX, kVisinaHuda, 0}, "", 0.42f, kTinta,
+                           engine::TextAlign::Left, kRedHuda);
+
+  engine::GameObject& indikatorObjekat = s.Create("SpecijalkeTreca", &koren);
+  indikatorObjekat.SetLocalPosition({kIndikatorX, kVisinaHuda, 0});
+  auto& indikator = indikatorObjekat.Add<SpecijalkeTreca>();
+  for (int k = 0; k < 5; ++k) {
+    indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &indikatorObjekat, {},
+                                    tema::Slika(kTema, "indicator/" + std::to_string(k)), kRedHuda,
+                                    false));
+  }
+  tabla.kontrolaSpec = &indikator;
+
+  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "", kTinta);
+}
+
+}  // namespace teme
