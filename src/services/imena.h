@@ -28,7 +28,6 @@ inline constexpr std::string_view kDostigao5Rewind = "Dostigao5Rewind";
 inline constexpr std::string_view kLogujSe = "LogujSe";
 inline constexpr std::string_view kZakaziNotifikaciju = "ZakaziNotifikaciju";
 inline constexpr std::string_view kPodesiDugmicePosleProvere = "PodesiDugmicePosleProvere";
-inline constexpr std::string_view kPromeniJezik = "PromeniJezik";
 inline constexpr std::string_view kProverioGoogle = "ProverioGoogle";
 inline constexpr std::string_view kOnemoguciResume = "OnemoguciResume";
 

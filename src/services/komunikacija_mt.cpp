@@ -7,6 +7,7 @@
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "localization/xml_parser_mt.h"
 #include "services/imena.h"
 
 namespace {
@@ -132,7 +133,7 @@ void KomunikacijaMT::Awake() {
   vremeIzlaskaIzAplikacije = time().Now();
   PrviPutIliTema();
   PodesiNaPocetku();
-  if (language) SendMessage(language, imena::kPromeniJezik);
+  if (language) language->PromeniJezik();
 }
 
 void KomunikacijaMT::OnDestroy() {
@@ -278,9 +279,7 @@ void KomunikacijaMT::ProveravajVideoReklame() {
   PozoviEclipse(imena::zahtev::kProveravajVideoReklame, "aa");
 }
 
-std::string KomunikacijaMT::TrenutniJezik() const {
-  return prefs().GetString(kljuc::kJezik, "Engleski");
-}
+std::string KomunikacijaMT::TrenutniJezik() const { return StanjeJezika::jezik; }
 
 void KomunikacijaMT::Tvitni() {
   PozoviEclipse(imena::zahtev::kTvitni, TrenutniJezik());

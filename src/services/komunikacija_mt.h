@@ -9,6 +9,8 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 
+class xmlParserMT;
+
 // A picture of the native ad: a registered picture name and its size in pixels.
 struct Tekstura {
   std::string slika;
@@ -27,7 +29,8 @@ class KomunikacijaMT : public engine::Component, public StanjeKomunikacije {
   inline static KomunikacijaMT* instance = nullptr;
 
   // Scene references, wired by the scene.
-  engine::GameObject* language = nullptr;
+  // The language tables, asked to apply the stored language at start.
+  xmlParserMT* language = nullptr;
   engine::GameObject* onemoguciKlikChartboost = nullptr;
   engine::GameObject* nativeInterstitialObject = nullptr;
   std::optional<Tekstura> icon;

@@ -304,7 +304,7 @@ TEST_F(KomunikacijaTest, EachHandlerIssuesItsRequests) {
     EXPECT_EQ(domacin_->Uzmi(), s.zahtevi);
   }
   KomunikacijaMT& m = *KomunikacijaMT::instance;
-  prefs().SetString(kljuc::kJezik, "Nemacki");
+  StanjeJezika::jezik = "Nemacki";
   m.ProveriInstaliraneAplikacije();
   m.ProveravajVideoReklame();
   m.Tvitni();

@@ -31,6 +31,7 @@ void LokalneReklame::Tick(double sada) {
       (kucniVideo_.stanje == Stanje::Neuspeo && !neuspesno_)) {
     kucniVideo_ = Novi();
   }
+  Napreduj(baner_);
   Napreduj(interstitial_);
   Napreduj(kucniVideo_);
   // A listener may ask for a new video; walk a copy.
@@ -48,11 +49,11 @@ void LokalneReklame::Tick(double sada) {
 void LokalneReklame::RequestBanner(const std::string&, bool top) {
   banerTrazen_ = true;
   banerGore_ = top;
-  banerSpremanU_ = neuspesno_ ? -1 : sada_ + kUcitavanje;
+  baner_ = Novi();
 }
 
 bool LokalneReklame::BanerNaEkranu() const {
-  return banerTrazen_ && bannerVidljiv_ && banerSpremanU_ >= 0 && sada_ >= banerSpremanU_;
+  return banerTrazen_ && bannerVidljiv_ && baner_.stanje == Stanje::Ucitan;
 }
 
 void LokalneReklame::RequestInterstitial(const std::string&) {
@@ -142,4 +143,52 @@ void LokalneReklame::ZavrsiPrikaz(bool doKraja) {
 double LokalneReklame::Napredak() const {
   if (prikaz_ != Prikaz::Video && prikaz_ != Prikaz::KucniVideo) return 0;
   return std::clamp((sada_ - pocetakPrikaza_) / kTrajanjeVidea, 0.0, 1.0);
+}
+
+const char* LokalneReklame::Opis(Stanje s) {
+  switch (s) {
+    case Stanje::Nema:
+      return "none";
+    case Stanje::Ucitava:
+      return "loading";
+    case Stanje::Ucitan:
+      return "loaded";
+    case Stanje::Neuspeo:
+      return "failed";
+    case Stanje::Prikazan:
+      return "shown";
+  }
+  return "none";
+}
+
+const char* LokalneReklame::OpisInterstitiala() const {
+  return prikaz_ == Prikaz::Interstitial ? "showing" : Opis(interstitial_.stanje);
+}
+
+const char* LokalneReklame::OpisVidea() const {
+  if (prikaz_ == Prikaz::Video && videoNaEkranu_ && !videi_.empty() &&
+      videoNaEkranu_ == videi_.back()) {
+    return "showing";
+  }
+  return videi_.empty() ? "none" : Opis(videi_.back()->stanje);
+}
+
+const char* LokalneReklame::OpisKucnogVidea() const {
+  return prikaz_ == Prikaz::KucniVideo ? "showing" : Opis(kucniVideo_.stanje);
+}
+
+const char* LokalneReklame::OpisPrikaza() const {
+  switch (prikaz_) {
+    case Prikaz::Nista:
+      return "none";
+    case Prikaz::Interstitial:
+      return "interstitial";
+    case Prikaz::KucniInterstitial:
+      return "houseInterstitial";
+    case Prikaz::Video:
+      return "video";
+    case Prikaz::KucniVideo:
+      return "houseVideo";
+  }
+  return "none";
 }

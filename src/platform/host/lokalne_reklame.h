@@ -54,6 +54,14 @@ class LokalneReklame : public engine::Ads {
   bool banerTrazen() const { return banerTrazen_; }
   bool banerGore() const { return banerGore_; }
   bool KucniInterstitialNaEkranu() const { return prikaz_ == Prikaz::KucniInterstitial; }
+  // States in words for queries: "none", "loading", "loaded", "failed",
+  // "showing" or "shown".
+  const char* OpisInterstitiala() const;
+  const char* OpisVidea() const;
+  const char* OpisKucnogVidea() const;
+  // What fills the screen in words: "none", "interstitial", "houseInterstitial",
+  // "video" or "houseVideo".
+  const char* OpisPrikaza() const;
   // Which of the game's own themes the ad on screen (and the banner) shows.
   int TemaOglasa() const { return temaOglasa_; }
 
@@ -65,6 +73,7 @@ class LokalneReklame : public engine::Ads {
     RewardedEvents dogadjaji;
     bool javljenoUcitan = false;
   };
+  static const char* Opis(Stanje s);
   Oglas Novi() const;
   void Napreduj(Oglas& o);
   void ZavrsiPrikaz(bool doKraja);
@@ -74,7 +83,7 @@ class LokalneReklame : public engine::Ads {
   bool banerTrazen_ = false;
   bool banerGore_ = false;
   bool bannerVidljiv_ = false;
-  double banerSpremanU_ = 0;
+  Oglas baner_;
   Oglas interstitial_;
   // Every rewarded ad asked for; only the newest can be shown.
   std::vector<std::shared_ptr<Oglas>> videi_;

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "e2e/game_process.h"
+
+// The platform services through the automation protocol: the requests the
+// bridge issued, the state of the desktop stand-ins, callbacks sent by script.
+
+namespace {
+
+using nlohmann::json;
+
+const std::vector<std::string> kArgs = {"--headless", "--prefs", ":memory:", "--seed", "3"};
+
+TEST(Services, PrintRequestsListsEachRequestOnce) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "print requests\n"
+                      "send Komunikacija LogujDogadjaj \"PokreceTemu1\"\n"
+                      "send Komunikacija Vibriraj\n"
+                      "send Komunikacija Reklame \"Pocetak\"\n"
+                      "print requests\n"
+                      "print requests\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1]["issued"], json::parse(R"([{"name":"LogujDogadjaj","param":"PokreceTemu1"},
+      {"name":"Vibriraj","param":""},{"name":"Reklame","param":"Pocetak"},
+      {"name":"OnemoguciResume","param":"aaa"}])"));
+  EXPECT_EQ(a[2]["issued"], json::array());
+}
+
+TEST(Services, HeadlessRecordsTheAddressesItWouldOpen) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "send Komunikacija RazneFunkcije \"FollowOnTwitter\"\n"
+                      "send Komunikacija RazneFunkcije \"NoSuchAction\"\n"
+                      "print services\n"
+                      "print services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0]["opened"], json::array({"https://twitter.com/"}));
+  EXPECT_EQ(a[1]["opened"], json::array());
+}
+
+TEST(Services, TheFirstStartSignsInUnlessTheSettingMakesItFail) {
+  for (int nacin : {0, 1}) {
+    SCOPED_TRACE(nacin);
+    GameRun r = RunGame(kArgs, "pref set LokalnaPrijava int " + std::to_string(nacin) +
+                                   "\nframes 1\nprint services\nprint prefs\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0]["games"]["signedIn"], nacin == 0);
+    EXPECT_EQ(a[1]["prefs"]["SesijaGplay"]["value"], nacin == 0 ? 50 : 1);
+  }
+}
+
+TEST(Services, AdsLoadAndTheBannerComesAndGoes) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\nprint services\nwait 2\nprint services\nwait 30\n"
+                      "print services\nwait 40\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[0]["ads"]["interstitial"], "loading");
+  EXPECT_EQ(a[1]["ads"]["interstitial"], "loaded");
+  EXPECT_EQ(a[1]["ads"]["video"], "loaded");
+  EXPECT_EQ(a[1]["ads"]["houseVideo"], "loaded");
+  std::vector<bool> banner;
+  for (auto& j : a) banner.push_back(j["ads"]["banner"]);
+  EXPECT_EQ(banner, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST(Services, AFailingAdServiceLoadsNothing) {
+  GameRun r =
+      RunGame(kArgs, "pref set LokalneReklameNeuspesne int 1\nframes 1\nwait 3\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0]["ads"]["interstitial"], "failed");
+  EXPECT_EQ(a[0]["ads"]["video"], "failed");
+  EXPECT_EQ(a[0]["ads"]["houseVideo"], "failed");
+  EXPECT_EQ(a[0]["ads"]["banner"], false);
+}
+
+TEST(Services, PrintStateCarriesTheBridgesValues) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "send Komunikacija PodesiAdTitleInterstitial \"Naslov\"\n"
+                      "send Komunikacija ProverioVideoReklameShop \"x\"\n"
+                      "print state\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0]["adtitleFaceInterstitial"], "Naslov");
+  EXPECT_EQ(a[0]["imaVideoReklame"], true);
+  EXPECT_EQ(a[0]["vremeZadnjegPrikaza"], -30);
+  EXPECT_EQ(a[0]["adCalltoActionFaceInterstitial"], "Install now");
+  EXPECT_EQ(a[0]["instance"], true);
+}
+
+}  // namespace
