@@ -59,7 +59,8 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
       Javi(povratni::kChartboostPrikazan);
     }
   } else if (operation == zahtev::kSkloniChartboost) {
-    if (reklame_.KucniInterstitialNaEkranu()) reklame_.Zatvori();
+    // Back closes whatever full-screen ad is up; a video closed so is skipped.
+    if (reklame_.prikaz() != LokalneReklame::Prikaz::Nista) reklame_.Zatvori();
   } else if (operation == zahtev::kPustiVideoReklame) {
     const bool pusta = reklame_.PustiKucniVideo([this](bool odgledao) {
       Javi(odgledao ? povratni::kOdgledaoCeoVideo : povratni::kSkipovaoVideo);

@@ -2,8 +2,10 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/pictures.h"
 #include "engine/render.h"
 #include "platform/host/lokalni_domacin.h"
+#include "scene/services/kucne_reklame.h"
 #include "services/google_ad_manager.h"
 #include "services/gplay_skripta_mt.h"
 #include "services/komunikacija_mt.h"
@@ -75,6 +77,89 @@ void NativniOglas(SceneContext& ctx, KomunikacijaMT& most) {
   most.nativeInterstitialObject = &koren;
 }
 
+void SlikeReklama(engine::Pictures& p) {
+  using engine::Picture;
+  using engine::Rgb;
+  Picture traka;
+  traka.size = {kWorldWidth, 0.9f};
+  traka.RoundRect({0, 0}, {kWorldWidth - 0.1f, 0.82f}, 0.12f, Rgb(0x1d2b3a));
+  traka.RoundRect({0, 0.37f}, {kWorldWidth - 0.1f, 0.06f}, 0.03f, Rgb(0x3ddc84));
+  traka.RoundRect({2.15f, -0.02f}, {0.9f, 0.44f}, 0.2f, Rgb(0x3ddc84));
+  p.Add("ads/strip", std::move(traka));
+  Picture pozadina;
+  pozadina.size = {kWorldWidth, kWorldHeight};
+  pozadina.Rect({0, 0}, {kWorldWidth, kWorldHeight}, Rgb(0x05080c, 0.92f));
+  p.Add("ads/backdrop", std::move(pozadina));
+  Picture ploca;
+  ploca.size = {5.0f, 7.4f};
+  ploca.RoundRect({0, 0}, {5.0f, 7.4f}, 0.3f, Rgb(0x22313f));
+  ploca.RoundRect({0, 3.3f}, {4.6f, 0.5f}, 0.2f, Rgb(0x2e4356));
+  p.Add("ads/panel", std::move(ploca));
+  Picture x;
+  x.size = {0.7f, 0.7f};
+  x.Circle({0, 0}, 0.34f, Rgb(0xf2f4f7));
+  x.Line({-0.14f, -0.14f}, {0.14f, 0.14f}, 0.07f, Rgb(0x22313f));
+  x.Line({-0.14f, 0.14f}, {0.14f, -0.14f}, 0.07f, Rgb(0x22313f));
+  p.Add("ads/close", std::move(x));
+  Picture bar;
+  bar.size = {1, 0.18f};
+  bar.Rect({0, 0}, {1, 0.18f}, Rgb(0xffffff));
+  p.Add("ads/bar", std::move(bar));
+}
+
+engine::TextRenderer& Natpis(engine::Scene& scene, const char* name, engine::GameObject* parent,
+                             engine::Vec3 pos, float size, unsigned boja, int order) {
+  engine::GameObject& o = Ui(scene, name, parent, pos);
+  auto& t = o.Add<engine::TextRenderer>("", size, engine::Rgb(boja));
+  t.SetSorting(kSlojOglasa, order);
+  return t;
+}
+
+void KucneReklame(SceneContext& ctx) {
+  engine::Scene& scene = ctx.scene;
+  SlikeReklama(scene.engine().pictures());
+  engine::GameObject& koren = Ui(scene, "KucneReklame", nullptr, {0, 0, -3});
+  auto& view = koren.Add<KucneReklameMT>();
+  view.HudCamera = ctx.hudCamera;
+
+  engine::GameObject& baner =
+      Ui(scene, "ReklamaBaner", &koren, {0, -kWorldHeight / 2 + 0.5f, 0}, false);
+  baner.Add<engine::SpriteRenderer>("ads/strip", kSlojOglasa, 0);
+  view.baner = &baner;
+  engine::GameObject& banerSlika = Ui(scene, "ReklamaBanerSlika", &baner, {-2.3f, 0, -0.01f});
+  view.banerSlika = &banerSlika.Add<engine::SpriteRenderer>("", kSlojOglasa, 1);
+  view.banerTekst =
+      &Natpis(scene, "ReklamaBanerTekst", &baner, {-0.15f, 0, -0.01f}, 0.2f, 0xffffff, 2);
+  Natpis(scene, "ReklamaBanerDugme", &baner, {2.15f, -0.02f, -0.01f}, 0.2f, 0x10261a, 2)
+      .SetText("PLAY");
+
+  engine::GameObject& preko = Ui(scene, "ReklamaPreko", &koren, {0, 0, -0.5f}, false);
+  view.preko = &preko;
+  engine::GameObject& pozadina = Ui(scene, "ReklamaPozadina", &preko, {0, 0, 0.2f});
+  pozadina.Add<engine::SpriteRenderer>("ads/backdrop", kSlojOglasa, 10);
+  // Touches on the ad never reach the screens under it.
+  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kWorldHeight});
+  Ui(scene, "ReklamaPloca", &preko, {0, 0, 0.1f})
+      .Add<engine::SpriteRenderer>("ads/panel", kSlojOglasa, 11);
+  view.oznaka = &Natpis(scene, "ReklamaOznaka", &preko, {0, 3.3f, 0}, 0.24f, 0xc8d3de, 13);
+  view.naslov = &Natpis(scene, "ReklamaNaslov", &preko, {0, 2.5f, 0}, 0.38f, 0xffffff, 13);
+  engine::GameObject& slika = Ui(scene, "ReklamaSlika", &preko, {0, 0.2f, 0});
+  view.slikaTeme = &slika.Add<engine::SpriteRenderer>("", kSlojOglasa, 12);
+  view.opis = &Natpis(scene, "ReklamaOpis", &preko, {0, -2.2f, 0}, 0.22f, 0xdfe6ee, 13);
+  engine::GameObject& traka = Ui(scene, "ReklamaTraka", &preko, {0, -3.0f, 0}, false);
+  view.traka = &traka;
+  engine::GameObject& prazna = Ui(scene, "ReklamaTrakaPrazna", &traka, {0, 0, 0});
+  prazna.SetLocalScale({view.sirinaTrake, 1, 1});
+  prazna.Add<engine::SpriteRenderer>("ads/bar", kSlojOglasa, 12).SetTint(engine::Rgb(0x3a4d60));
+  engine::GameObject& puna = Ui(scene, "ReklamaTrakaPuna", &traka, {0, 0, -0.01f});
+  puna.Add<engine::SpriteRenderer>("ads/bar", kSlojOglasa, 13).SetTint(engine::Rgb(0x3ddc84));
+  view.trakaPuna = &puna;
+  engine::GameObject& x = Ui(scene, "ZatvoriReklamuDugme", &preko, {2.25f, 3.75f, -0.1f});
+  x.Add<engine::SpriteRenderer>("ads/close", kSlojOglasa, 14);
+  x.Add<engine::Collider>(engine::Vec2{0.7f, 0.7f});
+  x.Add<engine::Animator>();
+}
+
 }  // namespace
 
 void BuildUsluge(SceneContext& ctx) {
@@ -93,6 +178,7 @@ void BuildUsluge(SceneContext& ctx) {
   most.unifiedNativeAdFullyLoaded = false;
   NativniOglas(ctx, most);
 
+  KucneReklame(ctx);
   scene.Create("GooglePlay").Add<GPlaySkriptaMT>();
   if (!GoogleAdManager::Instance) scene.Create("GoogleAdManager").Add<GoogleAdManager>();
 }

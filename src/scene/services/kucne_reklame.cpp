@@ -1,0 +1,139 @@
+#include "scene/services/kucne_reklame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/board_report.h"
+#include "common/poruke.h"
+#include "common/stanje_igre.h"
+#include "common/teme.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/pictures.h"
+#include "platform/host/lokalni_domacin.h"
+
+namespace {
+constexpr float kDometPogotka = 30;
+constexpr const char* kZatvori = "ZatvoriReklamuDugme";
+// The banner advertises another theme every so many seconds.
+constexpr double kSmenaBanera = 10;
+}  // namespace
+
+const char* KucneReklameMT::ImeTeme(int tema) {
+  static const char* kImena[] = {"Blocks", "Classic", "Three Foods", "Colours"};
+  return kImena[tema::PostojiTema(tema) ? tema : 0];
+}
+
+const char* KucneReklameMT::OpisTeme(int tema) {
+  static const char* kOpisi[] = {
+      "Clean blocks, pure speed.",
+      "The snake you remember, with double-cell treats.",
+      "Three foods on the board at once.",
+      "Colours that change your speed and your length.",
+  };
+  return kOpisi[tema::PostojiTema(tema) ? tema : 0];
+}
+
+bool KucneReklameMT::IgraTece() const {
+  engine::GameObject* o = scene().Find(tema::Tema(StanjePocetnogEkrana::temaBroj).objekatTable);
+  if (!o) return false;
+  for (auto& c : o->components()) {
+    if (auto* t = dynamic_cast<const IzvestajTable*>(c.get())) return !t->Izvestaj().krajIgre;
+  }
+  return false;
+}
+
+void KucneReklameMT::PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina) {
+  if (!s) return;
+  s->SetPicture(tema::Slika(tema, "board"));
+  const engine::Picture* p = s->resolved();
+  if (!p || p->size.x <= 0 || p->size.y <= 0) return;
+  const float k = std::min(sirina / p->size.x, visina / p->size.y);
+  s->gameObject().SetLocalScale({k, k, 1});
+}
+
+void KucneReklameMT::OnDisable() {
+  if (utisano_) audio().SetVolume(volumePreVidea_);
+  utisano_ = false;
+}
+
+void KucneReklameMT::Update() {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  if (!s) {
+    if (baner) baner->SetActive(false);
+    if (preko) preko->SetActive(false);
+    return;
+  }
+  LokalneReklame& r = *s->reklame;
+  using Prikaz = LokalneReklame::Prikaz;
+  const Prikaz prikaz = r.prikaz();
+
+  // The banner: only outside play and under no full-screen ad.
+  const bool banerVidi = r.BanerNaEkranu() && prikaz == Prikaz::Nista && !IgraTece();
+  if (baner && baner->activeSelf() != banerVidi) baner->SetActive(banerVidi);
+  if (banerVidi) {
+    const int tema = static_cast<int>(time().time() / kSmenaBanera) % tema::kBrojTema;
+    if (banerTekst)
+      banerTekst->SetText(std::string("Maze Winder: ") + ImeTeme(tema) + " - play now");
+    if (banerSlika && banerSlika->picture() != tema::Slika(tema, "board")) {
+      PostaviSliku(banerSlika, tema, 0.7f, 0.7f);
+    }
+  }
+
+  // The full-screen ad, with Back routed to closing it while it is up.
+  const bool naEkranu = prikaz != Prikaz::Nista;
+  if (preko && preko->activeSelf() != naEkranu) preko->SetActive(naEkranu);
+  if (naEkranu != bioPrikaz_) {
+    StanjeKomunikacije::Chartboost = naEkranu;
+    bioPrikaz_ = naEkranu;
+    prikazanaTema_ = -1;
+  }
+  // The shop's video keeps the game silent; the host's video is silenced by
+  // the bridge on the host's callbacks.
+  const bool video = prikaz == Prikaz::Video || prikaz == Prikaz::KucniVideo;
+  if (prikaz == Prikaz::Video && !utisano_) {
+    volumePreVidea_ = audio().volume();
+    audio().SetVolume(0);
+    utisano_ = true;
+  } else if (prikaz != Prikaz::Video && utisano_) {
+    audio().SetVolume(volumePreVidea_);
+    utisano_ = false;
+  }
+  if (!naEkranu) return;
+  const int tema = r.TemaOglasa();
+  if (tema != prikazanaTema_) {
+    prikazanaTema_ = tema;
+    if (naslov) naslov->SetText(std::string("Maze Winder: ") + ImeTeme(tema));
+    if (opis) opis->SetText(OpisTeme(tema));
+    PostaviSliku(slikaTeme, tema, sirinaSlike, visinaSlike);
+  }
+  if (traka) traka->SetActive(video);
+  if (video && trakaPuna) {
+    const float n = static_cast<float>(r.Napredak());
+    trakaPuna->SetLocalScale({std::max(n, 0.001f) * sirinaTrake, 1, 1});
+    trakaPuna->SetLocalPosition({(n - 1) * sirinaTrake / 2, 0, -0.01f});
+  }
+  if (oznaka) {
+    if (video) {
+      const int ostalo =
+          static_cast<int>(std::ceil((1 - r.Napredak()) * LokalneReklame::kTrajanjeVidea - 1e-9));
+      oznaka->SetText(ostalo > 0 ? "Reward in " + std::to_string(ostalo) + " s" : "Reward earned");
+    } else {
+      oznaka->SetText("Ad");
+    }
+  }
+  Klikovi();
+}
+
+void KucneReklameMT::Klikovi() {
+  if (!HudCamera) return;
+  const engine::Input& in = input();
+  if (in.GetPointerDown())
+    pritisnuto_ = HudCamera->RaycastName(in.PointerPosition(), kDometPogotka);
+  if (!in.GetPointerUp()) return;
+  const std::string ispod = HudCamera->RaycastName(in.PointerPosition(), kDometPogotka);
+  if (std::exchange(pritisnuto_, {}) != ispod || ispod != kZatvori) return;
+  poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
+  if (LokalniServisi* s = LokalniServisiOd(engine())) s->reklame->Zatvori();
+}
