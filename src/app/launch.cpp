@@ -7,11 +7,12 @@
 #include "app/app_paths.h"
 #include "engine/log.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/host/lokalni_domacin.h"
 #include "platform/store/sqlite_prefs.h"
 #include "platform/text/fribidi_shaper.h"
 #include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
+#include "services/desktop/lokalni_domacin.h"
+#include "services/screenshot_kontroler.h"
 
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
   const size_t x = text.find_first_of("xX");
@@ -52,8 +53,8 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   } else {
     engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
   }
-  auto game = std::make_unique<engine::Engine>(
-      config, MakePrefs(options.prefs ? *options.prefs : app_paths::DefaultPrefsPath()));
+  const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
+  auto game = std::make_unique<engine::Engine>(config, MakePrefs(prefsPath));
   game->bus().SetRecording(true);
   game->services().SetShaper(MakeTextShaper());
   game->resources().SetTableReader(xml::MakeTableReader());
@@ -62,7 +63,9 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   scene.theme = options.theme;
   scene.board = options.board;
   game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
-  game->scene().Load();
+  ScreenshotKontroler::folderPodataka = app_paths::PersistentDataFolder(prefsPath);
+  // The scene is built with the first frame, so that a script's settings-store
+  // commands before its first frames come first.
   return game;
 }
 

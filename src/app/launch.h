@@ -36,9 +36,9 @@ inline constexpr const char* kMemoryPrefs = ":memory:";
 // The settings store at `path`: a file, or memory only for kMemoryPrefs.
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
 
-// The engine with its services and the scene built, ready for the first frame.
-// `browser` opens the addresses the game hands out; without one they are only
-// recorded.
+// The engine with its services and the scene's builder, ready for the first
+// frame (which builds the scene). `browser` opens the addresses the game hands
+// out; without one they are only recorded.
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
                                          std::unique_ptr<engine::Browser> browser = nullptr);
 

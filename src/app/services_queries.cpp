@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/stanje_igre.h"
-#include "platform/host/lokalni_domacin.h"
+#include "services/desktop/lokalni_domacin.h"
 #include "services/komunikacija_mt.h"
 #include "services/konfiguracija.h"
 

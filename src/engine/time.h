@@ -11,11 +11,11 @@ namespace engine {
 class Time {
  public:
   // Game time (seconds) at the start of the current frame.
-  double time() const { return game_.value; }
+  double time() const { return time_; }
   // Length of the current frame in seconds.
   float deltaTime() const { return delta_; }
   // Real seconds since the engine started (simulated in the headless driver).
-  double realtimeSinceStartup() const { return real_.value; }
+  double realtimeSinceStartup() const { return realtime_; }
   // Number of frames begun so far.
   int64_t frameCount() const { return frame_; }
 
@@ -33,18 +33,20 @@ class Time {
   void BeginFrame(double delta, double realDelta);
 
  private:
-  // A clock that counts runs of frames of one length instead of summing them.
+  // A clock that counts frames of one constant length exactly.
   struct Clock {
-    double value = 0;
+    double now = 0;
     double base = 0;
-    double length = 0;
+    double tickLength = 0;
     int64_t ticks = 0;
     void Advance(double delta, bool first);
   };
+  double time_ = 0;
+  float delta_ = 0;
+  double realtime_ = 0;
+  int64_t frame_ = 0;
   Clock game_;
   Clock real_;
-  float delta_ = 0;
-  int64_t frame_ = 0;
   int targetFrameRate_ = 60;
   bool fixedWall_ = false;
   std::chrono::system_clock::time_point wallBase_{};

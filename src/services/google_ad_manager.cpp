@@ -26,11 +26,22 @@ engine::Ads& GoogleAdManager::ads() const {
 
 void GoogleAdManager::Awake() {
   Instance = this;
+  PostaviOglase(this);
   gameObject().SetSurviveReload(true);
 }
 
 void GoogleAdManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Odjavi();
+}
+
+GoogleAdManager::~GoogleAdManager() {
+  Odjavi();
+}
+
+void GoogleAdManager::Odjavi() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  PostaviOglase(nullptr);
 }
 
 void GoogleAdManager::Start() {

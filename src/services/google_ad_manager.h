@@ -4,12 +4,13 @@
 
 #include "engine/component.h"
 #include "engine/services.h"
+#include "services/oglasi.h"
 
 // The game's use of the ad service: a banner at the bottom that shows for
 // `bannerTime` seconds and hides for `bannerTime` + 10, one interstitial
 // loaded at start and shown once, and rewarded videos, each request a new ad.
 // Its object survives scene reloads; `Instance` is the manager in use.
-class GoogleAdManager : public engine::Component {
+class GoogleAdManager : public engine::Component, public MenadzerOglasa {
  public:
   inline static GoogleAdManager* Instance = nullptr;
 
@@ -19,12 +20,13 @@ class GoogleAdManager : public engine::Component {
   float bannerTime = 30;
 
   GoogleAdManager();
+  ~GoogleAdManager() override;
 
   void RequestBanner(int top);
   void ShowBanner();
   void HideBanner();
   void RequestInter();
-  void ShowInterAD();
+  void ShowInterAD() override;
   // A new rewarded video; whether it already reports itself loaded.
   bool RequestVideo(engine::Ads::RewardedEvents events = {});
   void ShowVideoAd();
@@ -36,4 +38,5 @@ class GoogleAdManager : public engine::Component {
 
  private:
   engine::Ads& ads() const;
+  void Odjavi();
 };

@@ -17,6 +17,7 @@ inline constexpr std::string_view kXmlParser = "XMLParser";
 inline constexpr std::string_view kShopZaCoinsEkran = "ShopZaCoinsEkran";
 inline constexpr std::string_view kSettingsEkran = "SettingsEkran";
 inline constexpr std::string_view kGoogleAdManager = "GoogleAdManager";
+inline constexpr std::string_view kScreenshotKontroler = "ScreenshotKontroler";
 
 // Handlers of the flow controller, the games service and others that the
 // services send to.
@@ -30,6 +31,8 @@ inline constexpr std::string_view kZakaziNotifikaciju = "ZakaziNotifikaciju";
 inline constexpr std::string_view kPodesiDugmicePosleProvere = "PodesiDugmicePosleProvere";
 inline constexpr std::string_view kProverioGoogle = "ProverioGoogle";
 inline constexpr std::string_view kOnemoguciResume = "OnemoguciResume";
+// The game-over hand-off's finish dialog gives way to the screens that follow.
+inline constexpr std::string_view kSkloniFinishDialog = "SkloniFinishDialog";
 
 // Requests to the host plug-in.
 namespace zahtev {

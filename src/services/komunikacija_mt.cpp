@@ -74,6 +74,8 @@ void KomunikacijaMT::RegistrujPovratne() {
     PostaviBlokator(false);
   });
   OnString(std::string(kProverioReklame), [this](const std::string& odgovor) {
+    // The revive or end screen takes the finish dialog's place.
+    SendMessage(imena::kScreenshotKontroler, imena::kSkloniFinishDialog);
     SendMessage(imena::kKontrolaProtoka,
                 odgovor == imena::kIma ? imena::kUpaliReviveEkran : imena::kUpaliKrajEkran);
   });
@@ -137,6 +139,11 @@ void KomunikacijaMT::Awake() {
 }
 
 void KomunikacijaMT::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+// An engine that goes away frees its objects without their last hooks.
+KomunikacijaMT::~KomunikacijaMT() {
   if (instance == this) instance = nullptr;
 }
 
@@ -238,6 +245,8 @@ void KomunikacijaMT::OdgledaoCeoVideo() {
   const int broj = prefs().GetInt(kljuc::kBrojRewind, 0) + 1;
   prefs().SetInt(kljuc::kBrojRewind, broj);
   if (broj == kRewindZaDostignuce) SendMessage(imena::kGooglePlay, imena::kDostigao5Rewind);
+  // No finish dialog stays over a game that plays on.
+  SendMessage(imena::kScreenshotKontroler, imena::kSkloniFinishDialog);
   SendMessage(imena::kKontrolaProtoka, imena::kOzivi);
 }
 
@@ -279,7 +288,9 @@ void KomunikacijaMT::ProveravajVideoReklame() {
   PozoviEclipse(imena::zahtev::kProveravajVideoReklame, "aa");
 }
 
-std::string KomunikacijaMT::TrenutniJezik() const { return StanjeJezika::jezik; }
+std::string KomunikacijaMT::TrenutniJezik() const {
+  return StanjeJezika::jezik;
+}
 
 void KomunikacijaMT::Tvitni() {
   PozoviEclipse(imena::zahtev::kTvitni, TrenutniJezik());

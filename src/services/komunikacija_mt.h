@@ -40,6 +40,7 @@ class KomunikacijaMT : public engine::Component, public StanjeKomunikacije {
   std::chrono::system_clock::time_point vremeIzlaskaIzAplikacije{};
 
   KomunikacijaMT();
+  ~KomunikacijaMT() override;
 
   // The request operation: hands a plug-in request to the host, which may
   // record or answer it; nothing here waits for an answer.

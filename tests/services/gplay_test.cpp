@@ -3,7 +3,7 @@
 // achievements and scores, and the service's screens.
 
 #include "common/kljucevi.h"
-#include "platform/host/lokalne_igre.h"
+#include "services/desktop/lokalne_igre.h"
 #include "services/gplay_skripta_mt.h"
 #include "services/konfiguracija.h"
 #include "usluge_pomoc.h"

@@ -200,7 +200,8 @@ TEST_F(KomunikacijaTest, TheHostsAnswerOpensTheReviveScreenOnlyForExactlyIma) {
     SCOPED_TRACE(s.odgovor);
     Poslato();
     Posalji("Komunikacija", "ProverioReklame", std::string(s.odgovor));
-    EXPECT_EQ(Poslato(true), (std::vector<Poruka>{{"KontrolaProtokaKrozEkrane", s.ekran, {}}}));
+    EXPECT_EQ(Poslato(true), (std::vector<Poruka>{{"ScreenshotKontroler", "SkloniFinishDialog", {}},
+                                                  {"KontrolaProtokaKrozEkrane", s.ekran, {}}}));
   }
 }
 
@@ -213,6 +214,7 @@ TEST_F(KomunikacijaTest, EveryWatchedVideoRevivesAndTheFifthEarnsTheAchievement)
     Posalji("Komunikacija", "OdgledaoCeoVideo", std::string(""));
     std::vector<Poruka> ocekivano;
     if (n == 5) ocekivano.push_back({"GooglePlay", "Dostigao5Rewind", {}});
+    ocekivano.push_back({"ScreenshotKontroler", "SkloniFinishDialog", {}});
     ocekivano.push_back({"KontrolaProtokaKrozEkrane", "Ozivi", {}});
     EXPECT_EQ(Poslato(true), ocekivano);
     EXPECT_EQ(domacin_->Uzmi(), (Zahtevi{{"LogujDogadjaj", "oziveo"}}));

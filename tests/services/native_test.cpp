@@ -2,7 +2,7 @@
 // buttons, and the AdChoices address that only a web address may be.
 
 #include "engine/audio.h"
-#include "platform/host/lokalni_domacin.h"
+#include "services/desktop/lokalni_domacin.h"
 #include "services/native_interstitial_controller_mt.h"
 #include "usluge_pomoc.h"
 

@@ -1,7 +1,7 @@
 // The ad manager against the desktop's local ad service: the banner's cycle,
 // the one interstitial, rewarded videos and failed loading.
 
-#include "platform/host/lokalne_reklame.h"
+#include "services/desktop/lokalne_reklame.h"
 #include "services/google_ad_manager.h"
 #include "usluge_pomoc.h"
 

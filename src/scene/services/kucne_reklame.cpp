@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/pictures.h"
-#include "platform/host/lokalni_domacin.h"
+#include "services/desktop/lokalni_domacin.h"
 
 namespace {
 constexpr float kDometPogotka = 30;

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/pictures.h"
 #include "engine/render.h"
-#include "platform/host/lokalni_domacin.h"
+#include "services/desktop/lokalni_domacin.h"
 #include "scene/services/kucne_reklame.h"
 #include "services/google_ad_manager.h"
 #include "services/gplay_skripta_mt.h"

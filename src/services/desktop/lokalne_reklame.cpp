@@ -1,4 +1,4 @@
-#include "platform/host/lokalne_reklame.h"
+#include "services/desktop/lokalne_reklame.h"
 
 #include <algorithm>
 #include <utility>

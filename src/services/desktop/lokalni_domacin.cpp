@@ -1,9 +1,9 @@
-#include "platform/host/lokalni_domacin.h"
+#include "services/desktop/lokalni_domacin.h"
 
 #include <cstdlib>
 
 #include "engine/log.h"
-#include "platform/host/adrese.h"
+#include "services/desktop/adrese.h"
 #include "services/imena.h"
 
 namespace {
@@ -14,6 +14,8 @@ constexpr double kDugoObavestenje = 3.5;
 // Setting that makes every ad fail to load (1), for tests of the failure paths.
 constexpr std::string_view kNeuspesneReklame = "LokalneReklameNeuspesne";
 constexpr std::string_view kNema = "nema";
+// Setting that keeps the host silent at a game's end (1).
+constexpr std::string_view kBezOdgovora = "LokalniDomacinNeOdgovara";
 
 }  // namespace
 
@@ -81,6 +83,8 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
 }
 
 void LokalniDomacin::GameEnded() {
+  // Like a phone's host that sends nothing: the finish dialog follows a death.
+  if (engine_.prefs().GetInt(kBezOdgovora, 0) == 1) return;
   Javi(imena::povratni::kProverioReklame,
        std::string(reklame_.KucniVideoSpreman() ? imena::kIma : kNema));
 }

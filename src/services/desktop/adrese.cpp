@@ -1,4 +1,4 @@
-#include "platform/host/adrese.h"
+#include "services/desktop/adrese.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/host/lokalne_igre.h"
+#include "services/desktop/lokalne_igre.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,8 +10,8 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/services.h"
-#include "platform/host/lokalne_igre.h"
-#include "platform/host/lokalne_reklame.h"
+#include "services/desktop/lokalne_igre.h"
+#include "services/desktop/lokalne_reklame.h"
 
 // A browser that keeps every address it is handed and passes it on to the
 // real one, if there is one (headless runs have none and only record).
