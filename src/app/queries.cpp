@@ -158,6 +158,7 @@ json PrefsJson(engine::Engine& e) {
     } else {
       prefs[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
+    if (!e.prefs().Saved(key)) prefs[key]["saved"] = false;
   }
   return {{"prefs", prefs}};
 }

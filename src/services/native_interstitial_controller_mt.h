@@ -62,6 +62,8 @@ class NativeInterstitialControllerMT : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // Without input its Update does nothing.
+  bool IdleWithoutInput() const override { return true; }
 
  private:
   void Popuni(int raspored, KomunikacijaMT& most);

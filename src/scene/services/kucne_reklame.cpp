@@ -16,8 +16,6 @@
 namespace {
 constexpr float kDometPogotka = 30;
 constexpr const char* kZatvori = "ZatvoriReklamuDugme";
-// The banner advertises another theme every so many seconds.
-constexpr double kSmenaBanera = 10;
 }  // namespace
 
 const char* KucneReklameMT::ImeTeme(int tema) {
@@ -53,6 +51,19 @@ void KucneReklameMT::PostaviSliku(engine::SpriteRenderer* s, int tema, float sir
   s->gameObject().SetLocalScale({k, k, 1});
 }
 
+bool KucneReklameMT::BanerTreba() const {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  return s && s->reklame->BanerNaEkranu() &&
+         s->reklame->prikaz() == LokalneReklame::Prikaz::Nista && !IgraTece();
+}
+
+bool KucneReklameMT::IdleWithoutInput() const {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  if (!s) return !(baner && baner->activeSelf()) && !(preko && preko->activeSelf());
+  return s->reklame->prikaz() == LokalneReklame::Prikaz::Nista && !bioPrikaz_ && !utisano_ &&
+         (!baner || baner->activeSelf() == BanerTreba());
+}
+
 void KucneReklameMT::OnDisable() {
   if (utisano_) audio().SetVolume(volumePreVidea_);
   utisano_ = false;
@@ -70,14 +81,15 @@ void KucneReklameMT::Update() {
   const Prikaz prikaz = r.prikaz();
 
   // The banner: only outside play and under no full-screen ad.
-  const bool banerVidi = r.BanerNaEkranu() && prikaz == Prikaz::Nista && !IgraTece();
-  if (baner && baner->activeSelf() != banerVidi) baner->SetActive(banerVidi);
-  if (banerVidi) {
-    const int tema = static_cast<int>(time().time() / kSmenaBanera) % tema::kBrojTema;
-    if (banerTekst)
-      banerTekst->SetText(std::string("Maze Winder: ") + ImeTeme(tema) + " - play now");
-    if (banerSlika && banerSlika->picture() != tema::Slika(tema, "board")) {
-      PostaviSliku(banerSlika, tema, 0.7f, 0.7f);
+  const bool banerVidi = BanerTreba();
+  if (baner && baner->activeSelf() != banerVidi) {
+    baner->SetActive(banerVidi);
+    if (banerVidi) {
+      temaBanera_ = (temaBanera_ + 1) % tema::kBrojTema;
+      if (banerTekst) {
+        banerTekst->SetText(std::string("Maze Winder: ") + ImeTeme(temaBanera_) + " - play now");
+      }
+      PostaviSliku(banerSlika, temaBanera_, 0.7f, 0.7f);
     }
   }
 

@@ -39,9 +39,12 @@ class KucneReklameMT : public engine::Component {
  protected:
   void Update() override;
   void OnDisable() override;
+  bool IdleWithoutInput() const override;
 
  private:
   bool IgraTece() const;
+  // Whether the banner should be up now.
+  bool BanerTreba() const;
   void PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina);
   void Klikovi();
 
@@ -50,4 +53,6 @@ class KucneReklameMT : public engine::Component {
   float volumePreVidea_ = 1;
   bool bioPrikaz_ = false;
   int prikazanaTema_ = -1;
+  // The theme the banner advertises; the next one each time it comes up.
+  int temaBanera_ = 0;
 };

@@ -39,6 +39,8 @@ class LokalneIgre : public engine::GamesService {
   LokalneIgre(engine::Prefs& prefs, Sat sat, std::string igrac);
 
   void Tick(double sada);
+  // No sign-in is pending.
+  bool Miruje() const { return !kasnaPrijavaU_; }
 
   bool SignedIn() const override { return prijavljen_; }
   void SignIn(std::function<void(bool)> done) override;

@@ -46,6 +46,21 @@ void LokalneReklame::Tick(double sada) {
   if (video && sada_ >= pocetakPrikaza_ + kTrajanjeVidea) ZavrsiPrikaz(true);
 }
 
+bool LokalneReklame::Miruje() const {
+  if (prikaz_ == Prikaz::Video || prikaz_ == Prikaz::KucniVideo) return false;
+  if (kucniVideo_.stanje == Stanje::Nema ||
+      (kucniVideo_.stanje == Stanje::Neuspeo && !neuspesno_)) {
+    return false;
+  }
+  for (const Oglas* o : {&baner_, &interstitial_, &kucniVideo_}) {
+    if (o->stanje == Stanje::Ucitava) return false;
+  }
+  for (const auto& v : videi_) {
+    if (v->stanje == Stanje::Ucitava) return false;
+  }
+  return true;
+}
+
 void LokalneReklame::RequestBanner(const std::string&, bool top) {
   banerTrazen_ = true;
   banerGore_ = top;

@@ -25,6 +25,8 @@ class LokalneReklame : public engine::Ads {
 
   // Advances loading and playing to game time `sada`.
   void Tick(double sada);
+  // Nothing is loading or playing: Tick would change nothing.
+  bool Miruje() const;
   // Ads asked for from now on never load (and report so).
   void SetNeuspesnoUcitavanje(bool neuspesno) { neuspesno_ = neuspesno; }
 

@@ -149,6 +149,15 @@ LokalniServisi* LokalniServisiOd(engine::Engine& engine) {
   return d ? &d->servisi : nullptr;
 }
 
+bool LokalniServisi::Miruje() const {
+  return reklame->Miruje() && igre->Miruje() && domacin->Miruje();
+}
+
+bool PumpaLokalnihServisa::IdleWithoutInput() const {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  return !s || s->Miruje();
+}
+
 void PumpaLokalnihServisa::Update() {
   if (LokalniServisi* s = LokalniServisiOd(engine())) s->Tick(engine());
 }

@@ -66,6 +66,7 @@ class LokalniDomacin : public engine::HostPlugin {
   void GameEnded() override;
   // Delivers the callbacks due.
   void Tick();
+  bool Miruje() const { return cekaju_.empty(); }
   // The requests since the last call.
   std::vector<Zahtev> Uzmi() { return std::exchange(zahtevi_, {}); }
 
@@ -99,6 +100,8 @@ struct LokalniServisi {
 
   // Advances them to the engine's game time; reads the test switches.
   void Tick(engine::Engine& engine);
+  // A Tick now would change nothing.
+  bool Miruje() const;
 };
 
 // Installs the stand-ins into the engine's services; `pregledac` is the real
@@ -113,4 +116,5 @@ LokalniServisi* LokalniServisiOd(engine::Engine& engine);
 class PumpaLokalnihServisa : public engine::Component {
  protected:
   void Update() override;
+  bool IdleWithoutInput() const override;
 };
