@@ -100,4 +100,73 @@ TEST(Services, PrintStateCarriesTheBridgesValues) {
   EXPECT_EQ(a[0]["instance"], true);
 }
 
+// Straight into play on a small board, then a death two steps after the turns.
+const std::vector<std::string> kIgra = {"--headless", "--prefs", ":memory:", "--seed", "4",
+                                        "--board",    "10x5",    "--theme",  "0"};
+const char* kSmrt =
+    "frames 1\nwait 1.5\nkey press Up\nwait 0.1\nkey press Left\nwait 0.1\nkey press Down\n"
+    "wait 1.2\n";
+
+TEST(Services, ADeathWithAVideoReadyOffersTheReviveAndAWatchedVideoPlaysOn) {
+  GameRun r = RunGame(kIgra, std::string(kSmrt) +
+                                 "wait 1\n"
+                                 "print screens\n"   // 0 the revive screen, no finish dialog
+                                 "print services\n"  // 1 the interstitial over it
+                                 "click ZatvoriReklamuDugme\n"
+                                 "frames 1\n"
+                                 "send Komunikacija PustiVideoReklame\n"
+                                 "frames 2\n"
+                                 "print state\n"  // 2 silent while it plays
+                                 "wait 5.2\n"
+                                 "print screens\n"  // 3 back to play
+                                 "print state\n"    // 4 sound back
+                                 "wait 3\n"
+                                 "print board\n"    // 5 the snake plays on
+                                 "print prefs\n");  // 6
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 7u);
+  EXPECT_EQ(a[0]["activeScreens"], json::array({"ReviveEkran"}));
+  EXPECT_EQ(a[0]["activeDialogs"], json::array());
+  EXPECT_EQ(a[1]["ads"]["showing"], "interstitial");
+  EXPECT_EQ(a[2]["volume"], 0.0);
+  EXPECT_EQ(a[2]["Chartboost"], true);
+  EXPECT_EQ(a[3]["activeScreens"], json::array());
+  EXPECT_EQ(a[3]["activeDialogs"], json::array());
+  EXPECT_EQ(a[4]["volume"], 1.0);
+  EXPECT_EQ(a[4]["Chartboost"], false);
+  EXPECT_EQ(a[5]["krajIgre"], false);
+  EXPECT_EQ(a[6]["prefs"]["brojRewind"]["value"], 1);
+}
+
+TEST(Services, ADeathWithNoVideoLeadsToTheEndScreenAndNoFinishDialog) {
+  GameRun r =
+      RunGame(kIgra, std::string("pref set LokalneReklameNeuspesne int 1\n") + kSmrt +
+                         "frames 1\nprint screens\nwait 1\nprint screens\nprint requests\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0]["activeScreens"], json::array({"KrajEkran"}));
+  EXPECT_EQ(a[1]["activeScreens"], json::array({"KrajEkran"}));
+  EXPECT_EQ(a[1]["activeDialogs"], json::array());
+}
+
+TEST(Services, AnAnswerAfterTheFinishDialogOpenedSwitchesItOff) {
+  GameRun r = RunGame(kIgra, std::string("pref set LokalniDomacinNeOdgovara int 1\n") + kSmrt +
+                                 "wait 1\nprint screens\n"
+                                 "send Komunikacija ProverioReklame \"ima\"\n"
+                                 "print screens\n"
+                                 "send Komunikacija OdgledaoCeoVideo \"\"\n"
+                                 "wait 2\nprint screens\nprint board\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[0]["activeDialogs"], json::array({"FinishDialog"}));
+  EXPECT_EQ(a[1]["activeDialogs"], json::array());
+  EXPECT_EQ(a[1]["activeScreens"], json::array({"ReviveEkran"}));
+  EXPECT_EQ(a[2]["activeScreens"], json::array());
+  EXPECT_EQ(a[2]["activeDialogs"], json::array());
+  EXPECT_EQ(a[3]["krajIgre"], false);
+}
+
 }  // namespace

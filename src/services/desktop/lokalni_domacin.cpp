@@ -61,8 +61,10 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
       Javi(povratni::kChartboostPrikazan);
     }
   } else if (operation == zahtev::kSkloniChartboost) {
-    // Back closes whatever full-screen ad is up; a video closed so is skipped.
-    if (reklame_.prikaz() != LokalneReklame::Prikaz::Nista) reklame_.Zatvori();
+    // Back closes whatever full-screen ad is up (a video closed so is
+    // skipped), at the next frame: every screen sees one Back press with the
+    // ad still up, so none of them takes it for its own.
+    zatvoriOglas_ = true;
   } else if (operation == zahtev::kPustiVideoReklame) {
     const bool pusta = reklame_.PustiKucniVideo([this](bool odgledao) {
       Javi(odgledao ? povratni::kOdgledaoCeoVideo : povratni::kSkipovaoVideo);
@@ -90,6 +92,9 @@ void LokalniDomacin::GameEnded() {
 }
 
 void LokalniDomacin::Tick() {
+  if (std::exchange(zatvoriOglas_, false) && reklame_.prikaz() != LokalneReklame::Prikaz::Nista) {
+    reklame_.Zatvori();
+  }
   // A callback may cause new requests and so new callbacks: those wait for
   // the next frame.
   auto sada = std::exchange(cekaju_, {});

@@ -66,7 +66,7 @@ class LokalniDomacin : public engine::HostPlugin {
   void GameEnded() override;
   // Delivers the callbacks due.
   void Tick();
-  bool Miruje() const { return cekaju_.empty(); }
+  bool Miruje() const { return cekaju_.empty() && !zatvoriOglas_; }
   // The requests since the last call.
   std::vector<Zahtev> Uzmi() { return std::exchange(zahtevi_, {}); }
 
@@ -78,6 +78,7 @@ class LokalniDomacin : public engine::HostPlugin {
   LokalneReklame& reklame_;
   std::vector<Zahtev> zahtevi_;
   std::deque<std::pair<std::string, std::string>> cekaju_;
+  bool zatvoriOglas_ = false;
 };
 
 // Sharing a picture opens the share page in the player's language.
