@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/pictures.h"
 #include "engine/render.h"
+#include "scene/screens/ui_kit.h"
+#include "scene/services/ekran_igara.h"
 #include "scene/services/kucne_reklame.h"
 #include "services/desktop/lokalni_domacin.h"
 #include "services/google_ad_manager.h"
@@ -160,6 +162,48 @@ void KucneReklame(SceneContext& ctx) {
   x.Add<engine::Animator>();
 }
 
+// The games service's screens: over the menus and dialogs, under no ad.
+void EkraniIgara(SceneContext& ctx) {
+  engine::Scene& s = ctx.scene;
+  constexpr ui::Sloj kSloj{8, -4};
+  constexpr float kSirina = 5.1f, kVisina = 8.4f, kIspred = -0.1f;
+  engine::GameObject& d = ui::Objekat(s, "EkranIgara", nullptr, {0, 0, kSloj.z}, false);
+  auto& mt = d.Add<EkranIgaraMT>();
+  mt.HudCamera = ctx.hudCamera;
+  mt.pocetnoDugme = "ZatvoriIgreDugme";
+  ui::Zastor(s, "EkranIgaraZastor", &d, kSloj, 0.7f);
+  engine::GameObject& k =
+      ui::Kartica(s, "EkranIgaraKartica", &d, {0, 0.1f, 0}, {kSirina, kVisina}, "", kSloj);
+  mt.naslov = &ui::Tekst(s, "EkranIgaraNaslovTekst", &k, {0, kVisina / 2 - 0.5f, kIspred}, "",
+                         0.34f, art::ui::boja::kBela, kSloj, 10);
+  mt.podnaslov = &ui::Tekst(s, "EkranIgaraPodnaslovTekst", &k, {0, kVisina / 2 - 1.25f, kIspred},
+                            "", 0.24f, art::ui::boja::kBledo, kSloj, 10, engine::FontRole::Regular);
+  ui::Dugme(s, "ZatvoriIgreDugme", &k, {kSirina / 2 - 0.55f, kVisina / 2 - 0.5f, kIspred},
+            art::ui::Vrsta::Narandzasta, {0.68f, 0.68f}, "", "close", kSloj);
+  for (int i = 0; i < EkranIgaraMT::kRedova; ++i) {
+    const float y = kVisina / 2 - 2.0f - 0.6f * static_cast<float>(i);
+    auto& levo = ui::Tekst(s, "IgreRed" + std::to_string(i + 1) + "Tekst", &k,
+                           {-kSirina / 2 + 0.25f, y, kIspred}, "", 0.21f, art::ui::boja::kTamno,
+                           kSloj, 10, engine::FontRole::Regular);
+    levo.SetAlign(engine::TextAlign::Left);
+    mt.redovi[i] = &levo;
+    auto& desno = ui::Tekst(s, "IgreDesno" + std::to_string(i + 1) + "Tekst", &k,
+                            {kSirina / 2 - 0.25f, y - 0.27f, kIspred}, "", 0.18f,
+                            art::ui::boja::kTamno, kSloj, 10, engine::FontRole::Regular);
+    desno.SetAlign(engine::TextAlign::Right);
+    mt.desno[i] = &desno;
+  }
+  for (int t = 0; t < 4; ++t) {
+    const float y = kVisina / 2 - 2.0f - 1.2f * static_cast<float>(t) - 0.1f;
+    mt.dugmadTema[t] =
+        &ui::Dugme(s, "TabelaTema" + std::to_string(t + 1) + "Dugme", &k, {1.75f, y, kIspred},
+                   art::ui::Vrsta::Plava, {0.9f, 0.5f}, "", "leaderboard", kSloj);
+    mt.dugmadTema[t]->SetActive(false);
+  }
+  ui::Fokus(s, mt, kSloj);
+  s.Create("PracenjeIgara").Add<PracenjeIgaraMT>().ekran = &mt;
+}
+
 }  // namespace
 
 void BuildUsluge(SceneContext& ctx) {
@@ -179,6 +223,7 @@ void BuildUsluge(SceneContext& ctx) {
   NativniOglas(ctx, most);
 
   KucneReklame(ctx);
+  EkraniIgara(ctx);
   scene.Create("GooglePlay").Add<GPlaySkriptaMT>();
   if (!GoogleAdManager::Instance) scene.Create("GoogleAdManager").Add<GoogleAdManager>();
 }

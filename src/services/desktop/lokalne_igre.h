@@ -57,6 +57,7 @@ class LokalneIgre : public engine::GamesService {
   std::vector<Rezultat> Tabela(const std::string& leaderboard) const;
   // The screen asked for last, handed over once.
   std::optional<Ekran> UzmiEkran() { return std::exchange(ekran_, std::nullopt); }
+  bool ImaEkran() const { return ekran_.has_value(); }
   const std::string& igrac() const { return igrac_; }
 
  private:
