@@ -16,6 +16,7 @@
 namespace {
 constexpr float kDometPogotka = 30;
 constexpr const char* kZatvori = "ZatvoriReklamuDugme";
+constexpr float kPolaVisine = 5;
 }  // namespace
 
 const char* KucneReklameMT::ImeTeme(int tema) {
@@ -44,17 +45,33 @@ bool KucneReklameMT::IgraTece() const {
 
 void KucneReklameMT::PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina) {
   if (!s) return;
-  s->SetPicture(tema::Slika(tema, "board"));
+  // The theme's tile of the start screen, else its board.
+  s->SetPicture("ui/tema/" + std::to_string(tema));
+  if (!s->resolved()) s->SetPicture(tema::Slika(tema, "board"));
   const engine::Picture* p = s->resolved();
   if (!p || p->size.x <= 0 || p->size.y <= 0) return;
   const float k = std::min(sirina / p->size.x, visina / p->size.y);
   s->gameObject().SetLocalScale({k, k, 1});
 }
 
+bool KucneReklameMT::PokrivaDugme() const {
+  // The strip's top edge, in world units from the screen's centre.
+  const float vrh = baner ? baner->position().y + visinaBanera / 2 : -kPolaVisine;
+  for (const engine::GameObject* o : scene().Objects()) {
+    if (!o->activeInHierarchy() || o->name().find("Dugme") == std::string::npos) continue;
+    if (baner && o->parent() == baner) continue;
+    const auto* c = o->Get<engine::Collider>();
+    if (!c || (o->layer() != baner->layer())) continue;
+    const float dno = c->center().y - std::fabs(c->size().y * o->lossyScale().y) / 2;
+    if (dno < vrh) return true;
+  }
+  return false;
+}
+
 bool KucneReklameMT::BanerTreba() const {
   LokalniServisi* s = LokalniServisiOd(engine());
   return s && s->reklame->BanerNaEkranu() &&
-         s->reklame->prikaz() == LokalneReklame::Prikaz::Nista && !IgraTece();
+         s->reklame->prikaz() == LokalneReklame::Prikaz::Nista && !IgraTece() && !PokrivaDugme();
 }
 
 bool KucneReklameMT::IdleWithoutInput() const {
@@ -89,7 +106,7 @@ void KucneReklameMT::Update() {
       if (banerTekst) {
         banerTekst->SetText(std::string("Maze Winder: ") + ImeTeme(temaBanera_) + " - play now");
       }
-      PostaviSliku(banerSlika, temaBanera_, 0.7f, 0.7f);
+      PostaviSliku(banerSlika, temaBanera_, 1.0f, 0.72f);
     }
   }
 

@@ -8,7 +8,8 @@
 #include "engine/render.h"
 
 // The desktop's house ads as the player sees them: the banner strip at the
-// bottom (never while a game is being played, so it never covers the board),
+// bottom (never while a game is being played, so it never covers the board,
+// and never over a button of the screen below),
 // and over everything a full-screen interstitial or rewarded video with a
 // visible close button; a video shows its progress and keeps the game silent
 // while it plays. Each ad advertises one of the game's own themes. It reads
@@ -28,6 +29,8 @@ class KucneReklameMT : public engine::Component {
   engine::GameObject* trakaPuna = nullptr;
   // Width of the full progress bar in world units.
   float sirinaTrake = 4;
+  // Height of the banner strip in world units.
+  float visinaBanera = 0.9f;
   // Largest width and height of a theme's picture on the ad.
   float sirinaSlike = 3.6f;
   float visinaSlike = 3.6f;
@@ -43,8 +46,10 @@ class KucneReklameMT : public engine::Component {
 
  private:
   bool IgraTece() const;
-  // Whether the banner should be up now.
+  // Whether the banner should be up now: never over the board in play, and
+  // never over a button.
   bool BanerTreba() const;
+  bool PokrivaDugme() const;
   void PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina);
   void Klikovi();
 

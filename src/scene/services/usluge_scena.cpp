@@ -128,7 +128,7 @@ void KucneReklame(SceneContext& ctx) {
       Ui(scene, "ReklamaBaner", &koren, {0, -kWorldHeight / 2 + 0.5f, 0}, false);
   baner.Add<engine::SpriteRenderer>("ads/strip", kSlojOglasa, 0);
   view.baner = &baner;
-  engine::GameObject& banerSlika = Ui(scene, "ReklamaBanerSlika", &baner, {-2.3f, 0, -0.01f});
+  engine::GameObject& banerSlika = Ui(scene, "ReklamaBanerSlika", &baner, {-2.15f, 0, -0.01f});
   view.banerSlika = &banerSlika.Add<engine::SpriteRenderer>("", kSlojOglasa, 1);
   view.banerTekst =
       &Natpis(scene, "ReklamaBanerTekst", &baner, {-0.15f, 0, -0.01f}, 0.2f, 0xffffff, 2);
