@@ -100,6 +100,39 @@ TEST(Services, PrintStateCarriesTheBridgesValues) {
   EXPECT_EQ(a[0]["instance"], true);
 }
 
+TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "send GooglePlay DostigaoVelicinu10\n"
+                      "send GooglePlay PrikaziAchivmente\n"
+                      "frames 2\n"
+                      "print texts IgreRed\n"
+                      "print texts IgreDesno\n"
+                      "click ZatvoriIgreDugme\n"
+                      "frames 2\n"
+                      "print objects EkranIgara\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "click TabelaTema3Dugme\n"
+                      "frames 2\n"
+                      "print texts EkranIgara\n"
+                      "key press Back\n"
+                      "frames 2\n"
+                      "print objects EkranIgara\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 5u);
+  ASSERT_GE(a[0]["texts"].size(), 7u);
+  EXPECT_EQ(a[0]["texts"][0]["text"], "Ten foods - Eat 10 foods in one game");
+  EXPECT_EQ(a[1]["texts"][0]["text"].get<std::string>().size(), 10u);  // the date
+  EXPECT_EQ(a[1]["texts"][1]["text"], "locked");
+  EXPECT_EQ(a[2]["objects"], json::array());
+  bool titled = false;
+  for (auto& t : a[3]["texts"]) titled = titled || t["text"] == "BEST SCORES: Three Foods";
+  EXPECT_TRUE(titled) << a[3].dump();
+  EXPECT_EQ(a[4]["objects"], json::array());
+}
+
 // Straight into play on a small board, then a death two steps after the turns.
 const std::vector<std::string> kIgra = {"--headless", "--prefs", ":memory:", "--seed", "4",
                                         "--board",    "10x5",    "--theme",  "0"};

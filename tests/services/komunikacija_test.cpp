@@ -317,13 +317,26 @@ TEST_F(KomunikacijaTest, EachHandlerIssuesItsRequests) {
   EXPECT_TRUE(m.RegisterForDialog2());
 }
 
-TEST_F(KomunikacijaTest, VibrationRequestsGoOutOnlyWhileVibrationIsOn) {
+TEST_F(KomunikacijaTest, VibrationGoesToTheDesktopsVibratorOnlyWhileVibrationIsOn) {
+  struct Vibrator : engine::Vibrator {
+    void Vibrate(int ms) override { trajanja.push_back(ms); }
+    std::vector<int> trajanja;
+  };
+  auto v = std::make_unique<Vibrator>();
+  Vibrator* vibrator = v.get();
+  engine_.services().SetVibrator(std::move(v));
   Most();
+  Posalji("Komunikacija", "Vibriraj");
+  Posalji("Komunikacija", "VibrirajGameOver");
+  ASSERT_EQ(vibrator->trajanja.size(), 2u);
+  // A game's end is felt longer than a turn.
+  EXPECT_LT(vibrator->trajanja[0], vibrator->trajanja[1]);
   StanjeSettinga::vibration = false;
   domacin_->Uzmi();
   Posalji("Komunikacija", "Vibriraj");
   Posalji("Komunikacija", "VibrirajGameOver");
   EXPECT_TRUE(domacin_->Uzmi().empty());
+  EXPECT_EQ(vibrator->trajanja.size(), 2u);
 }
 
 TEST_F(KomunikacijaTest, StartUpWithNotificationsOffWithdrawsPlannedReminders) {

@@ -77,6 +77,9 @@ bool KucneReklameMT::BanerTreba() const {
 bool KucneReklameMT::IdleWithoutInput() const {
   LokalniServisi* s = LokalniServisiOd(engine());
   if (!s) return !(baner && baner->activeSelf()) && !(preko && preko->activeSelf());
+  if (s->obavestenja->NaEkranu(time().time()) || (obavestenje && obavestenje->activeSelf())) {
+    return false;
+  }
   return s->reklame->prikaz() == LokalneReklame::Prikaz::Nista && !bioPrikaz_ && !utisano_ &&
          (!baner || baner->activeSelf() == BanerTreba());
 }
@@ -93,6 +96,7 @@ void KucneReklameMT::Update() {
     if (preko) preko->SetActive(false);
     return;
   }
+  Obavestenja();
   LokalneReklame& r = *s->reklame;
   using Prikaz = LokalneReklame::Prikaz;
   const Prikaz prikaz = r.prikaz();
@@ -153,6 +157,14 @@ void KucneReklameMT::Update() {
     }
   }
   Klikovi();
+}
+
+void KucneReklameMT::Obavestenja() {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  const auto* o = s ? s->obavestenja->NaEkranu(time().time()) : nullptr;
+  if (obavestenje && obavestenje->activeSelf() != (o != nullptr)) obavestenje->SetActive(o);
+  if (o && obavestenjeTekst && obavestenjeTekst->text() != o->tekst)
+    obavestenjeTekst->SetText(o->tekst);
 }
 
 void KucneReklameMT::Klikovi() {

@@ -27,6 +27,9 @@ class KucneReklameMT : public engine::Component {
   engine::SpriteRenderer* slikaTeme = nullptr;
   engine::GameObject* traka = nullptr;
   engine::GameObject* trakaPuna = nullptr;
+  // The short notice over the bottom of the screen.
+  engine::GameObject* obavestenje = nullptr;
+  engine::TextRenderer* obavestenjeTekst = nullptr;
   // Width of the full progress bar in world units.
   float sirinaTrake = 4;
   // Height of the banner strip in world units.
@@ -52,6 +55,7 @@ class KucneReklameMT : public engine::Component {
   bool PokrivaDugme() const;
   void PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina);
   void Klikovi();
+  void Obavestenja();
 
   std::string pritisnuto_;
   bool utisano_ = false;

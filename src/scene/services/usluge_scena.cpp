@@ -103,6 +103,10 @@ void SlikeReklama(engine::Pictures& p) {
   x.Line({-0.14f, -0.14f}, {0.14f, 0.14f}, 0.07f, Rgb(0x22313f));
   x.Line({-0.14f, 0.14f}, {0.14f, -0.14f}, 0.07f, Rgb(0x22313f));
   p.Add("ads/close", std::move(x));
+  Picture notice;
+  notice.size = {4.8f, 0.6f};
+  notice.RoundRect({0, 0}, {4.8f, 0.6f}, 0.28f, Rgb(0x111418, 0.88f));
+  p.Add("ads/notice", std::move(notice));
   Picture bar;
   bar.size = {1, 0.18f};
   bar.Rect({0, 0}, {1, 0.18f}, Rgb(0xffffff));
@@ -135,6 +139,12 @@ void KucneReklame(SceneContext& ctx) {
   Natpis(scene, "ReklamaBanerDugme", &baner, {2.15f, -0.02f, -0.01f}, 0.2f, 0x10261a, 2)
       .SetText("PLAY");
 
+  engine::GameObject& obavestenje =
+      Ui(scene, "Obavestenje", &koren, {0, -kWorldHeight / 2 + 1.6f, -0.2f}, false);
+  obavestenje.Add<engine::SpriteRenderer>("ads/notice", kSlojOglasa, 20);
+  view.obavestenje = &obavestenje;
+  view.obavestenjeTekst =
+      &Natpis(scene, "ObavestenjeTekst", &obavestenje, {0, 0, -0.01f}, 0.22f, 0xffffff, 21);
   engine::GameObject& preko = Ui(scene, "ReklamaPreko", &koren, {0, 0, -0.5f}, false);
   view.preko = &preko;
   engine::GameObject& pozadina = Ui(scene, "ReklamaPozadina", &preko, {0, 0, 0.2f});
