@@ -26,7 +26,9 @@ class GoogleAdManager : public engine::Component, public MenadzerOglasa {
   void ShowBanner();
   void HideBanner();
   void RequestInter();
-  void ShowInterAD() override;
+  void ShowInterAD();
+  // The hand-off's call: the manager's own ad service.
+  void ShowInterAD(engine::Services&) override { ShowInterAD(); }
   // A new rewarded video; whether it already reports itself loaded.
   bool RequestVideo(engine::Ads::RewardedEvents events = {});
   void ShowVideoAd();

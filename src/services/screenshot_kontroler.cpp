@@ -50,6 +50,6 @@ void ScreenshotKontroler::SkloniFinishDialog() {
 
 engine::Routine ScreenshotKontroler::KrajIgre() {
   co_await engine::Wait{kPosleSmrti};
-  OglasiInstance().ShowInterAD();
+  OglasiInstance().ShowInterAD(engine().services());
   if (finishDialog && !odgovorDomacina_) finishDialog->SetActive(true);
 }

@@ -1,6 +1,6 @@
 #include "scene/services/ekran_igara.h"
 
-#include "scene/screens/art_ui.h"
+#include "scene/art/art_ui.h"
 #include "scene/services/kucne_reklame.h"
 #include "services/desktop/lokalni_domacin.h"
 #include "services/konfiguracija.h"
