@@ -19,8 +19,7 @@ ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
 }
 
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
-  auto game = MakeGame(options, argv0);
-  game->services().SetBrowser(std::make_unique<sdl::DesktopBrowser>());
+  auto game = MakeGame(options, argv0, std::make_unique<sdl::DesktopBrowser>());
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
   std::unique_ptr<LineReader> lines;
