@@ -9,6 +9,8 @@ void ResetujStanjeIgre() {
   StanjeSettinga::vibration = true;
   StanjeSettinga::notifications = true;
   StanjePocetnogEkrana::temaBroj = 0;
+  StanjePocetnogEkrana::trenutnaKupovina = -1;
+  StanjeKoina::brojKoina = 100;
   StanjeToka::upaliPocetni = true;
   StanjeToka::prvoUlazenjeUIgru = true;
   StanjeJezika::jezik = "Engleski";

@@ -34,6 +34,15 @@ struct StanjeSettinga {
 struct StanjePocetnogEkrana {
   // Theme in play: 0 plain blocks, 1 classic, 2 three foods, 3 coloured.
   inline static int temaBroj = 0;
+  // The theme the player is about to buy (1, 2 or 3); -1 when none.
+  inline static int trenutnaKupovina = -1;
+};
+
+// The coin wallet.
+struct StanjeKoina {
+  // The coin balance; the wallet replaces it with the stored one when it
+  // starts, and every change is stored in the same step.
+  inline static int brojKoina = 100;
 };
 
 // The screen-flow controller.

@@ -280,9 +280,10 @@ void SqlitePrefs::Load() {
 }
 
 // Writes one key (or deletes it when value is null) in its own autocommit
-// statement. A failure is logged; the cache already holds the new state.
-void SqlitePrefs::Write(std::string_view key, const Value* value) {
-  if (db_ == nullptr) return;
+// statement, or within the open transaction. A failure is logged and
+// answered false; the cache already holds the new state.
+bool SqlitePrefs::Write(std::string_view key, const Value* value) {
+  if (db_ == nullptr) return false;
   Statement stmt(db_, value != nullptr ? kUpsert : kDelete);
   int rc = stmt.prepareResult();
   if (stmt.ok()) {
@@ -301,12 +302,35 @@ void SqlitePrefs::Write(std::string_view key, const Value* value) {
   if (rc != SQLITE_DONE) {
     Log::Error("settings store " + path_ + ": saving \"" + std::string(key) + "\" failed (" +
                sqlite3_errmsg(db_) + "); the value is kept for this session");
+    return false;
   }
+  return true;
 }
 
 void SqlitePrefs::Set(std::string_view key, Value value) {
   Write(key, &value);
   cache_.Set(key, std::move(value));
+}
+
+// All or nothing: a failed write rolls the whole change back, and when the
+// transaction cannot even begin nothing is written, so the values on disk
+// never disagree. The cache holds the new values either way, as with Set.
+void SqlitePrefs::SetMany(std::span<const std::pair<std::string, Value>> values) {
+  for (const auto& [key, value] : values) cache_.Set(key, value);
+  if (db_ == nullptr) return;
+  if (Exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
+    Log::Error("settings store " + path_ + ": saving " + std::to_string(values.size()) +
+               " values together could not begin (" + sqlite3_errmsg(db_) +
+               "); they are kept for this session");
+    return;
+  }
+  bool written = true;
+  for (const auto& [key, value] : values) written = Write(key, &value) && written;
+  if (written && Exec(db_, "COMMIT") == SQLITE_OK) return;
+  Log::Error("settings store " + path_ + ": saving " + std::to_string(values.size()) +
+             " values together failed (" + sqlite3_errmsg(db_) +
+             "); none was saved, they are kept for this session");
+  Exec(db_, "ROLLBACK");
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key) {

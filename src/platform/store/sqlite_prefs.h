@@ -27,6 +27,8 @@ class SqlitePrefs final : public engine::Prefs {
 
   std::optional<Value> Get(std::string_view key) const override { return cache_.Get(key); }
   void Set(std::string_view key, Value value) override;
+  // One transaction: after a kill either every value is stored or none.
+  void SetMany(std::span<const std::pair<std::string, Value>> values) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   std::map<std::string, Value> All() const override { return cache_.All(); }
@@ -41,7 +43,7 @@ class SqlitePrefs final : public engine::Prefs {
   bool Check();
   void SetAside(const std::string& why);
   void Load();
-  void Write(std::string_view key, const Value* value);
+  bool Write(std::string_view key, const Value* value);
 
   std::string path_;
   sqlite3* db_ = nullptr;
