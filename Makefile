@@ -9,7 +9,7 @@ ARGS ?=
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps build play test test-fast test-sanitize bench soak clean
+.PHONY: deps build play test test-fast test-sanitize bench soak clean install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,6 +39,15 @@ test-sanitize: deps $(ASAN_BUILD)/build.ninja
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Installs into PREFIX (default: the configured /usr/local); DESTDIR stages it,
+# as in `make install DESTDIR=/tmp/stage PREFIX=/usr`.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# The Debian package, $(BUILD)/mazewinder_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -12,6 +12,7 @@ packages=(
   libfribidi-dev libfontconfig-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth
+  desktop-file-utils appstream lintian man-db librsvg2-bin file
 )
 
 missing=()

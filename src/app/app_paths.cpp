@@ -6,6 +6,12 @@
 
 #include "engine/log.h"
 
+// The installed data folder seen from the installed executable's folder
+// (share/mazewinder beside bin/), so that a moved or DESTDIR install finds it.
+#ifndef MW_INSTALL_DATA_FROM_BIN
+#define MW_INSTALL_DATA_FROM_BIN "../share/mazewinder"
+#endif
+
 namespace app_paths {
 
 namespace fs = std::filesystem;
@@ -23,6 +29,13 @@ std::string DefaultPrefsPath() {
   return (base / "mazewinder" / "prefs.sqlite").string();
 }
 
+std::string PersistentDataFolder(const std::string& prefsPath) {
+  if (prefsPath.empty() || prefsPath == ":memory:") return {};
+  std::error_code ec;
+  const fs::path full = fs::absolute(fs::path(prefsPath), ec);
+  return ec ? std::string() : full.parent_path().string();
+}
+
 std::string DefaultDataDir(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -31,7 +44,7 @@ std::string DefaultDataDir(const char* argv0) {
   if (!exe.empty()) {
     const fs::path dir = exe.parent_path();
     candidates.push_back(dir / "data");
-    candidates.push_back(dir.parent_path() / "share" / "mazewinder" / "data");
+    candidates.push_back((dir / MW_INSTALL_DATA_FROM_BIN).lexically_normal());
   }
 #ifdef MW_SOURCE_DATA_DIR
   candidates.push_back(MW_SOURCE_DATA_DIR);

@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include <charconv>
+#include <filesystem>
 #include <random>
 
 #include "app/app_paths.h"
@@ -10,6 +11,7 @@
 #include "platform/text/fribidi_shaper.h"
 #include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
+#include "services/screenshot_kontroler.h"
 
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
   const size_t x = text.find_first_of("xX");
@@ -43,8 +45,14 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   config.seed = options.seed ? *options.seed : std::random_device{}();
   config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
   engine::Log::Info("seed " + std::to_string(config.seed));
-  auto game = std::make_unique<engine::Engine>(
-      config, MakePrefs(options.prefs ? *options.prefs : app_paths::DefaultPrefsPath()));
+  std::error_code ec;
+  if (std::filesystem::is_directory(config.dataDir, ec)) {
+    engine::Log::Info("data folder " + config.dataDir);
+  } else {
+    engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
+  }
+  const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
+  auto game = std::make_unique<engine::Engine>(config, MakePrefs(prefsPath));
   game->bus().SetRecording(true);
   game->services().SetShaper(MakeTextShaper());
   game->resources().SetTableReader(xml::MakeTableReader());
@@ -52,7 +60,9 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   scene.theme = options.theme;
   scene.board = options.board;
   game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
-  game->scene().Load();
+  ScreenshotKontroler::folderPodataka = app_paths::PersistentDataFolder(prefsPath);
+  // The scene is built with the first frame, so that a script's settings-store
+  // commands before its first frames come first.
   return game;
 }
 

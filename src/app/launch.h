@@ -36,7 +36,8 @@ inline constexpr const char* kMemoryPrefs = ":memory:";
 // The settings store at `path`: a file, or memory only for kMemoryPrefs.
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
 
-// The engine with its services and the scene built, ready for the first frame.
+// The engine with its services and the scene's builder, ready for the first
+// frame (which builds the scene).
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0);
 
 // Runs the script with no window: 0 at its end or on quit, 2 when a line is

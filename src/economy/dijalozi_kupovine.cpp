@@ -3,33 +3,14 @@
 #include "common/poruke.h"
 #include "common/stanje_igre.h"
 #include "economy/kupovina_teme.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
 #include "localization/xml_parser_mt.h"
 
 namespace {
-
-constexpr std::string_view kUgasioSeDijalog = "UgasioSeDijalog";
-constexpr std::string_view kUpaliShopEkran = "UpaliShopEkran";
 
 constexpr std::array<std::string_view, tema::kBrojTema> kEngleskaImena{"Blocks", "Classic",
                                                                        "Three Foods", "Colours"};
 
 }  // namespace
-
-void DijalogKupovine::Zatvori() {
-  gameObject().SetActive(false);
-}
-
-// The switcher learns that a dialog went inactive.
-void DijalogKupovine::OnDisable() {
-  if (engine::GameObject* roditelj = gameObject().parent())
-    scene().Send(roditelj, kUgasioSeDijalog);
-}
-
-void DijalogKupovine::Update() {
-  if (input().GetKeyDown(engine::Key::Back)) Zatvori();
-}
 
 std::string EngleskoPitanje(int k) {
   if (!tema::PostojiTema(k)) return {};
@@ -44,6 +25,15 @@ std::array<int, tema::kBrojTema> ConfirmDijalogMT::CeneIzTabele() {
 }
 
 void ConfirmDijalogMT::OnEnable() {
+  DijalogMT::OnEnable();
+  PostaviPitanje();
+}
+
+void ConfirmDijalogMT::OnLanguageChanged() {
+  if (gameObject().activeInHierarchy()) PostaviPitanje();
+}
+
+void ConfirmDijalogMT::PostaviPitanje() {
   if (!textZaTemu) return;
   const int k = StanjePocetnogEkrana::trenutnaKupovina;
   // Nothing to buy offers nothing: the question stays empty.
@@ -56,10 +46,10 @@ void ConfirmDijalogMT::OnEnable() {
 
 void ConfirmDijalogMT::KlikNa2DObjekat(const std::string& imeObjekta) {
   if (imeObjekta == "xDugme" || imeObjekta == "NoDugme") {
-    poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
+    PustiKlik();
     Zatvori();
   } else if (imeObjekta == "YesDugme") {
-    poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
+    PustiKlik();
     // Too few coins: the switcher has already put the not-enough dialog in
     // this one's place.
     if (kupovina::KupiTemu(scene(), StanjePocetnogEkrana::trenutnaKupovina) !=
@@ -71,11 +61,11 @@ void ConfirmDijalogMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 
 void NotEnoughDijalogMT::KlikNa2DObjekat(const std::string& imeObjekta) {
   if (imeObjekta == "xDugme") {
-    poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
+    PustiKlik();
     Zatvori();
   } else if (imeObjekta == "ShopYesDugme") {
-    poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
-    poruke::Posalji(scene(), poruke::kKontrolaProtoka, kUpaliShopEkran);
+    PustiKlik();
+    poruke::Posalji(scene(), poruke::kKontrolaProtoka, poruke::kUpaliShopEkran);
     Zatvori();
   }
 }

@@ -14,7 +14,6 @@ namespace kupovina {
 namespace {
 
 constexpr std::string_view kPocetniEkran = "0PocetniEkran";
-constexpr std::string_view kUpaliNotEnoughtDijalog = "UpaliNotEnoughtDijalog";
 constexpr std::string_view kPotrosiPare = "PotrosiPare";
 
 }  // namespace
@@ -32,7 +31,7 @@ Ishod KupiTemu(engine::Scene& scene, int k) {
   }
   const tema::OpisTeme& t = tema::Tema(k);
   if (StanjeKoina::brojKoina < t.cena) {
-    poruke::Posalji(scene, poruke::kKontrolaProtoka, kUpaliNotEnoughtDijalog);
+    poruke::Posalji(scene, poruke::kKontrolaProtoka, poruke::kUpaliNotEnoughtDijalog);
     return Ishod::NemaDovoljno;
   }
   const int posle = StanjeKoina::brojKoina - t.cena;

@@ -8,6 +8,7 @@
 #include "app/launch.h"
 #include "app/queries.h"
 #include "app/script_parser.h"
+#include "common/stanje_igre.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -227,6 +228,97 @@ TEST(LaunchOptions, BoardSizes) {
     EXPECT_FALSE(ParseBoardSize(bad, why));
     EXPECT_FALSE(why.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole game as the command line builds it.
+class GameScriptTest : public ::testing::Test {
+ protected:
+  Outcome Run(const std::string& script, std::optional<int> theme = std::nullopt) {
+    ResetujStanjeIgre();
+    LaunchOptions o;
+    o.headless = true;
+    o.prefs = ":memory:";
+    o.seed = 5;
+    o.theme = theme;
+    auto game = MakeGame(o, nullptr);
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    Outcome r;
+    r.status = RunHeadless(*game, in, out, err, {});
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+};
+
+TEST_F(GameScriptTest, GameAndRealTimeAreExactMultiplesOfTheFrame) {
+  Outcome r = Run("frames 1800\nprint state\nframes 1800\nprint state\nframes 23\nprint state\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0]["time"].get<double>(), 30.0);
+  EXPECT_EQ(a[0]["realtime"].get<double>(), 30.0);
+  EXPECT_EQ(a[1]["time"].get<double>(), 60.0);
+  EXPECT_EQ(a[1]["realtime"].get<double>(), 60.0);
+  EXPECT_EQ(a[2]["time"].get<double>(), 3623.0 / 60.0);
+}
+
+TEST_F(GameScriptTest, QueriesBeforeTheFirstFrameSayTheSceneHasNotStarted) {
+  Outcome r = Run("print board\nprint screens\nframes 1\nprint board\n", 1);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_TRUE(a[0].contains("note"));
+  EXPECT_TRUE(a[0]["cells"].empty());
+  EXPECT_TRUE(a[1].contains("note"));
+  EXPECT_FALSE(a[2].contains("note"));
+  EXPECT_FALSE(a[2]["cells"].empty());
+}
+
+TEST_F(GameScriptTest, SettingsBeforeTheFirstFramesAreThereWhenTheSceneIsBuilt) {
+  // A returning player: the stored theme is the one chosen, and the loader's
+  // continue counts the fourth launch.
+  Outcome r =
+      Run("pref set temaBroj int 2\nprint prefs\npref set Sesija int 3\nframes 1\nprint state\n"
+          "wait 4.05\nclick ContinueDugme\nframes 1\nprint screens\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1]["temaBroj"], 2);
+  EXPECT_EQ(a[2]["dialog"], 0);
+  // Written after the first frame, a key no longer shapes the scene's start.
+  Outcome later = Run("frames 1\npref set temaBroj int 3\nframes 1\nprint state\n");
+  ASSERT_EQ(later.status, 0) << later.err;
+  EXPECT_EQ(later.answers().at(0)["temaBroj"], 0);
+}
+
+TEST_F(GameScriptTest, TextsAndTheScreenPointOfAnObjectLetAClientPressIt) {
+  Outcome r =
+      Run("frames 1\nwait 4.05\nprint texts Continue\nprint object ContinueDugme\n"
+          "print screens\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  ASSERT_EQ(a[0]["texts"].size(), 1u);
+  EXPECT_EQ(a[0]["texts"][0]["name"], "ContinueDugmeTekst");
+  EXPECT_EQ(a[0]["texts"][0]["text"], "TAP TO CONTINUE");
+  EXPECT_EQ(a[0]["texts"][0]["font"], "Bold");
+  ASSERT_TRUE(a[1].contains("screen"));
+  const double x = a[1]["screen"][0], y = a[1]["screen"][1];
+  EXPECT_NEAR(x, 270, 1);
+  EXPECT_GT(y, 480);  // the lower half, in window pixels with y down
+
+  const std::string press = "pointer down " + std::to_string(x) + " " + std::to_string(y) +
+                            "\nframes 1\npointer up " + std::to_string(x) + " " +
+                            std::to_string(y) + "\nframes 1\nprint screens\n";
+  Outcome pressed = Run("frames 1\nwait 4.05\n" + press);
+  ASSERT_EQ(pressed.status, 0) << pressed.err;
+  EXPECT_EQ(pressed.answers().at(0)["screen"], 0);
+  EXPECT_EQ(pressed.answers().at(0)["activeScreens"], json::array({"0PocetniEkran"}));
 }
 
 }  // namespace

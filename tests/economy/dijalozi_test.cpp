@@ -109,7 +109,10 @@ TEST_F(DijaloziTest, ButtonsAndEscapeOfBothDialogs) {
       else
         notEnough->KlikNa2DObjekat(c.dugme);
     } else {
+      Kadrovi(1);
       eng->input().KeyEvent(engine::Key::Back, true);
+      Kadrovi(1);
+      eng->input().KeyEvent(engine::Key::Back, false);
       Kadrovi(1);
     }
     EXPECT_EQ(Poruke(), c.poruke);

@@ -1,0 +1,64 @@
+#include "tools/icon/icon_picture.h"
+
+#include <array>
+#include <string>
+
+#include "scene/art/art.h"
+#include "scene/art/art_kit.h"
+
+namespace icon {
+
+namespace {
+
+using engine::Rgb;
+using engine::Vec2;
+
+// The theme whose cells the icon shows: the neon one reads best small.
+constexpr int kTheme = 2;
+// Cell pitch on the icon, and the board of 3 x 3 cells it makes. A quarter of
+// the icon puts the cells' edges on whole pixels at every size that is a
+// multiple of 8, so that neighbouring cells meet without a hairline seam.
+constexpr float kPitch = 0.25f;
+constexpr int kSide = 3;
+
+struct Cell {
+  int x, y;  // column from the left, row from the bottom
+  int slot;  // the theme's cell slot (docs/art.md)
+};
+
+// Tail at the top left, an S down the board, the open head facing the berry.
+constexpr std::array<Cell, 9> kSnake{{
+    {0, 2, art::kit::kTailSlot + 0},      // tail end travelling right
+    {1, 2, art::kit::kStraightSlot + 0},  // right
+    {2, 2, art::kit::kBendSlot + 2},      // joins left and bottom
+    {2, 1, art::kit::kBendSlot + 3},      // joins left and top
+    {1, 1, art::kit::kBulgeSlot + 1},     // left, with a swallowed berry
+    {0, 1, art::kit::kBendSlot + 0},      // joins right and bottom
+    {0, 0, art::kit::kBendSlot + 1},      // joins right and top
+    {1, 0, art::kit::kHeadOpenSlot + 0},  // facing right, food ahead
+    {2, 0, art::kit::kFoodSlot},
+}};
+
+}  // namespace
+
+engine::Picture MakeIcon() {
+  engine::Pictures pictures;
+  art::RegisterAll(pictures);
+
+  engine::Picture icon;
+  icon.size = {1, 1};
+  const float board = kPitch * kSide;
+  icon.RoundRect({0, 0}, {0.96f, 0.96f}, 0.2f, Rgb(0x2A0E5C));
+  icon.RoundRect({0, 0}, {0.9f, 0.9f}, 0.17f, Rgb(0x1C0A44));
+  icon.RoundRect({0, 0}, {board + 0.07f, board + 0.07f}, 0.1f, Rgb(0xFF2BD6));
+  icon.RoundRect({0, 0}, {board + 0.03f, board + 0.03f}, 0.08f, Rgb(0x0B0A26));
+  for (const Cell& c : kSnake) {
+    const engine::Picture* cell = pictures.Get(art::kit::CellName(kTheme, c.slot));
+    if (!cell) continue;
+    const Vec2 at{(c.x - (kSide - 1) / 2.0f) * kPitch, (c.y - (kSide - 1) / 2.0f) * kPitch};
+    art::kit::Append(icon, *cell, at, kPitch / cell->size.x);
+  }
+  return icon;
+}
+
+}  // namespace icon
