@@ -156,6 +156,7 @@ json PrefsJson(engine::Engine& e) {
     } else {
       prefs[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
+    if (!e.prefs().Saved(key)) prefs[key]["saved"] = false;
   }
   return {{"prefs", prefs}};
 }

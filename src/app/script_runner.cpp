@@ -6,6 +6,7 @@
 #include "app/script_parser.h"
 #include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
 
 namespace {
@@ -44,7 +45,8 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, Screenshot
     : engine_(engine), out_(out), screenshot_(std::move(screenshot)) {}
 
 ScriptRunner::Status ScriptRunner::Fail(int line, const std::string& why) {
-  error_ = "line " + std::to_string(line) + ": " + why;
+  // The reason may quote script text: shown printable and bounded.
+  error_ = "line " + std::to_string(line) + ": " + engine::Printable(why, 300);
   return Status::Failed;
 }
 

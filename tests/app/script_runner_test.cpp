@@ -1,7 +1,10 @@
 #include "app/script_runner.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -187,6 +190,37 @@ TEST_F(ScriptTest, PrefsRoundTripAndQuit) {
   EXPECT_EQ(a[0]["prefs"],
             (json{{"tipKontrola", {{"type", "int"}, {"value", 2}}},
                   {"jezik", {{"type", "string"}, {"value", "Srpski \"latinica\""}}}}));
+}
+
+// A write that waits for the settings file shows as not saved until it is.
+TEST(ScriptPrefsTest, PrintPrefsMarksWritesThatDidNotReachTheFile) {
+  std::string dir = (std::filesystem::temp_directory_path() / "mw-app-prefs-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string path = dir + "/prefs.sqlite";
+  engine::Engine engine(engine::EngineConfig{7, "data"}, MakePrefs(path));
+  auto run = [&engine](const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadless(engine, in, out, err, {}), 0) << err.str();
+    return out.str().empty() ? json() : json::parse(out.str())["prefs"];
+  };
+  run("pref set brojKoina int 5\n");
+
+  // Another program takes the write lock and keeps it.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  json held = run("pref set brojKoina int 6\npref set jezik string \"Srpski\"\nprint prefs\n");
+  EXPECT_EQ(held, (json{{"brojKoina", {{"type", "int"}, {"value", 6}, {"saved", false}}},
+                        {"jezik", {{"type", "string"}, {"value", "Srpski"}, {"saved", false}}}}));
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  json freed = run("pref set tipKontrola int 1\nprint prefs\n");
+  EXPECT_EQ(freed, (json{{"brojKoina", {{"type", "int"}, {"value", 6}}},
+                         {"jezik", {{"type", "string"}, {"value", "Srpski"}}},
+                         {"tipKontrola", {{"type", "int"}, {"value", 1}}}}));
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ScriptTest, ObjectQueriesSeeInactiveObjectsByName) {

@@ -95,11 +95,15 @@ TEST_F(DijaloziTest, ButtonsAndEscapeOfBothDialogs) {
       {false, "YesDugme", {}, false},
       {false, nullptr, {"Dijalozi UgasioSeDijalog"}, true},
   };
+  int slucaj = 0;
   for (const Slucaj& c : slucajevi) {
+    // Back is handled once per frame of an engine; a new engine may reuse the
+    // old one's address, so each case runs to a frame number of its own.
     SCOPED_TRACE(std::string(c.potvrda ? "confirm " : "not enough ") +
                  (c.dugme ? c.dugme : "Escape"));
     NoviEngine();
     Napravi(5000, 3);
+    Kadrovi(++slucaj);
     engine::GameObject& o = c.potvrda ? confirm->gameObject() : notEnough->gameObject();
     o.SetActive(true);
     Poruke();

@@ -35,6 +35,10 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   // Before every frame: script operations until one asks for a frame.
   hooks.beforeFrame = [&]() {
     if (!lines) return true;
+    if (OutputLost(std::cout, std::cerr)) {
+      status = 1;
+      return false;
+    }
     for (;;) {
       bool wantFrame = false;
       ScriptRunner::Status s = runner.Step(wantFrame);
