@@ -4,6 +4,7 @@ void ResetujStanjeIgre() {
   StanjeKomunikacije::Chartboost = false;
   StanjeKomunikacije::trenutanSkor = 0;
   StanjeKomunikacije::trenutnaDuzina = 0;
+  StanjeKomunikacije::imaVideoReklame = false;
   StanjeDijaloga::DijalogPrikazan = false;
   StanjeSettinga::sound = true;
   StanjeSettinga::vibration = true;

@@ -15,6 +15,8 @@ struct StanjeKomunikacije {
   // Score and length of the last game, written by the board engine at death.
   inline static int trenutanSkor = 0;
   inline static int trenutnaDuzina = 0;
+  // The host has reported a rewarded video for the shop; never cleared.
+  inline static bool imaVideoReklame = false;
 };
 
 // The dialog switcher.
