@@ -47,6 +47,8 @@ class CoinsKontrolerMT : public engine::Component, public StanjeKoina {
  protected:
   void Start() override;
   void Update() override;
+  // At rest when the counters show the balance.
+  bool IdleWithoutInput() const override { return trenutnoPrikazanBroj == brojKoina; }
 
  private:
   // The lifetime total after earning `kolicina`: it never goes down.

@@ -3,12 +3,14 @@
 #include "common/poruke.h"
 #include "common/stanje_igre.h"
 #include "economy/kupovina_teme.h"
+#include "engine/game_object.h"
 #include "localization/xml_parser_mt.h"
 
 namespace {
 
-constexpr std::array<std::string_view, tema::kBrojTema> kEngleskaImena{"Blocks", "Classic",
-                                                                       "Three Foods", "Colours"};
+// The themes as the start screen names them.
+constexpr std::array<std::string_view, tema::kBrojTema> kEngleskaImena{"Blocks", "Classic", "Feast",
+                                                                       "Rainbow"};
 
 }  // namespace
 
@@ -35,12 +37,16 @@ void ConfirmDijalogMT::OnLanguageChanged() {
 
 void ConfirmDijalogMT::PostaviPitanje() {
   if (!textZaTemu) return;
+  xmlParserMT* tabele = parser;
+  if (!tabele) {
+    if (engine::GameObject* o = Find("XMLParser")) tabele = o->Get<xmlParserMT>();
+  }
   const int k = StanjePocetnogEkrana::trenutnaKupovina;
   // Nothing to buy offers nothing: the question stays empty.
   if (!kupovina::MozeSeKupiti(scene(), k)) {
     textZaTemu->SetText("");
   } else {
-    textZaTemu->SetText(parser ? parser->VratiTextZaTemu(k) : EngleskoPitanje(k));
+    textZaTemu->SetText(tabele ? tabele->VratiTextZaTemu(k) : EngleskoPitanje(k));
   }
 }
 

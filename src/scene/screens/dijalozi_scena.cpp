@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
@@ -20,27 +21,7 @@ namespace {
 using art::ui::Vrsta;
 namespace boja = art::ui::boja;
 constexpr ui::Sloj kSloj = ui::kDijalog;
-constexpr float kSirina = 4.7f;
 constexpr float kIspred = -0.1f;
-
-// The sheet, the popping card and the focus frame of a dialog; returns the card.
-engine::GameObject& Okvir(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
-                          const std::string& ime, float visina, const std::string& naslov) {
-  mt.HudCamera = ctx.hudCamera;
-  ui::Zastor(ctx.scene, ime + "Zastor", &d, kSloj, 0.62f);
-  engine::GameObject& k =
-      ui::Kartica(ctx.scene, ime + "Kartica", &d, {0, 0.2f, 0}, {kSirina, visina}, naslov, kSloj);
-  k.Add<Iskakanje>();
-  ui::Fokus(ctx.scene, mt, kSloj);
-  return k;
-}
-
-// The round close button in the card's header.
-void Zatvaranje(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
-                float visina) {
-  ui::Dugme(ctx.scene, ime, &kartica, {kSirina / 2 - 0.55f, visina / 2 - 0.48f, kIspred},
-            Vrsta::Narandzasta, {0.68f, 0.68f}, "", "close", kSloj);
-}
 
 void Redovi(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
             const std::vector<const char*>& redovi, float gore) {
@@ -57,8 +38,8 @@ void Pauza(SceneContext& ctx, engine::GameObject& roditelj, const TableTema& tab
   mt.pocetnoDugme = "ResumeDugme";
   static_cast<TableTema&>(mt) = table;
   const float h = 3.9f;
-  engine::GameObject& k = Okvir(ctx, d, mt, "Pauza", h, tekst::kPauza);
-  Zatvaranje(ctx, k, "Resume2Dugme", h);
+  engine::GameObject& k = OkvirDijaloga(ctx, d, mt, "Pauza", h, tekst::kPauza);
+  ZatvaranjeDijaloga(ctx, k, "Resume2Dugme", h);
   ui::Dugme(ctx.scene, "ResumeDugme", &k, {0, 0.12f, kIspred}, Vrsta::Zelena, {3.7f, 1.05f},
             tekst::kNastaviIgru, "play", kSloj);
   ui::Dugme(ctx.scene, "HomeDugme", &k, {-0.97f, -1.1f, kIspred}, Vrsta::Plava, {1.8f, 0.9f},
@@ -72,7 +53,7 @@ void Quit(SceneContext& ctx, engine::GameObject& roditelj) {
   auto& mt = d.Add<QuitEkranMT>();
   mt.pocetnoDugme = "NoDugme";
   const float h = 3.4f;
-  engine::GameObject& k = Okvir(ctx, d, mt, "Quit", h, tekst::kIzlaz);
+  engine::GameObject& k = OkvirDijaloga(ctx, d, mt, "Quit", h, tekst::kIzlaz);
   Redovi(ctx, k, "Quit", {tekst::kIzlazPitanje}, 0.3f);
   ui::Dugme(ctx.scene, "YesDugme", &k, {-0.97f, -0.85f, kIspred}, Vrsta::Narandzasta, {1.8f, 0.9f},
             tekst::kDa, "", kSloj);
@@ -88,14 +69,33 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
   auto& mt = d.Add<InfoDijalogMT>();
   mt.pocetnoDugme = "OkDugme";
   const float h = 2.6f + 0.42f * static_cast<float>(redovi.size());
-  engine::GameObject& k = Okvir(ctx, d, mt, ime, h, naslov);
-  Zatvaranje(ctx, k, "xDugme", h);
+  engine::GameObject& k = OkvirDijaloga(ctx, d, mt, ime, h, naslov);
+  ZatvaranjeDijaloga(ctx, k, "xDugme", h);
   Redovi(ctx, k, ime, redovi, h / 2 - 1.35f);
   ui::Dugme(ctx.scene, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f},
             tekst::kU_redu, "", kSloj);
 }
 
 }  // namespace
+
+// The sheet, the popping card and the focus frame of a dialog; returns the card.
+engine::GameObject& OkvirDijaloga(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
+                                  const std::string& ime, float visina, const std::string& naslov) {
+  mt.HudCamera = ctx.hudCamera;
+  ui::Zastor(ctx.scene, ime + "Zastor", &d, kSloj, 0.62f);
+  engine::GameObject& k = ui::Kartica(ctx.scene, ime + "Kartica", &d, {0, 0.2f, 0},
+                                      {kSirinaDijaloga, visina}, naslov, kSloj);
+  k.Add<Iskakanje>();
+  ui::Fokus(ctx.scene, mt, kSloj);
+  return k;
+}
+
+// The round close button in the card's header.
+void ZatvaranjeDijaloga(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
+                        float visina) {
+  ui::Dugme(ctx.scene, ime, &kartica, {kSirinaDijaloga / 2 - 0.55f, visina / 2 - 0.48f, kIspred},
+            Vrsta::Narandzasta, {0.68f, 0.68f}, "", "close", kSloj);
+}
 
 TableTema TableTemaScene(const SceneContext& ctx) {
   TableTema t;
@@ -110,9 +110,8 @@ void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi) {
   Info(ctx, dijalozi, "Rate1", "ENJOYING IT?", {"Tell us how you like", "Maze Winder."});
   Info(ctx, dijalozi, "Rate2", "RATE US", {"A rating in the store", "helps us a lot."});
   Info(ctx, dijalozi, "Daily", "DAILY GIFT", {"Come back every day", "for a new gift."});
-  Info(ctx, dijalozi, "Confirm", "UNLOCK THEME",
-       {"This theme is locked.", "Unlock it with coins."});
-  Info(ctx, dijalozi, "NotEnough", "NOT ENOUGH", {"You need more coins.", "Play to earn them."});
+  BuildConfirmDijalog(ctx, dijalozi);
+  BuildNotEnoughDijalog(ctx, dijalozi);
   Pauza(ctx, dijalozi, TableTemaScene(ctx));
   Quit(ctx, dijalozi);
   Info(ctx, dijalozi, "Credits", "CREDITS",
@@ -125,7 +124,7 @@ engine::GameObject& BuildFinishDialog(SceneContext& ctx) {
   auto& mt = d.Add<FinishDialog>();
   mt.pocetnoDugme = "RestartDugme";
   const float h = 4.6f;
-  engine::GameObject& k = Okvir(ctx, d, mt, "Finish", h, tekst::kKrajIgre);
+  engine::GameObject& k = OkvirDijaloga(ctx, d, mt, "Finish", h, tekst::kKrajIgre);
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -1.05f : 1.05f;
     ui::Tekst(s, i == 0 ? "RezultatNaslovTekst" : "DuzinaNaslovTekst", &k, {x, 0.92f, kIspred},

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/art_ui.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
@@ -84,14 +85,7 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
                tekst::kNazad,
                "back"},
               [&s] { Salji(s, "UpaliPocetniEkran"); });
-  OstaliEkran(ctx, ekrani,
-              {"ShopZaCoinsEkran",
-               "SHOP",
-               {"Earn coins to unlock", "new snakes."},
-               "NazadDugme",
-               tekst::kNazad,
-               "back"},
-              [&s] { Salji(s, "UpaliPocetniEkran"); });
+  BuildShop(ctx, ekrani);
   OstaliEkran(ctx, ekrani,
               {"ReviveEkran",
                "CONTINUE?",
@@ -139,6 +133,7 @@ void BuildScreens(SceneContext& ctx) {
   auto& screenshot = sk.Add<ScreenshotKontroler>();
   screenshot.finishDialog = &finish;
 
+  BuildNovcanik(ctx);
   s.Create("Bootrap").Add<Bootrap>();
   s.Create("PracenjeUnosa").Add<PracenjeUnosa>();
 
