@@ -3,7 +3,7 @@
 #include <string>
 
 #include "scene/art/art_kit.h"
-#include "scene/screens/art_ui.h"
+#include "scene/art/art_ui.h"
 
 namespace art::koini {
 

@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "scene/art/art.h"
 #include "scene/economy/art_koini.h"
-#include "scene/screens/art_ui.h"
+#include "scene/art/art_ui.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/themes/theme_parts.h"

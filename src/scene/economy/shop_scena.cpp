@@ -8,7 +8,7 @@
 #include "economy/shop_za_coins_ekran_mt.h"
 #include "engine/engine.h"
 #include "scene/economy/koini_scena.h"
-#include "scene/screens/art_ui.h"
+#include "scene/art/art_ui.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "screens/zvuci_sve.h"
@@ -128,9 +128,9 @@ engine::GameObject& BuildShop(SceneContext& ctx, engine::GameObject& ekrani) {
   auto& prelaz = e.Add<PrelazEkrana>();
   prelaz.okidaci = {"Zatvori"};
   prelaz.delovi = {
-      {&gore, {0, 1.2f, 0}, {{0, 3.5f, 0}}},
-      {&sredina, {6.5f, 0, 0}, {{6.5f, 0, 0}}},
-      {&dole, {0, -1.6f, 0}, {{0, -3.5f, 0}}},
+      {&gore, {0, 1.2f, 0}, {{0, 3.5f, 0}}, {}},
+      {&sredina, {6.5f, 0, 0}, {{6.5f, 0, 0}}, {}},
+      {&dole, {0, -1.6f, 0}, {{0, -3.5f, 0}}, {}},
   };
   ui::Fokus(s, shop, kSloj);
   return e;

@@ -21,7 +21,27 @@ namespace {
 using art::ui::Vrsta;
 namespace boja = art::ui::boja;
 constexpr ui::Sloj kSloj = ui::kDijalog;
+constexpr float kSirina = 4.7f;
 constexpr float kIspred = -0.1f;
+
+// The sheet, the popping card and the focus frame of a dialog; returns the card.
+engine::GameObject& Okvir(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
+                          const std::string& ime, float visina, const std::string& naslov) {
+  mt.HudCamera = ctx.hudCamera;
+  ui::Zastor(ctx.scene, ime + "Zastor", &d, kSloj, 0.62f);
+  engine::GameObject& k =
+      ui::Kartica(ctx.scene, ime + "Kartica", &d, {0, 0.2f, 0}, {kSirina, visina}, naslov, kSloj);
+  k.Add<Iskakanje>();
+  ui::Fokus(ctx.scene, mt, kSloj);
+  return k;
+}
+
+// The round close button in the card's header.
+void Zatvaranje(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
+                float visina) {
+  ui::Dugme(ctx.scene, ime, &kartica, {kSirina / 2 - 0.55f, visina / 2 - 0.48f, kIspred},
+            Vrsta::Narandzasta, {0.68f, 0.68f}, "", "close", kSloj);
+}
 
 void Redovi(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
             const std::vector<const char*>& redovi, float gore) {
@@ -37,15 +57,15 @@ void Pauza(SceneContext& ctx, engine::GameObject& roditelj, const TableTema& tab
   auto& mt = d.Add<PauzaEkranMT>();
   mt.pocetnoDugme = "ResumeDugme";
   static_cast<TableTema&>(mt) = table;
-  const float h = 3.9f;
-  engine::GameObject& k = OkvirDijaloga(ctx, d, mt, "Pauza", h, tekst::kPauza);
-  ZatvaranjeDijaloga(ctx, k, "Resume2Dugme", h);
-  ui::Dugme(ctx.scene, "ResumeDugme", &k, {0, 0.12f, kIspred}, Vrsta::Zelena, {3.7f, 1.05f},
+  const float h = 4.7f;
+  engine::GameObject& k = Okvir(ctx, d, mt, "Pauza", h, tekst::kPauza);
+  Zatvaranje(ctx, k, "Resume2Dugme", h);
+  ui::Dugme(ctx.scene, "ResumeDugme", &k, {0, 0.5f, kIspred}, Vrsta::Zelena, {3.7f, 1.05f},
             tekst::kNastaviIgru, "play", kSloj);
-  ui::Dugme(ctx.scene, "HomeDugme", &k, {-0.97f, -1.1f, kIspred}, Vrsta::Plava, {1.8f, 0.9f},
-            tekst::kPocetna, "home", kSloj);
-  ui::Dugme(ctx.scene, "RestartDugme", &k, {0.97f, -1.1f, kIspred}, Vrsta::Plava, {1.8f, 0.9f},
+  ui::Dugme(ctx.scene, "RestartDugme", &k, {0, -0.62f, kIspred}, Vrsta::Plava, {3.7f, 0.9f},
             tekst::kPonovo, "restart", kSloj);
+  ui::Dugme(ctx.scene, "HomeDugme", &k, {0, -1.66f, kIspred}, Vrsta::Plava, {3.7f, 0.9f},
+            tekst::kPocetna, "home", kSloj);
 }
 
 void Quit(SceneContext& ctx, engine::GameObject& roditelj) {
@@ -53,7 +73,7 @@ void Quit(SceneContext& ctx, engine::GameObject& roditelj) {
   auto& mt = d.Add<QuitEkranMT>();
   mt.pocetnoDugme = "NoDugme";
   const float h = 3.4f;
-  engine::GameObject& k = OkvirDijaloga(ctx, d, mt, "Quit", h, tekst::kIzlaz);
+  engine::GameObject& k = Okvir(ctx, d, mt, "Quit", h, tekst::kIzlaz);
   Redovi(ctx, k, "Quit", {tekst::kIzlazPitanje}, 0.3f);
   ui::Dugme(ctx.scene, "YesDugme", &k, {-0.97f, -0.85f, kIspred}, Vrsta::Narandzasta, {1.8f, 0.9f},
             tekst::kDa, "", kSloj);
@@ -69,8 +89,8 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
   auto& mt = d.Add<InfoDijalogMT>();
   mt.pocetnoDugme = "OkDugme";
   const float h = 2.6f + 0.42f * static_cast<float>(redovi.size());
-  engine::GameObject& k = OkvirDijaloga(ctx, d, mt, ime, h, naslov);
-  ZatvaranjeDijaloga(ctx, k, "xDugme", h);
+  engine::GameObject& k = Okvir(ctx, d, mt, ime, h, naslov);
+  Zatvaranje(ctx, k, "xDugme", h);
   Redovi(ctx, k, ime, redovi, h / 2 - 1.35f);
   ui::Dugme(ctx.scene, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f},
             tekst::kU_redu, "", kSloj);
@@ -78,23 +98,14 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
 
 }  // namespace
 
-// The sheet, the popping card and the focus frame of a dialog; returns the card.
 engine::GameObject& OkvirDijaloga(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
                                   const std::string& ime, float visina, const std::string& naslov) {
-  mt.HudCamera = ctx.hudCamera;
-  ui::Zastor(ctx.scene, ime + "Zastor", &d, kSloj, 0.62f);
-  engine::GameObject& k = ui::Kartica(ctx.scene, ime + "Kartica", &d, {0, 0.2f, 0},
-                                      {kSirinaDijaloga, visina}, naslov, kSloj);
-  k.Add<Iskakanje>();
-  ui::Fokus(ctx.scene, mt, kSloj);
-  return k;
+  return Okvir(ctx, d, mt, ime, visina, naslov);
 }
 
-// The round close button in the card's header.
 void ZatvaranjeDijaloga(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
                         float visina) {
-  ui::Dugme(ctx.scene, ime, &kartica, {kSirinaDijaloga / 2 - 0.55f, visina / 2 - 0.48f, kIspred},
-            Vrsta::Narandzasta, {0.68f, 0.68f}, "", "close", kSloj);
+  Zatvaranje(ctx, kartica, ime, visina);
 }
 
 TableTema TableTemaScene(const SceneContext& ctx) {
@@ -124,7 +135,7 @@ engine::GameObject& BuildFinishDialog(SceneContext& ctx) {
   auto& mt = d.Add<FinishDialog>();
   mt.pocetnoDugme = "RestartDugme";
   const float h = 4.6f;
-  engine::GameObject& k = OkvirDijaloga(ctx, d, mt, "Finish", h, tekst::kKrajIgre);
+  engine::GameObject& k = Okvir(ctx, d, mt, "Finish", h, tekst::kKrajIgre);
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -1.05f : 1.05f;
     ui::Tekst(s, i == 0 ? "RezultatNaslovTekst" : "DuzinaNaslovTekst", &k, {x, 0.92f, kIspred},

@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "scene/art/art_ui.h"
 #include "scene/economy/koini_scena.h"
-#include "scene/screens/art_ui.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
 #include "scene/screens/ui_kit.h"
@@ -33,6 +33,9 @@ struct Ostali {
   const char* dugme;
   const char* natpis;
   const char* ikona;
+  // The big symbol over the card.
+  const char* znak;
+  Vrsta boja;
 };
 
 engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, const Ostali& o,
@@ -47,6 +50,13 @@ engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, c
   Pozadina(ctx, e, kSloj.sortiranje);
   ui::Tekst(s, std::string(o.ime) + "NaslovTekst", &e, {0, 3.9f, 0}, o.naslov, 0.56f, boja::kBela,
             kSloj, 10);
+  // A large round badge with the screen's symbol.
+  engine::GameObject& znak =
+      ui::Slika(s, std::string(o.ime) + "Znak", &e, {0, 2.5f, 0},
+                art::ui::Dugme(s.engine().pictures(), o.boja, {1.5f, 1.5f}), kSloj, 8);
+  ui::Slika(s, std::string(o.ime) + "ZnakIkona", &znak, {0, 0.07f, 0},
+            std::string("ui/ikona/") + o.znak, kSloj, 9)
+      .SetLocalScale({1.8f, 1.8f, 1});
   const float h = 1.4f + 0.44f * static_cast<float>(o.redovi.size());
   engine::GameObject& k =
       ui::Slika(s, std::string(o.ime) + "Kartica", &e, {0, 0.6f, 0},
@@ -77,34 +87,52 @@ void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje) {
 
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   engine::Scene& s = ctx.scene;
-  OstaliEkran(ctx, ekrani,
-              {"SettingsEkran",
-               "SETTINGS",
-               {"Sound, vibration, controls", "and language."},
-               "NazadDugme",
-               tekst::kNazad,
-               "back"},
-              [&s] { Salji(s, "UpaliPocetniEkran"); });
-  BuildShop(ctx, ekrani);
-  OstaliEkran(ctx, ekrani,
-              {"ReviveEkran",
-               "CONTINUE?",
-               {"Watch a video to bring", "your snake back."},
-               "NoDugme",
-               tekst::kNe,
-               "close"},
-              [&s] { Salji(s, "UpaliKrajEkran"); });
-  OstaliEkran(ctx, ekrani,
-              {"KrajEkran", "GAME OVER", {"Well played!"}, "HomeDugme", tekst::kPocetna, "home"},
-              [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); });
-  OstaliEkran(ctx, ekrani,
-              {"JezikEkran",
-               "LANGUAGE",
-               {"Pick the language", "of the game."},
-               "NazadDugme",
-               tekst::kNazad,
-               "back"},
-              [&s] { Salji(s, "UpaliSettingsEkran"); });
+  auto pocetni = [&s] { Salji(s, "UpaliPocetniEkran"); };
+  const Ostali ostali[] = {
+      {"SettingsEkran",
+       "SETTINGS",
+       {"Sound, vibration, controls", "and language."},
+       "NazadDugme",
+       tekst::kNazad,
+       "back",
+       "settings",
+       Vrsta::Plava},
+      {"ReviveEkran",
+       "CONTINUE?",
+       {"Watch a video to bring", "your snake back."},
+       "NoDugme",
+       tekst::kNe,
+       "close",
+       "play",
+       Vrsta::Zelena},
+      {"KrajEkran",
+       "GAME OVER",
+       {"Well played!"},
+       "HomeDugme",
+       tekst::kPocetna,
+       "home",
+       "achievements",
+       Vrsta::Narandzasta},
+      {"JezikEkran",
+       "LANGUAGE",
+       {"Pick the language", "of the game."},
+       "NazadDugme",
+       tekst::kNazad,
+       "back",
+       "more",
+       Vrsta::Plava},
+  };
+  const std::function<void()> nazad[] = {
+      pocetni,
+      [&s] { Salji(s, "UpaliKrajEkran"); },
+      [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); },
+      [&s] { Salji(s, "UpaliSettingsEkran"); },
+  };
+  // The shop (screen 2) has content of its own.
+  for (size_t i = 0; i < std::size(ostali); ++i) {
+    if (i == 1) BuildShop(ctx, ekrani);
+    OstaliEkran(ctx, ekrani, ostali[i], nazad[i]);
+  }
 }
 
 void BuildScreens(SceneContext& ctx) {

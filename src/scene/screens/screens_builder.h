@@ -27,8 +27,6 @@ engine::GameObject& BuildFinishDialog(SceneContext& ctx);
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani);
 // The four board engines of the built themes.
 TableTema TableTemaScene(const SceneContext& ctx);
-// Dialogs are cards of this width.
-inline constexpr float kSirinaDijaloga = 4.7f;
 // The sheet, the popping card and the focus frame of dialog `d`; returns the card.
 engine::GameObject& OkvirDijaloga(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
                                   const std::string& ime, float visina, const std::string& naslov);
