@@ -47,7 +47,7 @@ TEST_F(TokTest, TheStartScreenTakesNoClicksUntilItHasBeenOpenFor08Seconds) {
   Sekunde(0.8);
   Klik("Tema2Dugme");
   EXPECT_TRUE(Aktivan("ConfirmDijalog"));
-  Klik("OkDugme");
+  Klik("xDugme");
 
   // After Play the lock is on again for good: Settings does nothing.
   Klik("PlayDugme");
@@ -80,7 +80,7 @@ TEST_F(TokTest, ThemeButtonsShowLockedSelectedAndFreeAndStoreTheChoice) {
   EXPECT_TRUE(Aktivan("ConfirmDijalog"));
   EXPECT_EQ(StanjePocetnogEkrana::trenutnaKupovina, 2);
   EXPECT_EQ(StanjePocetnogEkrana::temaBroj, 0);
-  Klik("OkDugme");
+  Klik("xDugme");
 
   // Bought: selected at once and stored; button 3 reports its achievement each time.
   eng->scene().SendByName("0PocetniEkran", "KupioTemu3");
@@ -144,7 +144,7 @@ TEST_F(TokTest, BackOnEachScreen) {
     eng->scene().SendByName("KontrolaProtokaKrozEkrane", c.handler);
     Kadrovi(1);
     Taster(engine::Key::Back);
-    // The settings screen closes with a half-second animation.
+    // The settings screen and the shop leave after their closing animations.
     Sekunde(0.6);
     EXPECT_TRUE(Aktivan(c.posle));
   }

@@ -299,10 +299,15 @@ TEST_F(SettingsTest, EveryButtonDoesItsOwnThing) {
   Klik("PrivacyDugme");
   ASSERT_EQ(otvoreno.size(), 1u);
   EXPECT_EQ(otvoreno[0].rfind("https://", 0), 0u);
-  // Without the bridge, more games asks nothing.
+  // More games asks the bridge, and nothing when the bridge is gone.
+  ZaboraviPoruke();
+  Klik("MoreGamesDugme");
+  EXPECT_TRUE(Poslato("Komunikacija RazneFunkcije \"MoreGames\""));
+  Nadji("Komunikacija")->SetActive(false);
   ZaboraviPoruke();
   Klik("MoreGamesDugme");
   EXPECT_FALSE(Poslato("Komunikacija RazneFunkcije \"MoreGames\""));
+  Bilo("Komunikacija")->SetActive(true);
   // The shop, after the closing animation.
   Klik("ShopDugme");
   EXPECT_TRUE(Komponenta<engine::Animator>("SettingsEkran")->triggers().count("Zatvori") ||

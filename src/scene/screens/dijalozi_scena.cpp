@@ -6,6 +6,7 @@
 
 #include "common/poruke.h"
 #include "engine/render.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
@@ -199,6 +200,16 @@ void Credits(SceneContext& ctx, engine::GameObject& roditelj) {
 
 }  // namespace
 
+engine::GameObject& OkvirDijaloga(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
+                                  const std::string& ime, float visina, const std::string& naslov) {
+  return Okvir(ctx, d, mt, ime, visina, naslov);
+}
+
+void ZatvaranjeDijaloga(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
+                        float visina) {
+  Zatvaranje(ctx, kartica, ime, visina);
+}
+
 TableTema TableTemaScene(const SceneContext& ctx) {
   TableTema t;
   if (auto* o = ctx.teme[0]) t.kontrolaTetris = o->GetInChildren<KontrolaMatriceTetrisMT>();
@@ -212,9 +223,8 @@ void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi) {
   Rate1(ctx, dijalozi);
   Rate2(ctx, dijalozi);
   Info(ctx, dijalozi, "Daily", "DAILY GIFT", {"Come back every day", "for a new gift."});
-  Info(ctx, dijalozi, "Confirm", "UNLOCK THEME",
-       {"This theme is locked.", "Unlock it with coins."});
-  Info(ctx, dijalozi, "NotEnough", "NOT ENOUGH", {"You need more coins.", "Play to earn them."});
+  BuildConfirmDijalog(ctx, dijalozi);
+  BuildNotEnoughDijalog(ctx, dijalozi);
   Pauza(ctx, dijalozi, TableTemaScene(ctx));
   Quit(ctx, dijalozi);
   Credits(ctx, dijalozi);

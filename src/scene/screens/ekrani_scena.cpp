@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "scene/art/art_ekrani.h"
 #include "scene/art/art_ui.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
 #include "scene/screens/ui_kit.h"
@@ -87,19 +88,10 @@ void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje) {
 
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   engine::Scene& s = ctx.scene;
-  // Screens 1, 3 and 4 have their own content; the shop and the language
-  // screen show their title and a way back until theirs lands.
+  // Screens 1 to 4 have their own content; the language screen shows its
+  // title and a way back until its own lands.
   BuildSettingsEkran(ctx, ekrani);
-  OstaliEkran(ctx, ekrani,
-              {"ShopZaCoinsEkran",
-               "SHOP",
-               {"Earn coins to unlock", "new snakes."},
-               "NazadDugme",
-               tekst::kNazad,
-               "back",
-               "shop",
-               Vrsta::Narandzasta},
-              [&s] { Salji(s, "UpaliPocetniEkran"); });
+  BuildShop(ctx, ekrani);
   BuildReviveEkran(ctx, ekrani);
   BuildKrajEkran(ctx, ekrani);
   OstaliEkran(ctx, ekrani,
@@ -141,6 +133,7 @@ void BuildScreens(SceneContext& ctx) {
   auto& screenshot = sk.Add<ScreenshotKontroler>();
   screenshot.finishDialog = &finish;
 
+  BuildNovcanik(ctx);
   s.Create("Bootrap").Add<Bootrap>();
   s.Create("PracenjeUnosa").Add<PracenjeUnosa>();
 
