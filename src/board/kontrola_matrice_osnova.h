@@ -9,6 +9,7 @@
 #include "board/jedna_brojka_mt.h"
 #include "board/parce_table_mt.h"
 #include "common/board_report.h"
+#include "common/poruke.h"
 #include "common/tipovi_table.h"
 #include "engine/camera.h"
 #include "engine/component.h"
@@ -39,6 +40,9 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
     float dodatakPosleKlika = 0.06f;
     // Ordinary foods placed when the board starts.
     int brojPocetnihHrana = 1;
+    // The sound of eating ordinary food, and whether it is sent before the coin.
+    int zvukHrane = poruke::zvuk::kHranaTema1;
+    bool zvukPreKoina = false;
   };
 
   // Board sizes outside these limits are clamped when the board starts.
@@ -195,8 +199,12 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
   virtual void KorakNaSlobodno(poljeMatrice h0);
   // Counts the special food down after a free-cell step.
   virtual void OdbrojSpecijalku() {}
-  // Score, coins and sound of eating code b (the head already stands on it).
+  // Score, coins and sound of eating code b (the head already stands on it);
+  // ordinary food by default.
   virtual void PojediHranu(int b);
+  // Ordinary food: one coin, `poeni` points and the theme's eating sound.
+  void PojediObicnuHranu(int poeni);
+  void PojediObicnuHranu();
   // After the old head cell joined the tail in an eating step.
   virtual void PosleRastaRepa() {}
   // After an eating step's tail snapshot: counters and new food.

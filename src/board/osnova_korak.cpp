@@ -86,9 +86,18 @@ void KontrolaMatriceOsnova::KorakNaHranu(poljeMatrice h0, int b) {
 }
 
 void KontrolaMatriceOsnova::PojediHranu(int /*b*/) {
+  PojediObicnuHranu();
+}
+
+void KontrolaMatriceOsnova::PojediObicnuHranu() {
+  PojediObicnuHranu(kPoeniHrane);
+}
+
+void KontrolaMatriceOsnova::PojediObicnuHranu(int poeni) {
+  if (pravila_.zvukPreKoina) poruke::PustiZvuk(scene(), pravila_.zvukHrane);
   poruke::DodajPare(scene(), kKoiniHrane);
-  trenutanScore += kPoeniHrane;
-  poruke::PustiZvuk(scene(), poruke::zvuk::kHranaTema1);
+  trenutanScore += poeni;
+  if (!pravila_.zvukPreKoina) poruke::PustiZvuk(scene(), pravila_.zvukHrane);
 }
 
 void KontrolaMatriceOsnova::PosleJela(int b) {

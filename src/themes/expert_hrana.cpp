@@ -19,44 +19,18 @@ void KontrolaMatriceExpert::UpisiHranu(poljeMatrice p) {
   Polje(p) = kod::kHrana;
 }
 
-void KontrolaMatriceExpert::PostaviSpecijalnuHranu() {
-  dubinaRekurzije = 0;
-  trenutnaSpecijalkaX = -1;
-  trenutnaSpecijalkaY = -1;
-  const poljeMatrice p = NadjiPraznoPolje();
-  if (p.x < 0) return;
-  specijalkaAktivna = true;
-  const int k = Slucajan(0, kod::kBrojVrstaSpecijalke);
-  Polje(p) = kod::kSpecijalka + k;
-  trenutnaSpecijalkaX = p.x;
-  trenutnaSpecijalkaY = p.y;
-  brojKorakaSpecijalka = kKorakaSpecijalke;
-  PostaviBrojZaSpecijalku(kKorakaSpecijalke);
-  if (kontrolaSpec) kontrolaSpec->UkljuciDete(k);
+void KontrolaMatriceExpert::UpisiSpecijalku(poljeMatrice p, int vrsta) {
+  Polje(p) = kod::kSpecijalka + vrsta;
+}
+
+void KontrolaMatriceExpert::IsprazniSpecijalku(poljeMatrice p) {
+  IsprazniAkoJeSpecijalka(p.x, p.y);
 }
 
 void KontrolaMatriceExpert::UgasiSpecijalku() {
-  const int x = trenutnaSpecijalkaX;
-  const int y = trenutnaSpecijalkaY;
-  // Only a cell that still holds a special is emptied: after a rewind the
-  // recorded cell may hold the snake or other food.
-  if (specijalkaAktivna && UnutarTable(x, y) && Polje(x, y) >= kod::kSpecijalka &&
-      Polje(x, y) <= kPoslednjaSpecijalka) {
-    Polje(x, y) = kod::kPrazno;
-  }
+  KontrolaSaSpecijalkom::UgasiSpecijalku();
   brojKorakaSpecijalka = -1;
-  PostaviBrojZaSpecijalku(-1);
-  trenutnaSpecijalkaX = -1;
-  trenutnaSpecijalkaY = -1;
   specijalkaAktivna = false;
-  if (kontrolaSpec) kontrolaSpec->IskljuciSve();
-}
-
-void KontrolaMatriceExpert::OdbrojSpecijalku() {
-  if (!specijalkaAktivna) return;
-  --brojKorakaSpecijalka;
-  PostaviBrojZaSpecijalku(brojKorakaSpecijalka);
-  if (brojKorakaSpecijalka <= 0) UgasiSpecijalku();
 }
 
 void KontrolaMatriceExpert::PostaviBrojZaSpecijalku(int n) {

@@ -68,6 +68,5 @@ void KontrolaMatriceExpert::DopuniIzvestaj(BoardReport& r) const {
   r.trenutnaBoja = trenutnaBoja;
   r.bojeRepova = bojeRepova;
   r.scoreText = TekstObjekta(scoreText);
-  r.specijalka = BoardReport::Specijalka{specijalkaAktivna, brojKorakaSpecijalka,
-                                         trenutnaSpecijalkaX, trenutnaSpecijalkaY};
+  KontrolaSaSpecijalkom::DopuniIzvestaj(r);
 }

@@ -18,13 +18,14 @@ KontrolaMatriceOsnova::Pravila PravilaBoja() {
   p.pocetnaBrzina = 0.18f;
   p.cekanjeNaSamrti = 0.03f;
   p.dodatakPosleKlika = 0.0f;
+  p.zvukHrane = poruke::zvuk::kHranaTema3;
   return p;
 }
 
 }  // namespace
 
 KontrolaMatriceExpert::KontrolaMatriceExpert()
-    : KontrolaMatriceOsnova(PravilaBoja()), pravaBrzina(brzinaZmije) {
+    : KontrolaSaSpecijalkom(PravilaBoja()), pravaBrzina(brzinaZmije) {
   On(std::string(kVratiBrzinu), [this] { VratiBrzinu(); });
 }
 
@@ -56,25 +57,6 @@ void KontrolaMatriceExpert::KorakNaSlobodno(poljeMatrice h0) {
   }
   // One tail snapshot per step, whether the tail end moved or stayed.
   sviRepovi.Umetni(tail);
-}
-
-void KontrolaMatriceExpert::PojediHranu(int b) {
-  int zvuk;
-  if (b == kod::kHrana) {
-    poruke::DodajPare(scene(), kKoiniHrane);
-    trenutanScore += kPoeniHrane;
-    zvuk = poruke::zvuk::kHranaTema3;
-  } else {
-    poruke::DodajPare(scene(), kKoiniSpecijalke);
-    trenutanScore += kPoeniSpecijalke;
-    PrimeniEfekat(b);
-    // With the flag clear, switching off leaves the head's cell alone.
-    specijalkaAktivna = false;
-    brojKorakaSpecijalka = 0;
-    UgasiSpecijalku();
-    zvuk = poruke::zvuk::kSpecijalka;
-  }
-  poruke::PustiZvuk(scene(), zvuk);
 }
 
 void KontrolaMatriceExpert::PrimeniEfekat(int kod) {

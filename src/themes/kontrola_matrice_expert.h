@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/kontrola_matrice_osnova.h"
+#include "board/kontrola_sa_specijalkom.h"
 #include "engine/render.h"
 #include "themes/parce_table_expert_mt.h"
 #include "themes/specijalke_treca.h"
@@ -24,18 +24,16 @@
 // `trenutnaDuzina` always equals the cells the snake occupies: the cells the
 // longer effect adds count, the shorter effect subtracts the cells it took,
 // and a revive sets it to the length of the snake it puts back.
-class KontrolaMatriceExpert : public KontrolaMatriceOsnova {
+class KontrolaMatriceExpert : public KontrolaSaSpecijalkom {
  public:
   static constexpr int kBrojBoja = 10;
   static constexpr int kBezBoje = ParceTableExpertMT::kBezBoje;
-  static constexpr int kKorakaSpecijalke = 25;
   // Special codes by kind.
   static constexpr int kBrze = 72;
   static constexpr int kSporije = 73;
   static constexpr int kDuze = 74;
   static constexpr int kNasumicno = 75;
   static constexpr int kKrace = 76;
-  static constexpr int kPoslednjaSpecijalka = kKrace;
   // How long a speed effect lasts, and by how much it changes the wait.
   static constexpr double kTrajanjeBrzine = 4.0;
   static constexpr float kPromenaBrzine = 0.04f;
@@ -46,7 +44,7 @@ class KontrolaMatriceExpert : public KontrolaMatriceOsnova {
   KontrolaMatriceExpert();
 
   // ---- Scene wiring.
-  SpecijalkeTreca* kontrolaSpec = nullptr;
+  // The kind indicator is a SpecijalkeTreca (kontrolaSpec).
   engine::TextRenderer* vremeSpec = nullptr;
   engine::TextRenderer* scoreText = nullptr;
 
@@ -71,8 +69,8 @@ class KontrolaMatriceExpert : public KontrolaMatriceOsnova {
   void PromeniPolje(int x, int y, int vrednost) override;
   void OsveziScore() override;
 
-  // A one-cell special food of a random kind on a random free cell.
-  void PostaviSpecijalnuHranu() override;
+  // Switches the special off as every board does, but leaves -1 on the count
+  // and clears `specijalkaAktivna` too, so a revive leaves no countdown running.
   void UgasiSpecijalku() override;
   // The countdown text: "25" .. "01"; -1 (or any negative) empties it.
   void PostaviBrojZaSpecijalku(int n) override;
@@ -85,8 +83,11 @@ class KontrolaMatriceExpert : public KontrolaMatriceOsnova {
  protected:
   bool JeSlobodno(int b) const override;
   void KorakNaSlobodno(poljeMatrice h0) override;
-  void OdbrojSpecijalku() override;
-  void PojediHranu(int b) override;
+  // A one-cell special of code 72 + kind on a random free cell.
+  void UpisiSpecijalku(poljeMatrice p, int vrsta) override;
+  void IsprazniSpecijalku(poljeMatrice p) override;
+  // The effect of the special's kind.
+  void PosleSpecijalke(int b) override { PrimeniEfekat(b); }
   void PosleRastaRepa() override;
   void UbrzajZmiju() override;
   void UpisiHranu(poljeMatrice p) override;

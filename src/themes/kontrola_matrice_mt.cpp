@@ -1,11 +1,10 @@
 #include "themes/kontrola_matrice_mt.h"
 
 #include "board/pravila_hrane.h"
-#include "common/poruke.h"
 
 using namespace pravila_hrane;
 
-KontrolaMatriceMT::KontrolaMatriceMT() : KontrolaMatriceOsnova(Pravila{}) {}
+KontrolaMatriceMT::KontrolaMatriceMT() : KontrolaSaSpecijalkom(Pravila{}) {}
 
 engine::Vec2 KontrolaMatriceMT::PozicijaPolja(int i, int j) const {
   // Single precision, in this order: the board is centred on the column
@@ -15,35 +14,11 @@ engine::Vec2 KontrolaMatriceMT::PozicijaPolja(int i, int j) const {
   return {x, y};
 }
 
-void KontrolaMatriceMT::PojediHranu(int b) {
-  int zvuk;
-  if (b == kod::kHrana) {
-    poruke::DodajPare(scene(), kKoiniHrane);
-    trenutanScore += kPoeniHrane;
-    zvuk = poruke::zvuk::kHranaTema1;
-  } else {
-    // A half of a special food: the other half lies beside it in the head's
-    // row, to the left of a right half (odd code), to the right of a left half.
-    const int drugaX = b % 2 == 1 ? pozicijaGlaveX - 1 : pozicijaGlaveX + 1;
-    if (UnutarTable(drugaX, pozicijaGlaveY)) Polje(drugaX, pozicijaGlaveY) = kod::kPrazno;
-    specijalkaAktivna = false;
-    brojKorakaSpecijalka = 0;
-    UgasiSpecijalku();
-    trenutanScore += kPoeniSpecijalke;
-    poruke::DodajPare(scene(), kKoiniSpecijalke);
-    zvuk = poruke::zvuk::kSpecijalka;
-  }
-  poruke::PustiZvuk(scene(), zvuk);
-}
-
-void KontrolaMatriceMT::OdbrojSpecijalku() {
-  if (!specijalkaAktivna) return;
-  --brojKorakaSpecijalka;
-  PostaviBrojZaSpecijalku(brojKorakaSpecijalka);
-  if (brojKorakaSpecijalka <= 0) {
-    specijalkaAktivna = false;
-    UgasiSpecijalku();
-  }
+void KontrolaMatriceMT::PosleSpecijalke(int b) {
+  // The other half lies beside the eaten one in the head's row, to the left
+  // of a right half (odd code), to the right of a left half.
+  const int drugaX = b % 2 == 1 ? pozicijaGlaveX - 1 : pozicijaGlaveX + 1;
+  if (UnutarTable(drugaX, pozicijaGlaveY)) Polje(drugaX, pozicijaGlaveY) = kod::kPrazno;
 }
 
 poljeMatrice KontrolaMatriceMT::NadjiDvaPraznaPolja() {
@@ -59,40 +34,14 @@ poljeMatrice KontrolaMatriceMT::NadjiDvaPraznaPolja() {
   }
 }
 
-void KontrolaMatriceMT::PostaviSpecijalnuHranu() {
-  dubinaRekurzije = 0;
-  trenutnaSpecijalkaX = -1;
-  trenutnaSpecijalkaY = -1;
-  const poljeMatrice p = NadjiDvaPraznaPolja();
-  if (p.x < 0) return;
-  specijalkaAktivna = true;
-  const int k = Slucajan(0, kod::kBrojVrstaSpecijalke);
-  Polje(p.x, p.y) = kod::kSpecijalka + 2 * k;
-  Polje(p.x + 1, p.y) = kod::kSpecijalka + 2 * k + 1;
-  trenutnaSpecijalkaX = p.x;
-  trenutnaSpecijalkaY = p.y;
-  brojKorakaSpecijalka = kKorakaSpecijalke;
-  PostaviBrojZaSpecijalku(kKorakaSpecijalke);
-  if (kontrolaSpec) kontrolaSpec->UkljuciDete(k);
+void KontrolaMatriceMT::UpisiSpecijalku(poljeMatrice p, int vrsta) {
+  Polje(p.x, p.y) = kod::kSpecijalka + 2 * vrsta;
+  Polje(p.x + 1, p.y) = kod::kSpecijalka + 2 * vrsta + 1;
 }
 
-void KontrolaMatriceMT::IsprazniSpecijalku(int x, int y) {
-  // Only a cell that still holds special food is emptied: in the eating step
-  // one of the two cells is the head's, and after a rewind the recorded cells
-  // may hold the snake or other food.
-  if (UnutarTable(x, y) && kod::JeSpecijalka(Polje(x, y))) Polje(x, y) = kod::kPrazno;
-}
-
-void KontrolaMatriceMT::UgasiSpecijalku() {
-  if (trenutnaSpecijalkaX >= 0) {
-    IsprazniSpecijalku(trenutnaSpecijalkaX, trenutnaSpecijalkaY);
-    IsprazniSpecijalku(trenutnaSpecijalkaX + 1, trenutnaSpecijalkaY);
-  }
-  brojKorakaSpecijalka = 1;
-  PostaviBrojZaSpecijalku(-1);
-  trenutnaSpecijalkaX = -1;
-  trenutnaSpecijalkaY = -1;
-  if (kontrolaSpec) kontrolaSpec->IskljuciSve();
+void KontrolaMatriceMT::IsprazniSpecijalku(poljeMatrice p) {
+  IsprazniAkoJeSpecijalka(p.x, p.y);
+  IsprazniAkoJeSpecijalka(p.x + 1, p.y);
 }
 
 void KontrolaMatriceMT::PostaviBrojZaSpecijalku(int n) {
@@ -103,9 +52,4 @@ void KontrolaMatriceMT::PostaviBrojZaSpecijalku(int n) {
   }
   if (deseticeBroj) deseticeBroj->UkljuciDeoInt(n / 10);
   if (jediniceBroj) jediniceBroj->UkljuciDeoInt(n % 10);
-}
-
-void KontrolaMatriceMT::DopuniIzvestaj(BoardReport& r) const {
-  r.specijalka = BoardReport::Specijalka{specijalkaAktivna, brojKorakaSpecijalka,
-                                         trenutnaSpecijalkaX, trenutnaSpecijalkaY};
 }

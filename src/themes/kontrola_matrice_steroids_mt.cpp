@@ -13,6 +13,8 @@ KontrolaMatriceOsnova::Pravila PravilaTriHrane() {
   p.brojTeme = tema::kTriHrane;
   p.pocetnaBrzina = 0.15f;
   p.brojPocetnihHrana = 3;
+  p.zvukHrane = poruke::zvuk::kHranaTema2;
+  p.zvukPreKoina = true;
   return p;
 }
 
@@ -29,15 +31,8 @@ void KontrolaMatriceSteroidsMT::OsveziScore() {
 }
 
 void KontrolaMatriceSteroidsMT::PojediHranu(int b) {
-  poruke::PustiZvuk(scene(), poruke::zvuk::kHranaTema2);
-  if (b == kDrugaVrsta) {
-    trenutanScore += 8;
-  } else if (b == kPrvaVrsta) {
-    trenutanScore += 5;
-  } else {
-    trenutanScore += 10;
-  }
-  poruke::DodajPare(scene(), kKoiniHrane);
+  // Every kind is ordinary food with points of its own.
+  PojediObicnuHranu(b == kDrugaVrsta ? 8 : b == kPrvaVrsta ? 5 : 10);
 }
 
 void KontrolaMatriceSteroidsMT::PosleJela(int /*b*/) {

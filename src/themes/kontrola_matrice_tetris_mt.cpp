@@ -11,6 +11,8 @@ KontrolaMatriceOsnova::Pravila PravilaBlokova() {
   KontrolaMatriceOsnova::Pravila p;
   p.brojTeme = tema::kBlokovi;
   p.pocetnaBrzina = 0.22f;
+  p.zvukHrane = poruke::zvuk::kHranaTema0;
+  p.zvukPreKoina = true;
   return p;
 }
 
@@ -20,12 +22,6 @@ KontrolaMatriceTetrisMT::KontrolaMatriceTetrisMT() : KontrolaMatriceOsnova(Pravi
 
 engine::Vec2 KontrolaMatriceTetrisMT::PozicijaPolja(int i, int j) const {
   return {-2.4134f + i * 0.254f, -0.3013f + j * 0.254f};
-}
-
-void KontrolaMatriceTetrisMT::PojediHranu(int /*b*/) {
-  poruke::PustiZvuk(scene(), poruke::zvuk::kHranaTema0);
-  poruke::DodajPare(scene(), kKoiniHrane);
-  trenutanScore += kPoeniHrane;
 }
 
 void KontrolaMatriceTetrisMT::PosleJela(int /*b*/) {

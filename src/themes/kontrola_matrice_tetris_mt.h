@@ -14,8 +14,6 @@ class KontrolaMatriceTetrisMT : public KontrolaMatriceOsnova {
   engine::Vec2 PozicijaPolja(int i, int j) const override;
 
  protected:
-  // Sound 6 first, then one coin and 5 points.
-  void PojediHranu(int b) override;
   // Counts the food and places the next one; never a special food.
   void PosleJela(int b) override;
 };

@@ -22,50 +22,11 @@ constexpr float kBrojacX = 0.1f;
 
 }  // namespace
 
-void DodajSlikePolja(engine::Scene& scene, engine::GameObject& polje, ParceTableMT& prikaz,
-                     const std::string& prefiks, int brojSlotova, int redCrtanja) {
-  prikaz.Deca.clear();
-  for (int i = 0; i < brojSlotova; ++i) {
-    engine::GameObject& d = scene.Create(std::to_string(i), &polje, false);
-    d.SetLayer(polje.layer());
-    d.Add<engine::SpriteRenderer>(prefiks + std::to_string(i), 0, redCrtanja);
-    prikaz.Deca.push_back(&d);
-  }
-}
-
 engine::GameObject& NapraviKlasicnoPolje(engine::Scene& scene, engine::GameObject* roditelj) {
   engine::GameObject& o = scene.Create("Polje", roditelj);
   DodajSlikePolja(scene, o, o.Add<ParceTableMT>(), tema::Slika(tema::kKlasicna, "cell/"),
                   kBrojSlotova, kRedPolja);
   return o;
-}
-
-JednaBrojkaMT& NapraviCifru(engine::Scene& scene, const std::string& ime,
-                            engine::GameObject* roditelj, engine::Vec3 p,
-                            const std::string& prefiks, int prikazano, int redCrtanja) {
-  engine::GameObject& o = scene.Create(ime, roditelj);
-  o.SetLocalPosition(p);
-  auto& cifra = o.Add<JednaBrojkaMT>();
-  for (int d = 0; d < 10; ++d) {
-    cifra.Deca.push_back(&Slika(scene, std::to_string(d), &o, {}, prefiks + std::to_string(d),
-                                redCrtanja, d == prikazano));
-  }
-  return cifra;
-}
-
-void NapraviCifreSkora(engine::Scene& scene, engine::GameObject& roditelj,
-                       KontrolaMatriceOsnova& tabla, engine::Vec3 prva, float razmak,
-                       const std::string& prefiks, int redCrtanja) {
-  static const char* kImena[4] = {"HiljadeScore", "StotineScore", "DeseticeScore", "JediniceScore"};
-  JednaBrojkaMT* score[4];
-  for (int i = 0; i < 4; ++i) {
-    score[i] = &NapraviCifru(scene, kImena[i], &roditelj, {prva.x + i * razmak, prva.y, prva.z},
-                             prefiks, 0, redCrtanja);
-  }
-  tabla.hiljadeScore = score[0];
-  tabla.stotineScore = score[1];
-  tabla.deseticeScore = score[2];
-  tabla.jediniceScore = score[3];
 }
 
 void BuildClassicTheme(SceneContext& ctx) {

@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "board/jedna_brojka_mt.h"
 #include "board/kontrola_matrice_osnova.h"
+#include "board/parce_table_mt.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "scene/scene_context.h"
 
-// Building blocks of the themes' scene content (themes 0, 2 and 3): the theme
-// root with its background, the board size, the board object's wiring and its
-// plate, the countdown display and HUD texts and pictures.
+// Building blocks of every theme's scene content: the theme root with its
+// background, the board size, the board object's wiring and its plate, the
+// cell pictures, the sprite digits and score digits, the countdown display and
+// HUD texts and pictures.
 
 namespace teme {
 
@@ -68,6 +71,23 @@ engine::TextRenderer& Tekst(engine::Scene& s, const std::string& ime, engine::Ga
 engine::GameObject& NapraviOdbrojavanje(SceneContext& ctx, engine::GameObject& koren,
                                         engine::Vec2 centar, const std::string& prefiksCifara,
                                         engine::Color bojaTeksta);
+
+// Gives a cell object its child pictures "<prefiks><slot>" for slots 0..n-1,
+// all hidden, and hands them to the cell view. Every theme's template uses it.
+void DodajSlikePolja(engine::Scene& scene, engine::GameObject& polje, ParceTableMT& prikaz,
+                     const std::string& prefiks, int brojSlotova, int redCrtanja);
+
+// Sprite digit with the ten pictures "<prefiks>0".."<prefiks>9"; `prikazano`
+// is the digit shown at first (-1 for none).
+JednaBrojkaMT& NapraviCifru(engine::Scene& scene, const std::string& ime,
+                            engine::GameObject* roditelj, engine::Vec3 p,
+                            const std::string& prefiks, int prikazano, int redCrtanja);
+
+// The board's four score digits, thousands first from `prva` to the right
+// `razmak` apart, reading 0000 until the first food.
+void NapraviCifreSkora(engine::Scene& scene, engine::GameObject& roditelj,
+                       KontrolaMatriceOsnova& tabla, engine::Vec3 prva, float razmak,
+                       const std::string& prefiks, int redCrtanja);
 
 // Themes.
 void BuildBlocksTheme(SceneContext& ctx);    // theme 0, theme_blocks.cpp

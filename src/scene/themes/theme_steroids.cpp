@@ -6,7 +6,6 @@
 #include "common/teme.h"
 #include "engine/engine.h"
 #include "scene/art/art.h"
-#include "scene/themes/theme_classic.h"
 #include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_steroids_mt.h"
 
