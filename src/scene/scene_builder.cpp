@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "scene/art/art.h"
 #include "scene/controls.h"
+#include "scene/lokalizacija.h"
 #include "scene/themes/themes.h"
 #include "screens/muzika.h"
 #include "screens/pocetni_ekran_mt.h"
@@ -60,6 +61,7 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
   ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
   ctx.hudCamera = MakeCamera(scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));
   BuildSounds(scene);
+  BuildLokalizacija(ctx);
   BuildControls(ctx);
   BuildThemes(ctx);
 
