@@ -229,4 +229,15 @@ TEST(LaunchOptions, BoardSizes) {
   }
 }
 
+TEST(LaunchOptions, ScreenSizes) {
+  std::string why;
+  EXPECT_EQ(ParseScreenSize("540x1110", why), std::make_pair(540, 1110));
+  EXPECT_EQ(ParseScreenSize("240X4096", why), std::make_pair(240, 4096));
+  for (const char* bad : {"", "540", "239x960", "540x4097", "0x0", "540x960x2", "-540x960"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseScreenSize(bad, why));
+    EXPECT_FALSE(why.empty());
+  }
+}
+
 }  // namespace

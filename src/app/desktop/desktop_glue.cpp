@@ -1,8 +1,10 @@
 #include "app/desktop/desktop_glue.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
+#include "app/first_run_language.h"
 #include "app/line_reader.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/browser.h"
@@ -19,6 +21,8 @@ ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
   auto game = MakeGame(options, argv0);
   game->services().SetBrowser(std::make_unique<sdl::DesktopBrowser>());
+  // A player's first run speaks the language of their desktop.
+  SendFirstRunLanguage(*game, LocaleLanguage([](const char* name) { return std::getenv(name); }));
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
   std::unique_ptr<LineReader> lines;
