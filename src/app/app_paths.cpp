@@ -29,6 +29,13 @@ std::string DefaultPrefsPath() {
   return (base / "mazewinder" / "prefs.sqlite").string();
 }
 
+std::string PersistentDataFolder(const std::string& prefsPath) {
+  if (prefsPath.empty() || prefsPath == ":memory:") return {};
+  std::error_code ec;
+  const fs::path full = fs::absolute(fs::path(prefsPath), ec);
+  return ec ? std::string() : full.parent_path().string();
+}
+
 std::string DefaultDataDir(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -3,14 +3,17 @@
 #include <charconv>
 #include <filesystem>
 #include <random>
+#include <system_error>
 
 #include "app/app_paths.h"
 #include "engine/log.h"
+#include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/store/sqlite_prefs.h"
 #include "platform/text/fribidi_shaper.h"
 #include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
+#include "services/screenshot_kontroler.h"
 
 namespace {
 
@@ -50,6 +53,51 @@ std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text, std::s
                    error);
 }
 
+std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error) {
+  uint64_t seed = 0;
+  const bool digits =
+      !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (!digits || ec != std::errc() || end != text.data() + text.size()) {
+    error = "the seed must be a whole number from 0 to 18446744073709551615, not \"" +
+            engine::Printable(text, 40) + "\"";
+    return std::nullopt;
+  }
+  return seed;
+}
+
+bool IsDataFolder(const std::string& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string shown = engine::Printable(dir);
+  if (!fs::is_directory(dir, ec)) {
+    error = shown + (fs::exists(dir, ec) ? " is not a folder" : " does not exist");
+    return false;
+  }
+  if (fs::is_directory(fs::path(dir) / "Lokalizacija", ec) ||
+      fs::is_regular_file(fs::path(dir) / "README.md", ec)) {
+    return true;
+  }
+  error = shown + " holds no game data (no Lokalizacija folder or README.md in it)";
+  return false;
+}
+
+std::string ScriptFileProblem(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    return "the script " + engine::Printable(path) + " is a folder, not a file";
+  }
+  return {};
+}
+
+bool OutputLost(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return false;
+  err << "mazewinder: standard output cannot be written (is the disk full or the reader gone?); "
+         "answers were lost"
+      << std::endl;
+  return true;
+}
+
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path) {
   if (path == kMemoryPrefs) return std::make_unique<engine::MemoryPrefs>();
   return std::make_unique<store::SqlitePrefs>(path);
@@ -66,8 +114,8 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   } else {
     engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
   }
-  auto game = std::make_unique<engine::Engine>(
-      config, MakePrefs(options.prefs ? *options.prefs : app_paths::DefaultPrefsPath()));
+  const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
+  auto game = std::make_unique<engine::Engine>(config, MakePrefs(prefsPath));
   if (options.screen) game->screen() = {options.screen->first, options.screen->second};
   game->bus().SetRecording(true);
   game->services().SetShaper(MakeTextShaper());
@@ -76,7 +124,9 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   scene.theme = options.theme;
   scene.board = options.board;
   game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
-  game->scene().Load();
+  ScreenshotKontroler::folderPodataka = app_paths::PersistentDataFolder(prefsPath);
+  // The scene is built with the first frame, so that a script's settings-store
+  // commands before its first frames come first.
   return game;
 }
 
@@ -94,13 +144,18 @@ int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out,
       s = runner.Step(wantFrame);
       if (!wantFrame) break;
       driver.RunFrames(1);
-      if (engine.quitRequested()) return 0;
+      if (engine.quitRequested()) return OutputLost(out, err) ? 1 : 0;
     }
+    if (OutputLost(out, err)) return 1;
     if (s == ScriptRunner::Status::Failed) {
       err << "mazewinder: script " << runner.error() << std::endl;
       return 2;
     }
     if (s == ScriptRunner::Status::Quit || engine.quitRequested()) return 0;
   }
-  return 0;
+  if (script.bad()) {
+    err << "mazewinder: the script could not be read to its end" << std::endl;
+    return 1;
+  }
+  return OutputLost(out, err) ? 1 : 0;
 }

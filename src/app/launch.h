@@ -37,16 +37,33 @@ constexpr int kMinScreenSide = 240, kMaxScreenSide = 4096;
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error);
 std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text, std::string& error);
 
+// "N" with N written in decimal digits from 0 to 2^64-1; nothing and a reason
+// otherwise (no sign, no spaces, no other base).
+std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error);
+
+// A folder holding the game's data: one with a Lokalizacija/ folder or a
+// README.md in it. The reason in `error` when it is not.
+bool IsDataFolder(const std::string& dir, std::string& error);
+
+// Why `path` cannot serve as a script file (it names a folder), or empty.
+std::string ScriptFileProblem(const std::string& path);
+
+// True, with a line on `err`, when `out` could not take what was written to
+// it (a full disk, a closed pipe): the run must end with status 1.
+bool OutputLost(std::ostream& out, std::ostream& err);
+
 // The --prefs value that keeps settings in memory for this run only.
 inline constexpr const char* kMemoryPrefs = ":memory:";
 
 // The settings store at `path`: a file, or memory only for kMemoryPrefs.
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
 
-// The engine with its services and the scene built, ready for the first frame.
+// The engine with its services and the scene's builder, ready for the first
+// frame (which builds the scene).
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0);
 
 // Runs the script with no window: 0 at its end or on quit, 2 when a line is
-// malformed or a command fails (with the line number on `err`).
+// malformed or a command fails (with the line number on `err`), 1 when the
+// script cannot be read to its end or standard output cannot be written.
 int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out, std::ostream& err,
                 ScriptRunner::ScreenshotFn screenshot);

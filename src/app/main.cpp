@@ -1,11 +1,14 @@
 // The mazewinder executable: command line, backend choice and the frame loop.
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "app/launch.h"
 #include "engine/log.h"
+#include "engine/printable.h"
 
 #ifdef MW_HAVE_SDL
 #include "app/desktop/desktop_glue.h"
@@ -31,8 +34,7 @@ int main(int argc, char** argv) {
   LaunchOptions opt;
   bool version = false;
   std::string board;
-  std::string prefs, data;
-  uint64_t seed = 0;
+  std::string prefs, data, seed;
   int theme = -1;
   cli.add_flag("--version", version, "print the version and exit");
   cli.add_flag("--headless", opt.headless, "no window, no audio device, no real clock");
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
-    cli.exit(e);
+    std::cerr << "mazewinder: " << engine::Printable(e.what()) << "\n"
+              << "Run with --help for more information." << std::endl;
     return 2;
   }
   if (version) {
@@ -58,8 +61,22 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (*prefsOpt) opt.prefs = prefs;
-  if (*dataOpt) opt.data = data;
-  if (*seedOpt) opt.seed = seed;
+  if (*dataOpt) {
+    std::string why;
+    if (!IsDataFolder(data, why)) {
+      std::cerr << "mazewinder: --data: " << why << std::endl;
+      return 2;
+    }
+    opt.data = data;
+  }
+  if (*seedOpt) {
+    std::string why;
+    opt.seed = ParseSeed(seed, why);
+    if (!opt.seed) {
+      std::cerr << "mazewinder: --seed: " << why << std::endl;
+      return 2;
+    }
+  }
   if (*themeOpt) opt.theme = theme;
   if (*boardOpt) {
     std::string why;
@@ -88,9 +105,14 @@ int main(int argc, char** argv) {
   if (opt.script == "-") {
     script = &std::cin;
   } else if (!opt.script.empty()) {
+    if (std::string why = ScriptFileProblem(opt.script); !why.empty()) {
+      std::cerr << "mazewinder: " << why << std::endl;
+      return 1;
+    }
     file.open(opt.script);
     if (!file) {
-      std::cerr << "mazewinder: cannot read script " << opt.script << std::endl;
+      std::cerr << "mazewinder: cannot read script " << engine::Printable(opt.script) << " ("
+                << std::strerror(errno) << ")" << std::endl;
       return 1;
     }
     script = &file;

@@ -7,6 +7,8 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "screens/kontrola_dijaloga_mt.h"
+#include "screens/kontrola_ekrana_mt.h"
+#include "screens/kontrola_protoka_mt.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "services/komunikacija_mt.h"
 #include "settings/settings_ekran_mt.h"
@@ -43,7 +45,30 @@ IzvestajTable* BoardInPlay(engine::Engine& e) {
   return nullptr;
 }
 
-json ObjectJson(engine::GameObject& o) {
+const char* FontName(engine::FontRole r) {
+  switch (r) {
+    case engine::FontRole::Regular:
+      return "Regular";
+    case engine::FontRole::Bold:
+      return "Bold";
+    case engine::FontRole::Thai:
+      return "Thai";
+    case engine::FontRole::Digits:
+      return "Digits";
+  }
+  return "Regular";
+}
+
+// What an answer says when no frame has run: the objects exist, but nothing
+// has started (the boards are built by their first frame).
+constexpr const char* kBeforeFirstFrame =
+    "no frame has run yet: the scene starts with the first frame, where the boards are built";
+
+void NoteBeforeFirstFrame(engine::Engine& e, json& j) {
+  if (e.time().frameCount() == 0) j["note"] = kBeforeFirstFrame;
+}
+
+json ObjectJson(engine::Engine& e, engine::GameObject& o) {
   json j;
   j["name"] = o.name();
   j["active"] = o.activeInHierarchy();
@@ -73,12 +98,43 @@ json ObjectJson(engine::GameObject& o) {
     for (auto& k : a->triggers()) params[k] = "trigger";
     j["animator"] = params;
   }
+  if (auto* col = o.Get<engine::Collider>()) {
+    if (engine::Camera* cam = CameraFor(e, o)) {
+      const engine::Vec3 p = cam->WorldToScreenPoint(col->center());
+      j["screen"] = json::array({Float(p.x), Float(static_cast<float>(e.screen().height) - p.y)});
+    }
+  }
   return j;
+}
+
+json TextsJson(engine::Engine& e, const std::string& prefix) {
+  json texts = json::array();
+  for (auto& o : e.scene().objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    if (o->name().compare(0, prefix.size(), prefix) != 0) continue;
+    auto* t = o->Get<engine::TextRenderer>();
+    if (!t || !t->enabled()) continue;
+    texts.push_back({{"name", o->name()}, {"text", t->text()}, {"font", FontName(t->role())}});
+  }
+  return {{"texts", texts}};
+}
+
+// The first object of that name with a component of type T, active or not.
+template <class T>
+T* Manager(engine::Engine& e, const char* name) {
+  for (auto& o : e.scene().objects()) {
+    if (o->destroyed() || o->name() != name) continue;
+    if (T* t = o->Get<T>()) return t;
+  }
+  return nullptr;
 }
 
 json StateJson(engine::Engine& e) {
   json j;
   j["temaBroj"] = PocetniEkranMT::temaBroj;
+  j["trenutnaKupovina"] = PocetniEkranMT::trenutnaKupovina;
+  j["upaliPocetni"] = KontrolaProtokaKrozEkraneMT::upaliPocetni;
+  j["prvoUlazenjeUIgru"] = KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru;
   j["Chartboost"] = KomunikacijaMT::Chartboost;
   j["trenutanSkor"] = KomunikacijaMT::trenutanSkor;
   j["trenutnaDuzina"] = KomunikacijaMT::trenutnaDuzina;
@@ -100,21 +156,54 @@ json PrefsJson(engine::Engine& e) {
     } else {
       prefs[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
+    if (!e.prefs().Saved(key)) prefs[key]["saved"] = false;
   }
   return {{"prefs", prefs}};
 }
 
-json ScreensJson() {
+json ScreensJson(engine::Engine& e) {
   json j;
-  j["screen"] = -1;
-  j["dialog"] = -1;
+  auto* ekrani = Manager<KontrolaEkranaMT>(e, "Ekrani");
+  auto* dijalozi = Manager<KontrolaDijalogaMT>(e, "Dijalozi");
+  j["screen"] = ekrani ? ekrani->prethodnoUpaljeniEkran : -1;
+  j["dialog"] = dijalozi ? dijalozi->prethodnoUpaljeniDijalog : -1;
   j["DijalogPrikazan"] = KontrolaDijalogaMT::DijalogPrikazan;
-  j["activeScreens"] = json::array();
-  j["activeDialogs"] = json::array();
+  json screens = json::array(), dialogs = json::array();
+  if (ekrani) {
+    for (engine::GameObject* o : ekrani->Ekrani) {
+      if (o && o->activeInHierarchy()) screens.push_back(o->name());
+    }
+  }
+  if (dijalozi) {
+    for (engine::GameObject* o : dijalozi->dijaloziSvi) {
+      if (o && o->activeInHierarchy()) dialogs.push_back(o->name());
+    }
+  }
+  // The finish dialog and the loader stand outside the switchers.
+  for (const char* name : {"FinishDialog"}) {
+    if (engine::GameObject* o = e.scene().Find(name)) dialogs.push_back(o->name());
+  }
+  j["activeScreens"] = screens;
+  j["activeDialogs"] = dialogs;
+  j["loader"] = e.scene().Find("Loader") != nullptr;
+  NoteBeforeFirstFrame(e, j);
   return j;
 }
 
 }  // namespace
+
+bool NeedsScene(const std::string& what) {
+  return what == "board" || what == "object" || what == "objects" || what == "screens" ||
+         what == "texts";
+}
+
+engine::Camera* CameraFor(engine::Engine& e, const engine::GameObject& o) {
+  engine::Camera* found = nullptr;
+  for (engine::Camera* c : engine::Camera::All(e.scene())) {
+    if (c->cullingMask() & (1u << (o.layer() & 31))) found = c;
+  }
+  return found;
+}
 
 json Float(float value) {
   char buf[32];
@@ -180,7 +269,9 @@ std::optional<json> Answer(engine::Engine& e, const std::vector<std::string>& ar
               " is in play";
       return std::nullopt;
     }
-    return BoardJson(board->Izvestaj());
+    json j = BoardJson(board->Izvestaj());
+    NoteBeforeFirstFrame(e, j);
+    return j;
   }
   if (what == "object") {
     if (args.size() != 2) {
@@ -192,7 +283,9 @@ std::optional<json> Answer(engine::Engine& e, const std::vector<std::string>& ar
       error = "print object: no object named \"" + args[1] + "\"";
       return std::nullopt;
     }
-    return ObjectJson(*o);
+    json j = ObjectJson(e, *o);
+    NoteBeforeFirstFrame(e, j);
+    return j;
   }
   if (what == "objects") {
     if (args.size() > 2) {
@@ -205,11 +298,22 @@ std::optional<json> Answer(engine::Engine& e, const std::vector<std::string>& ar
       if (o->destroyed() || !o->activeInHierarchy()) continue;
       if (o->name().compare(0, prefix.size(), prefix) == 0) names.push_back(o->name());
     }
-    return json{{"objects", names}};
+    json j{{"objects", names}};
+    NoteBeforeFirstFrame(e, j);
+    return j;
+  }
+  if (what == "texts") {
+    if (args.size() > 2) {
+      error = "usage: print texts [PREFIX]";
+      return std::nullopt;
+    }
+    json j = TextsJson(e, args.size() == 2 ? args[1] : "");
+    NoteBeforeFirstFrame(e, j);
+    return j;
   }
   if (what == "screens") {
     if (!noArgs("print screens")) return std::nullopt;
-    return ScreensJson();
+    return ScreensJson(e);
   }
   if (what == "state") {
     if (!noArgs("print state")) return std::nullopt;

@@ -6,6 +6,7 @@
 #include "app/script_parser.h"
 #include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool KeyByName(const std::string& name, engine::Key& key) {
   static const std::pair<const char*, engine::Key> kKeys[] = {
       {"Back", engine::Key::Back}, {"Right", engine::Key::Right}, {"Left", engine::Key::Left},
       {"Up", engine::Key::Up},     {"Down", engine::Key::Down},   {"Z", engine::Key::Z},
-      {"X", engine::Key::X}};
+      {"X", engine::Key::X},       {"Enter", engine::Key::Enter}};
   for (auto& [n, k] : kKeys) {
     if (name == n) {
       key = k;
@@ -38,22 +39,14 @@ std::string Join(const Tokens& t, size_t from) {
   return s;
 }
 
-// The camera that hit-tests an object: the topmost active camera whose mask has its layer.
-engine::Camera* CameraFor(engine::Engine& e, const engine::GameObject& o) {
-  engine::Camera* found = nullptr;
-  for (engine::Camera* c : engine::Camera::All(e.scene())) {
-    if (c->cullingMask() & (1u << (o.layer() & 31))) found = c;
-  }
-  return found;
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, ScreenshotFn screenshot)
     : engine_(engine), out_(out), screenshot_(std::move(screenshot)) {}
 
 ScriptRunner::Status ScriptRunner::Fail(int line, const std::string& why) {
-  error_ = "line " + std::to_string(line) + ": " + why;
+  // The reason may quote script text: shown printable and bounded.
+  error_ = "line " + std::to_string(line) + ": " + engine::Printable(why, 300);
   return Status::Failed;
 }
 
@@ -124,7 +117,7 @@ ScriptRunner::Status ScriptRunner::Feed(const std::string& line, int n) {
   } else if (cmd == "key") {
     engine::Key key;
     if (!argc(2, 2) || !KeyByName(t[2].text, key) || t[2].quoted) {
-      return Fail(n, "usage: key down|up|press Back|Right|Left|Up|Down|Z|X");
+      return Fail(n, "usage: key down|up|press Back|Right|Left|Up|Down|Z|X|Enter");
     }
     const std::string& what = t[1].text;
     if (what == "down" || what == "up") {
@@ -191,9 +184,10 @@ ScriptRunner::Status ScriptRunner::Feed(const std::string& line, int n) {
     // Resolved when it runs, so that earlier commands have taken effect.
     auto pos = std::make_shared<engine::Vec2>();
     Action(n, [this, name, pos](std::string& err) {
+      EnsureScene();
       engine::GameObject* o = engine_.scene().Find(name);
       engine::Collider* col = o ? o->Get<engine::Collider>() : nullptr;
-      engine::Camera* cam = o ? CameraFor(engine_, *o) : nullptr;
+      engine::Camera* cam = o ? queries::CameraFor(engine_, *o) : nullptr;
       if (!o || !col || !cam) {
         err = "click: no active object \"" + name + "\" with a collider seen by a camera";
         return Status::Failed;
@@ -222,6 +216,7 @@ ScriptRunner::Status ScriptRunner::Feed(const std::string& line, int n) {
     }
     const std::string obj = t[1].text, handler = t[2].text;
     Action(n, [this, obj, handler, arg](std::string&) {
+      EnsureScene();
       engine_.scene().SendByName(obj, handler, arg);
       return Status::Ok;
     });
@@ -277,6 +272,7 @@ ScriptRunner::Status ScriptRunner::Feed(const std::string& line, int n) {
     if (!argc(1, 1)) return Fail(n, "usage: screenshot PATH");
     const std::string path = t[1].text;
     Action(n, [this, path](std::string& err) {
+      EnsureScene();
       if (!screenshot_) {
         err = "screenshot: this build has no renderer";
         return Status::Failed;
@@ -297,7 +293,12 @@ ScriptRunner::Status ScriptRunner::Feed(const std::string& line, int n) {
   return Status::Ok;
 }
 
+void ScriptRunner::EnsureScene() {
+  if (engine_.scene().loadCount() == 0) engine_.scene().Load();
+}
+
 ScriptRunner::Status ScriptRunner::Print(const std::vector<std::string>& args, std::string& err) {
+  if (queries::NeedsScene(args.front())) EnsureScene();
   std::optional<nlohmann::json> answer = queries::Answer(engine_, args, err);
   if (!answer) return Status::Failed;
   out_ << answer->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -49,6 +49,9 @@ class ScriptRunner {
   // Window pixels (origin top left, y down) to the engine's screen (y up).
   engine::Vec2 ToScreen(double x, double y) const;
   Status Print(const std::vector<std::string>& args, std::string& error);
+  // Builds the scene if no frame has done so yet: the commands that look at
+  // it or act on it need it, the settings store does not.
+  void EnsureScene();
 
   engine::Engine& engine_;
   std::ostream& out_;

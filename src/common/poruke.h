@@ -32,6 +32,34 @@ inline constexpr std::string_view kVibriraj = "Vibriraj";
 inline constexpr std::string_view kVibrirajGameOver = "VibrirajGameOver";
 inline constexpr std::string_view kUhvatiScreenshot = "UhvatiScreenshot";
 
+// Handlers of the screen-flow controller, by what they open.
+inline constexpr std::string_view kUpaliPocetniEkran = "UpaliPocetniEkran";
+inline constexpr std::string_view kUpaliSettingsEkran = "UpaliSettingsEkran";
+inline constexpr std::string_view kUpaliShopEkran = "UpaliShopEkran";
+inline constexpr std::string_view kUpaliReviveEkran = "UpaliReviveEkran";
+inline constexpr std::string_view kUpaliKrajEkran = "UpaliKrajEkran";
+inline constexpr std::string_view kUpaliJezikEkran = "UpaliJezikEkran";
+inline constexpr std::string_view kUpaliRateDijalog = "UpaliRateDijalog";
+inline constexpr std::string_view kUpaliRate2Dijalog = "UpaliRate2Dijalog";
+inline constexpr std::string_view kUpaliDailyDijalog = "UpaliDailyDijalog";
+inline constexpr std::string_view kUpaliConfirmDijalog = "UpaliConfirmDijalog";
+inline constexpr std::string_view kUpaliNotEnoughtDijalog = "UpaliNotEnoughtDijalog";
+inline constexpr std::string_view kUpaliCredits = "UpaliCredits";
+inline constexpr std::string_view kPokreniIgru = "PokreniIgru";
+inline constexpr std::string_view kOzivi = "Ozivi";
+inline constexpr std::string_view kUgasiLoader = "UgasiLoader";
+
+// Handlers of the bridge and the games service that the menus send to.
+inline constexpr std::string_view kLogujDogadjaj = "LogujDogadjaj";
+inline constexpr std::string_view kReklame = "Reklame";
+inline constexpr std::string_view kRazneFunkcije = "RazneFunkcije";
+inline constexpr std::string_view kShareSlikeFB = "ShareSlikeFB";
+inline constexpr std::string_view kShareSlikeTW = "ShareSlikeTW";
+inline constexpr std::string_view kShareSlikeDefault = "ShareSlikeDefault";
+inline constexpr std::string_view kShowAllLeaderboards = "ShowAllLeaderboards";
+inline constexpr std::string_view kPrikaziAchivmente = "PrikaziAchivmente";
+inline constexpr std::string_view kDostigaoSteroids = "DostigaoSteroids";
+
 // Handlers of the board engines themselves.
 inline constexpr std::string_view kVratiZmiju = "VratiZmiju";
 inline constexpr std::string_view kNastaviIzPauze = "NastaviIzPauze";

@@ -9,6 +9,7 @@ void ResetujStanjeIgre() {
   StanjeSettinga::vibration = true;
   StanjeSettinga::notifications = true;
   StanjePocetnogEkrana::temaBroj = 0;
+  StanjePocetnogEkrana::trenutnaKupovina = -1;
   StanjeToka::upaliPocetni = true;
   StanjeToka::prvoUlazenjeUIgru = true;
   StanjeJezika::jezik = "Engleski";

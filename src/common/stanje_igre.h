@@ -34,6 +34,8 @@ struct StanjeSettinga {
 struct StanjePocetnogEkrana {
   // Theme in play: 0 plain blocks, 1 classic, 2 three foods, 3 coloured.
   inline static int temaBroj = 0;
+  // Theme the player is about to buy, set before the purchase dialog opens; -1 for none.
+  inline static int trenutnaKupovina = -1;
 };
 
 // The screen-flow controller.

@@ -13,6 +13,9 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double delta, double realDelta) {
+  // The scene is built for the first frame, after whatever the driver set up
+  // before it (the settings store of a scripted start).
+  if (scene_->loadCount() == 0) scene_->Load();
   time_.BeginFrame(delta, realDelta);
   input_.BeginFrame();
   scene_->RunStarts();

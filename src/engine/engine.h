@@ -51,8 +51,9 @@ class Engine {
   Screen& screen() { return screen_; }
   Scene& scene() { return *scene_; }
 
-  // One frame: time and input advance, Start hooks, Update hooks, due
-  // routines, then destruction and reload at the frame's end.
+  // One frame: the scene is built if it has not been loaded yet, time and
+  // input advance, Start hooks, Update hooks, due routines, then destruction
+  // and reload at the frame's end.
   void Frame(double delta, double realDelta);
   // Frame with the real time equal to the game time.
   void Frame(double delta) { Frame(delta, delta); }

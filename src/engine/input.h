@@ -11,8 +11,9 @@
 
 namespace engine {
 
-enum class Key { Back, Right, Left, Up, Down, Z, X };
-constexpr int kKeyCount = 7;
+// Enter is the confirm key of menus (Enter, Space, a gamepad's A).
+enum class Key { Back, Right, Left, Up, Down, Z, X, Enter };
+constexpr int kKeyCount = 8;
 
 struct Touch {
   int id = 0;

@@ -27,6 +27,9 @@ class Prefs {
   virtual void DeleteAll() = 0;
   // Every key with its value, ordered by key.
   virtual std::map<std::string, Value> All() const = 0;
+  // False while the last write of `key` (a set or a delete) has not reached
+  // the lasting store; the value is then only in memory.
+  virtual bool Saved(std::string_view /*key*/) const { return true; }
 
   // The stored integer, or `fallback` when the key is missing or holds a string.
   int GetInt(std::string_view key, int fallback = 0) const;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/printable.h"
 
 namespace engine {
 
@@ -15,22 +16,6 @@ namespace {
 
 // Tried in order: the name as given, then with each extension added.
 constexpr const char* kExtensions[] = {"", ".xml", ".txt", ".json"};
-
-// The name with control and non-ASCII bytes shown as \xNN, for the log.
-std::string Printable(std::string_view name) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : name) {
-    if (c < 0x20 || c >= 0x7f) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xf];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 bool IsAllowedChar(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||

@@ -1,5 +1,7 @@
 #include "engine/time.h"
 
+#include <cmath>
+
 namespace engine {
 
 std::chrono::system_clock::time_point Time::Now() const {
@@ -17,21 +19,40 @@ void Time::SetWallClock(std::chrono::system_clock::time_point base) {
   wallOffset_ = std::chrono::duration<double>(0);
 }
 
+namespace {
+
+// `ticks` frames of `length` seconds: divided by the frame rate when the
+// length is one over a whole rate (1/60 s), so that 1800 frames are exactly
+// 30 s, else multiplied.
+double Ticks(int64_t ticks, double length) {
+  const double rate = 1.0 / length;
+  const double whole = std::round(rate);
+  if (whole >= 1 && std::fabs(rate - whole) < 1e-9) return static_cast<double>(ticks) / whole;
+  return static_cast<double>(ticks) * length;
+}
+
+}  // namespace
+
+void Time::Clock::Advance(double delta, bool first) {
+  // Runs of one constant length are counted, not summed.
+  if (!first && delta == tickLength) {
+    ++ticks;
+  } else {
+    ticks = 1;
+    base = now;
+    tickLength = delta;
+  }
+  now = delta > 0 ? base + Ticks(ticks, delta) : base;
+}
+
 void Time::BeginFrame(double delta, double realDelta) {
   if (delta < 0) delta = 0;
   if (realDelta < 0) realDelta = 0;
-  // Frames of one constant length are counted exactly, so that 60 frames of
-  // 1/60 s make exactly one second of game time.
-  if (frame_ > 0 && delta == tickLength_) {
-    ++frameTicks_;
-  } else {
-    frameTicks_ = 1;
-    timeBase_ = time_;
-    tickLength_ = delta;
-  }
-  time_ = timeBase_ + static_cast<double>(frameTicks_) * delta;
+  game_.Advance(delta, frame_ == 0);
+  real_.Advance(realDelta, frame_ == 0);
+  time_ = game_.now;
+  realtime_ = real_.now;
   delta_ = static_cast<float>(delta);
-  realtime_ += realDelta;
   ++frame_;
 }
 

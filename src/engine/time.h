@@ -33,13 +33,20 @@ class Time {
   void BeginFrame(double delta, double realDelta);
 
  private:
+  // A clock that counts frames of one constant length exactly.
+  struct Clock {
+    double now = 0;
+    double base = 0;
+    double tickLength = 0;
+    int64_t ticks = 0;
+    void Advance(double delta, bool first);
+  };
   double time_ = 0;
   float delta_ = 0;
   double realtime_ = 0;
   int64_t frame_ = 0;
-  int64_t frameTicks_ = 0;
-  double tickLength_ = 0;
-  double timeBase_ = 0;
+  Clock game_;
+  Clock real_;
   int targetFrameRate_ = 60;
   bool fixedWall_ = false;
   std::chrono::system_clock::time_point wallBase_{};

@@ -9,7 +9,9 @@
 #include "scene/art/art.h"
 #include "scene/controls.h"
 #include "scene/lokalizacija.h"
+#include "scene/screens/screens_builder.h"
 #include "scene/themes/themes.h"
+#include "screens/kontrola_protoka_mt.h"
 #include "screens/muzika.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "screens/zvuci_sve.h"
@@ -30,7 +32,7 @@ engine::Camera* MakeCamera(engine::Scene& scene, const char* name, int layer, in
   return &cam;
 }
 
-void BuildSounds(engine::Scene& scene) {
+engine::GameObject* BuildSounds(engine::Scene& scene) {
   engine::GameObject& root = scene.Create("ZvuciSve");
   auto& zvuci = root.Add<ZvuciSve>();
   for (int i = 0; i < kSoundCount; ++i) {
@@ -44,6 +46,7 @@ void BuildSounds(engine::Scene& scene) {
   m.dete1->Add<engine::MusicSource>(0);
   m.dete2 = &scene.Create("Muzika2", &muzika, false);
   m.dete2->Add<engine::MusicSource>(1);
+  return &muzika;
 }
 
 }  // namespace
@@ -54,26 +57,43 @@ int ThemeToPlay(engine::Scene& scene, const SceneOptions& options) {
   return tema::PostojiTema(theme) ? theme : tema::kBlokovi;
 }
 
-void BuildScene(engine::Scene& scene, const SceneOptions& options) {
-  art::RegisterAll(scene.engine().pictures());
+namespace {
 
+// Cameras, sounds, controls and the four boards; the theme in play starts
+// from the stored one (or the option) on the first load of the process.
+SceneContext BuildPlay(engine::Scene& scene, const SceneOptions& options) {
+  art::RegisterAll(scene.engine().pictures());
+  if (scene.loadCount() == 0) {
+    PocetniEkranMT::temaBroj = ThemeToPlay(scene, options);
+    // Sound on or off is the one global volume: "MuzikaOn" 1 (or absent) is on.
+    engine::Engine& e = scene.engine();
+    e.audio().SetVolume(e.prefs().GetInt("MuzikaOn", 1) == 1 ? 1.0f : 0.0f);
+  }
   SceneContext ctx{scene, options};
   ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
   ctx.hudCamera = MakeCamera(scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));
-  BuildSounds(scene);
-  BuildLokalizacija(ctx);
+  ctx.muzika = BuildSounds(scene);
   BuildControls(ctx);
   BuildThemes(ctx);
+  return ctx;
+}
 
-  // Straight into play of the chosen theme; a theme without a board yet
-  // falls back to the classic one.
-  int theme = ThemeToPlay(scene, options);
-  if (!ctx.teme[theme]) theme = tema::kKlasicna;
-  if (!ctx.teme[theme]) {
-    engine::Log::Error("no theme board was built");
-    return;
+}  // namespace
+
+void BuildScene(engine::Scene& scene, const SceneOptions& options) {
+  // A theme given as an option goes straight into play, as a Restart does.
+  if (scene.loadCount() == 0 && options.theme) {
+    KontrolaProtokaKrozEkraneMT::upaliPocetni = false;
+    KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru = false;
   }
-  PocetniEkranMT::temaBroj = theme;
+  SceneContext ctx = BuildPlay(scene, options);
+  BuildLokalizacija(ctx);
+  BuildScreens(ctx);
+}
+
+void BuildBoardsOnlyScene(engine::Scene& scene, const SceneOptions& options) {
+  SceneContext ctx = BuildPlay(scene, options);
+  const int theme = PocetniEkranMT::temaBroj;
   if (ctx.kontroleSve) ctx.kontroleSve->SetActive(true);
-  ctx.teme[theme]->SetActive(true);
+  if (ctx.teme[theme]) ctx.teme[theme]->SetActive(true);
 }

@@ -35,4 +35,6 @@ struct SceneContext {
   engine::GameObject* kontroleSve = nullptr;
   // Root object of each theme's board, by theme index.
   std::array<engine::GameObject*, 4> teme{};
+  // The menu music object.
+  engine::GameObject* muzika = nullptr;
 };

@@ -55,6 +55,7 @@ class FirstRunLanguage : public ::testing::Test {
     options.data = data ? data : "data";
     options.seed = 1;
     game = MakeGame(options, "mazewinder");
+    game->scene().Load();
   }
   void TearDown() override { ResetujStanjeIgre(); }
   std::unique_ptr<engine::Engine> game;

@@ -1,13 +1,17 @@
 #include "app/script_runner.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/launch.h"
 #include "app/queries.h"
 #include "app/script_parser.h"
+#include "common/stanje_igre.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -188,6 +192,37 @@ TEST_F(ScriptTest, PrefsRoundTripAndQuit) {
                   {"jezik", {{"type", "string"}, {"value", "Srpski \"latinica\""}}}}));
 }
 
+// A write that waits for the settings file shows as not saved until it is.
+TEST(ScriptPrefsTest, PrintPrefsMarksWritesThatDidNotReachTheFile) {
+  std::string dir = (std::filesystem::temp_directory_path() / "mw-app-prefs-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string path = dir + "/prefs.sqlite";
+  engine::Engine engine(engine::EngineConfig{7, "data"}, MakePrefs(path));
+  auto run = [&engine](const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadless(engine, in, out, err, {}), 0) << err.str();
+    return out.str().empty() ? json() : json::parse(out.str())["prefs"];
+  };
+  run("pref set brojKoina int 5\n");
+
+  // Another program takes the write lock and keeps it.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  json held = run("pref set brojKoina int 6\npref set jezik string \"Srpski\"\nprint prefs\n");
+  EXPECT_EQ(held, (json{{"brojKoina", {{"type", "int"}, {"value", 6}, {"saved", false}}},
+                        {"jezik", {{"type", "string"}, {"value", "Srpski"}, {"saved", false}}}}));
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  json freed = run("pref set tipKontrola int 1\nprint prefs\n");
+  EXPECT_EQ(freed, (json{{"brojKoina", {{"type", "int"}, {"value", 6}}},
+                         {"jezik", {{"type", "string"}, {"value", "Srpski"}}},
+                         {"tipKontrola", {{"type", "int"}, {"value", 1}}}}));
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(ScriptTest, ObjectQueriesSeeInactiveObjectsByName) {
   engine::GameObject& parent = engine_.scene().Create("Parent");
   engine_.scene().Create("Child", &parent, false);
@@ -238,6 +273,97 @@ TEST(LaunchOptions, ScreenSizes) {
     EXPECT_FALSE(ParseScreenSize(bad, why));
     EXPECT_FALSE(why.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole game as the command line builds it.
+class GameScriptTest : public ::testing::Test {
+ protected:
+  Outcome Run(const std::string& script, std::optional<int> theme = std::nullopt) {
+    ResetujStanjeIgre();
+    LaunchOptions o;
+    o.headless = true;
+    o.prefs = ":memory:";
+    o.seed = 5;
+    o.theme = theme;
+    auto game = MakeGame(o, nullptr);
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    Outcome r;
+    r.status = RunHeadless(*game, in, out, err, {});
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+};
+
+TEST_F(GameScriptTest, GameAndRealTimeAreExactMultiplesOfTheFrame) {
+  Outcome r = Run("frames 1800\nprint state\nframes 1800\nprint state\nframes 23\nprint state\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0]["time"].get<double>(), 30.0);
+  EXPECT_EQ(a[0]["realtime"].get<double>(), 30.0);
+  EXPECT_EQ(a[1]["time"].get<double>(), 60.0);
+  EXPECT_EQ(a[1]["realtime"].get<double>(), 60.0);
+  EXPECT_EQ(a[2]["time"].get<double>(), 3623.0 / 60.0);
+}
+
+TEST_F(GameScriptTest, QueriesBeforeTheFirstFrameSayTheSceneHasNotStarted) {
+  Outcome r = Run("print board\nprint screens\nframes 1\nprint board\n", 1);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_TRUE(a[0].contains("note"));
+  EXPECT_TRUE(a[0]["cells"].empty());
+  EXPECT_TRUE(a[1].contains("note"));
+  EXPECT_FALSE(a[2].contains("note"));
+  EXPECT_FALSE(a[2]["cells"].empty());
+}
+
+TEST_F(GameScriptTest, SettingsBeforeTheFirstFramesAreThereWhenTheSceneIsBuilt) {
+  // A returning player: the stored theme is the one chosen, and the loader's
+  // continue counts the fourth launch.
+  Outcome r =
+      Run("pref set temaBroj int 2\nprint prefs\npref set Sesija int 3\nframes 1\nprint state\n"
+          "wait 4.05\nclick ContinueDugme\nframes 1\nprint screens\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1]["temaBroj"], 2);
+  EXPECT_EQ(a[2]["dialog"], 0);
+  // Written after the first frame, a key no longer shapes the scene's start.
+  Outcome later = Run("frames 1\npref set temaBroj int 3\nframes 1\nprint state\n");
+  ASSERT_EQ(later.status, 0) << later.err;
+  EXPECT_EQ(later.answers().at(0)["temaBroj"], 0);
+}
+
+TEST_F(GameScriptTest, TextsAndTheScreenPointOfAnObjectLetAClientPressIt) {
+  Outcome r =
+      Run("frames 1\nwait 4.05\nprint texts Continue\nprint object ContinueDugme\n"
+          "print screens\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  ASSERT_EQ(a[0]["texts"].size(), 1u);
+  EXPECT_EQ(a[0]["texts"][0]["name"], "ContinueDugmeTekst");
+  EXPECT_EQ(a[0]["texts"][0]["text"], "TAP TO CONTINUE");
+  EXPECT_EQ(a[0]["texts"][0]["font"], "Bold");
+  ASSERT_TRUE(a[1].contains("screen"));
+  const double x = a[1]["screen"][0], y = a[1]["screen"][1];
+  EXPECT_NEAR(x, 270, 1);
+  EXPECT_GT(y, 480);  // the lower half, in window pixels with y down
+
+  const std::string press = "pointer down " + std::to_string(x) + " " + std::to_string(y) +
+                            "\nframes 1\npointer up " + std::to_string(x) + " " +
+                            std::to_string(y) + "\nframes 1\nprint screens\n";
+  Outcome pressed = Run("frames 1\nwait 4.05\n" + press);
+  ASSERT_EQ(pressed.status, 0) << pressed.err;
+  EXPECT_EQ(pressed.answers().at(0)["screen"], 0);
+  EXPECT_EQ(pressed.answers().at(0)["activeScreens"], json::array({"0PocetniEkran"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -39,6 +40,80 @@ TEST(Cli, ScriptFileProblems) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("none.txt"), std::string::npos);
   std::filesystem::remove_all(dir);
+}
+
+// Every way a run can be given something it cannot use, and the status it
+// ends with: 2 for a bad argument or a failed script line, 1 for a file or
+// an output that fails, 0 for the edges that are fine.
+TEST(Cli, FailuresEndTheRunWithTheirStatusAndAClearLine) {
+  const std::string dir = TempDir();
+  std::filesystem::create_directory(dir + "/folder");
+  std::filesystem::create_directory(dir + "/empty");
+  std::ofstream(dir + "/file") << "not a folder";
+  std::filesystem::create_directories(dir + "/tables/Lokalizacija");
+  struct Case {
+    std::vector<std::string> args;
+    std::string script;
+    int status;
+    std::string says;  // a piece of the line on standard error
+    std::string outTo = "";
+  };
+  const std::vector<Case> cases = {
+      {{"--seed", "-1"}, "quit\n", 2, "--seed"},
+      {{"--seed", "99999999999999999999999"}, "quit\n", 2, "--seed"},
+      {{"--seed", "18446744073709551616"}, "quit\n", 2, "--seed"},
+      {{"--seed", ""}, "quit\n", 2, "--seed"},
+      {{"--seed", "+5"}, "quit\n", 2, "--seed"},
+      {{"--seed", "0x10"}, "quit\n", 2, "--seed"},
+      {{"--seed", "18446744073709551615"}, "quit\n", 0, ""},
+      {{"--seed", "0"}, "quit\n", 0, ""},
+      {{"--script", dir + "/folder"}, "", 1, "folder"},
+      {{"--script", dir + "/file/script.txt"}, "", 1, "cannot read script"},
+      {{"--data", dir + "/none"}, "quit\n", 2, "--data"},
+      {{"--data", dir + "/empty"}, "quit\n", 2, "no game data"},
+      {{"--data", dir + "/file"}, "quit\n", 2, "not a folder"},
+      {{"--data", MW_SOURCE_DATA_DIR}, "quit\n", 0, ""},
+      {{"--data", dir + "/tables"}, "quit\n", 0, ""},
+      {{}, "frames 1\nscreenshot /dev/full\n", 2, "line 2"},
+      {{}, "print state\n", 1, "standard output", "/dev/full"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--prefs", ":memory:"};
+    if (std::find(c.args.begin(), c.args.end(), "--seed") == c.args.end()) {
+      args.insert(args.end(), {"--seed", "5"});
+    }
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const bool ownScript = std::find(c.args.begin(), c.args.end(), "--script") != c.args.end();
+    SCOPED_TRACE(::testing::PrintToString(c.args) + " " + c.script);
+    GameRun r = RunGame(args, c.script, ownScript ? ScriptVia::None : ScriptVia::File, c.outTo);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (!c.says.empty()) {
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  std::filesystem::remove_all(dir);
+}
+
+// Script text in an error line is shown printable and cut short.
+TEST(Cli, ErrorLinesShowScriptTextPrintableAndBounded) {
+  const std::string escape = "\x1b[2J\x1b]0;title\x07";
+  const std::string cases[] = {
+      escape + "boom\n",
+      "click \"" + escape + "\"\n",
+      "click \xff\xfe\xc3\n",
+      std::string(1 << 20, 'x') + "\n",
+  };
+  for (const std::string& script : cases) {
+    SCOPED_TRACE(script.substr(0, 40));
+    GameRun r = RunGame(With({}), script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err.substr(0, 400);
+    EXPECT_LT(r.err.size(), 2000u);
+    for (unsigned char ch : r.err) {
+      EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << "byte " << int(ch) << " in " << r.err;
+    }
+  }
 }
 
 TEST(Cli, VersionAndHelp) {

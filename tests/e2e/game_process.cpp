@@ -39,7 +39,8 @@ std::string TempDir() {
   return made ? std::string(made) : std::string();
 }
 
-GameRun RunGame(const std::vector<std::string>& args, const std::string& script, ScriptVia via) {
+GameRun RunGame(const std::vector<std::string>& args, const std::string& script, ScriptVia via,
+                const std::string& outTo) {
   const bool viaStdin = via == ScriptVia::Stdin;
   const std::string dir = TempDir();
   const std::string scriptPath = dir + "/script.txt";
@@ -61,7 +62,8 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& script,
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, viaStdin ? scriptPath.c_str() : "/dev/null", O_RDONLY,
                                    0);
-  posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 1, outTo.empty() ? outPath.c_str() : outTo.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   GameRun run;
   pid_t pid = 0;

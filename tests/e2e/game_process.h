@@ -17,9 +17,10 @@ struct GameRun {
 // on standard input (--script -), or not at all.
 enum class ScriptVia { File, Stdin, None };
 
-// `args` go after the executable.
+// `args` go after the executable. Standard output goes to `outTo` when given
+// (then `out` stays empty), for example a full device.
 GameRun RunGame(const std::vector<std::string>& args, const std::string& script,
-                ScriptVia via = ScriptVia::File);
+                ScriptVia via = ScriptVia::File, const std::string& outTo = "");
 
 // A fresh temporary folder for one test.
 std::string TempDir();

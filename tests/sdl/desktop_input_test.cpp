@@ -70,10 +70,12 @@ TEST_F(DesktopInputTest, KeysMapToTheEngineKeys) {
     Key key;
   };
   const Case cases[] = {
-      {SDL_SCANCODE_ESCAPE, Key::Back}, {SDL_SCANCODE_AC_BACK, Key::Back},
-      {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_LEFT, Key::Left},
-      {SDL_SCANCODE_UP, Key::Up},       {SDL_SCANCODE_DOWN, Key::Down},
-      {SDL_SCANCODE_Z, Key::Z},         {SDL_SCANCODE_X, Key::X},
+      {SDL_SCANCODE_ESCAPE, Key::Back},  {SDL_SCANCODE_AC_BACK, Key::Back},
+      {SDL_SCANCODE_RIGHT, Key::Right},  {SDL_SCANCODE_LEFT, Key::Left},
+      {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
+      {SDL_SCANCODE_Z, Key::Z},          {SDL_SCANCODE_X, Key::X},
+      {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
+      {SDL_SCANCODE_SPACE, Key::Enter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetScancodeName(c.code));
@@ -97,7 +99,7 @@ TEST_F(DesktopInputTest, KeyRepeatsDoNotPressAgain) {
   EXPECT_TRUE(input.GetKey(Key::Up));
 }
 
-TEST_F(DesktopInputTest, GamepadDpadIsArrowsAndBOrBackIsBack) {
+TEST_F(DesktopInputTest, GamepadDpadIsArrowsBOrBackIsBackAndAOrStartIsEnter) {
   struct Case {
     SDL_GameControllerButton button;
     Key key;
@@ -106,6 +108,7 @@ TEST_F(DesktopInputTest, GamepadDpadIsArrowsAndBOrBackIsBack) {
       {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
       {SDL_CONTROLLER_BUTTON_B, Key::Back},         {SDL_CONTROLLER_BUTTON_BACK, Key::Back},
+      {SDL_CONTROLLER_BUTTON_A, Key::Enter},        {SDL_CONTROLLER_BUTTON_START, Key::Enter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.button));
@@ -116,7 +119,7 @@ TEST_F(DesktopInputTest, GamepadDpadIsArrowsAndBOrBackIsBack) {
     Frame();
     EXPECT_TRUE(input.GetKeyUp(c.key));
   }
-  EXPECT_FALSE(DesktopInput::KeyForButton(SDL_CONTROLLER_BUTTON_A));
+  EXPECT_FALSE(DesktopInput::KeyForButton(SDL_CONTROLLER_BUTTON_X));
 }
 
 TEST_F(DesktopInputTest, AKeyHeldThroughTwoSourcesIsReleasedWithTheLast) {

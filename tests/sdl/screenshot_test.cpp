@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/render.h"
+#include "small_disk.h"
 
 namespace sdl {
 namespace {
@@ -190,6 +195,74 @@ TEST_F(ScreenshotTest, AnUnwritablePathIsReported) {
   error.clear();
   EXPECT_FALSE(SaveScreenshot(e, path, &error));
   EXPECT_FALSE(error.empty());
+}
+
+// Everything in `dir`, by name.
+std::vector<std::string> Listing(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A screenshot that cannot be written completely fails and leaves nothing
+// behind: no truncated picture, no unfinished copy, nothing replaced.
+TEST_F(ScreenshotTest, AFailedWriteLeavesNoFileBehind) {
+  AddCamera("Main", 0, 1u);
+  AddSprite("white", 0, 0, 0, 0);
+  std::string pattern = (std::filesystem::temp_directory_path() / "mw-shots-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
+  std::filesystem::create_directory(dir / "folder");
+  std::ofstream(dir / "folder" / "keep.txt") << "mine";
+
+  struct Case {
+    std::string target;
+    const char* why;
+  };
+  std::vector<Case> cases = {
+      {"/dev/full", "not a plain file"},
+      {(dir / "folder").string(), "not a plain file"},
+      {(dir / "missing" / "shot.png").string(), "No such file"},
+  };
+  // A full disk, where this process may mount a small one and fill it.
+  const std::filesystem::path small = dir / "small";
+  std::filesystem::create_directory(small);
+  const bool mounted = small_disk::Mount(small, "64k");
+  if (mounted) {
+    ASSERT_TRUE(small_disk::Fill(small / "filler"));
+    cases.push_back({(small / "shot.png").string(), "No space"});
+  }
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::string error;
+    EXPECT_FALSE(SaveScreenshot(e, c.target, &error));
+    EXPECT_NE(error.find(c.target), std::string::npos) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  EXPECT_EQ(Listing(dir / "folder"), std::vector<std::string>{"keep.txt"});
+  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"folder", "small"}));
+  if (mounted) {
+    EXPECT_EQ(Listing(small), std::vector<std::string>{"filler"});
+    small_disk::Unmount(small);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(ScreenshotTest, AWrittenScreenshotReplacesTheOldFileWhole) {
+  AddCamera("Main", 0, 1u);
+  std::ofstream(path) << "an older, longer file that the new picture must replace entirely";
+  Shoot();
+  const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+  const std::string name = std::filesystem::path(path).filename().string();
+  for (const std::string& other : Listing(dir)) {
+    EXPECT_EQ(other.find("." + name), std::string::npos)
+        << "an unfinished copy was left: " << other;
+  }
 }
 
 TEST_F(ScreenshotTest, APictureChangedInPlaceIsDrawnAnew) {

@@ -13,48 +13,18 @@
 
 #include "engine/log.h"
 #include "platform/store/sqlite_prefs.h"
+#include "store/store_files_helpers.h"
 
 namespace store {
 namespace {
 
 using engine::Log;
-using engine::LogLevel;
-using engine::LogLine;
+using test::LoggedProblem;
+using test::ReadFile;
+using test::RunSql;
+using test::WriteFile;
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-// Runs SQL on a database file through SQLite directly, outside the store.
-void RunSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  std::string message = error != nullptr ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
-
-// True when a warning or error line mentioning every given piece was logged.
-bool LoggedProblem(const std::vector<std::string>& pieces) {
-  for (const LogLine& line : Log::Buffered()) {
-    if (line.level < LogLevel::Warning) continue;
-    bool all = true;
-    for (const std::string& piece : pieces) all = all && line.text.find(piece) != std::string::npos;
-    if (all) return true;
-  }
-  return false;
-}
 
 // A fresh temporary folder per test; the store lives at dir/prefs.db.
 class PrefsTest : public ::testing::Test {

@@ -61,7 +61,7 @@ class Soak {
     engine::Engine eng(engine::EngineConfig{seme_ + static_cast<uint64_t>(igara_), "data"});
     ++igara_;
     eng.prefs().SetInt("tipKontrola", Od(0, 3));
-    eng.scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });
+    eng.scene().SetBuilder([opcije](engine::Scene& s) { BuildBoardsOnlyScene(s, opcije); });
     eng.scene().Load();
     HeadlessDriver driver(eng);
     driver.RunFrames(1);

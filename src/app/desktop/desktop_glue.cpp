@@ -21,8 +21,6 @@ ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
   auto game = MakeGame(options, argv0);
   game->services().SetBrowser(std::make_unique<sdl::DesktopBrowser>());
-  // A player's first run speaks the language of their desktop.
-  SendFirstRunLanguage(*game, LocaleLanguage([](const char* name) { return std::getenv(name); }));
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
   std::unique_ptr<LineReader> lines;
@@ -37,8 +35,12 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
     engine.audio().SetBackend(sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic()));
   };
   // Before every frame: script operations until one asks for a frame.
-  hooks.beforeFrame = [&]() {
+  auto scriptStep = [&]() {
     if (!lines) return true;
+    if (OutputLost(std::cout, std::cerr)) {
+      status = 1;
+      return false;
+    }
     for (;;) {
       bool wantFrame = false;
       ScriptRunner::Status s = runner.Step(wantFrame);
@@ -60,6 +62,19 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
         return false;
       }
     }
+  };
+  // Before the first frame the scene is built, after the script's settings,
+  // and a player's first run gets the language of their desktop.
+  bool first = true;
+  hooks.beforeFrame = [&]() {
+    const bool go = scriptStep();
+    if (go && first) {
+      first = false;
+      if (engine.scene().loadCount() == 0) engine.scene().Load();
+      SendFirstRunLanguage(engine,
+                           LocaleLanguage([](const char* name) { return std::getenv(name); }));
+    }
+    return go;
   };
   const int run = sdl::RunDesktop(*game, hooks);
   return status != 0 ? status : run;

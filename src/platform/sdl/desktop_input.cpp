@@ -25,6 +25,10 @@ std::optional<engine::Key> DesktopInput::KeyFor(SDL_Scancode scancode) {
       return engine::Key::Z;
     case SDL_SCANCODE_X:
       return engine::Key::X;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE:
+      return engine::Key::Enter;
     default:
       return std::nullopt;
   }
@@ -43,6 +47,9 @@ std::optional<engine::Key> DesktopInput::KeyForButton(int button) {
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
       return engine::Key::Back;
+    case SDL_CONTROLLER_BUTTON_A:
+    case SDL_CONTROLLER_BUTTON_START:
+      return engine::Key::Enter;
     default:
       return std::nullopt;
   }

@@ -19,8 +19,9 @@
 //   from 1. Mouse events that SDL makes up from touches are ignored, so a
 //   touch never counts twice.
 // - Keys: Escape and the phone's back key (AC Back) are Back; the arrow keys;
-//   Z and X by their position on the keyboard. Key repeats are ignored.
-// - Gamepads: the d-pad is the arrows, B and Back are Back.
+//   Z and X by their position on the keyboard; Enter, keypad Enter and Space
+//   are Enter. Key repeats are ignored.
+// - Gamepads: the d-pad is the arrows, B and Back are Back, A and Start are Enter.
 // A key held through several sources (Escape and a gamepad's B) is released
 // when the last of them is.
 

@@ -1,8 +1,16 @@
 #include "platform/sdl/screenshot.h"
 
 #include <SDL2/SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/sdl/renderer.h"
@@ -51,6 +59,75 @@ Offscreen* OffscreenOf(int w, int h, std::string* error) {
   return cached.get();
 }
 
+// An SDL stream that appends whatever is written to a byte buffer.
+SDL_RWops* BufferStream(std::vector<uint8_t>* bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = bytes;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(
+        static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    const auto size =
+        static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    // Only appending is supported: the position is always the end.
+    return (whence == RW_SEEK_CUR && offset == 0) || (whence == RW_SEEK_END && offset == 0) ||
+                   (whence == RW_SEEK_SET && offset == size)
+               ? size
+               : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* out = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+    const auto* from = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), from, from + size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+// Writes `bytes` to `path` completely or not at all: into a new file beside
+// it, flushed to the disk, then renamed over the path. Something at the path
+// that is not a plain file (a folder, a device, a pipe) is never replaced.
+bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "cannot write " + path + ": " + why;
+    return false;
+  };
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail("it is not a plain file");
+  const std::filesystem::path target(path);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return fail(std::strerror(errno));
+  size_t done = 0;
+  int problem = 0;
+  while (done < bytes.size() && problem == 0) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      problem = errno;
+    }
+  }
+  if (problem == 0 && fchmod(fd, 0644) != 0) problem = errno;
+  if (problem == 0 && fsync(fd) != 0) problem = errno;
+  if (close(fd) != 0 && problem == 0) problem = errno;
+  if (problem == 0 && std::rename(temp.c_str(), path.c_str()) != 0) problem = errno;
+  if (problem != 0) {
+    unlink(temp.c_str());  // only the unfinished copy of our own
+    return fail(std::strerror(problem));
+  }
+  return true;
+}
+
 }  // namespace
 
 SurfacePtr RenderOffscreen(const engine::DrawList& list, int width, int height,
@@ -75,11 +152,13 @@ bool SaveScreenshot(engine::Engine& engine, const std::string& pngPath, std::str
   const engine::DrawList list = engine::BuildDrawList(engine);
   SurfacePtr shot = RenderOffscreen(list, engine.screen().width, engine.screen().height, error);
   if (!shot) return false;
-  if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
-    if (error) *error = "cannot write " + pngPath + ": " + IMG_GetError();
+  std::vector<uint8_t> png;
+  SDL_RWops* stream = BufferStream(&png);
+  if (stream == nullptr || IMG_SavePNG_RW(shot.get(), stream, 1) != 0 || png.empty()) {
+    if (error) *error = "cannot encode " + pngPath + ": " + IMG_GetError();
     return false;
   }
-  return true;
+  return WriteWhole(pngPath, png, error);
 }
 
 }  // namespace sdl

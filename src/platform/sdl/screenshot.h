@@ -22,8 +22,9 @@ SurfacePtr RenderOffscreen(const engine::DrawList& list, int width, int height,
                            std::string* error = nullptr);
 
 // Renders what the engine's cameras see now, at the engine's screen size, and
-// writes it as a PNG. False, with the reason in `error` (when not null), if
-// the picture cannot be made or the file cannot be written.
+// writes it as a PNG, completely or not at all (never a truncated file, and
+// never over something that is not a plain file). False, with the reason in
+// `error` (when not null), if the picture cannot be made or written.
 bool SaveScreenshot(engine::Engine& engine, const std::string& pngPath, std::string* error);
 
 }  // namespace sdl

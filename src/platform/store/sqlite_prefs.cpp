@@ -1,87 +1,32 @@
 #include "platform/store/sqlite_prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <climits>
+#include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <set>
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/printable.h"
+#include "platform/store/prefs_table.h"
 #include "platform/store/sqlite_statement.h"
 #include "platform/store/store_files.h"
-
-// Storage layout: one row per key in table prefs. `type` says which value
-// column is meaningful ('int' -> ivalue, 'string' -> svalue); the other one is
-// NULL. Every write is one autocommit statement, so a kill at any moment
-// leaves either the old or the new row, never a torn one (WAL journal).
+#include "platform/store/store_trouble.h"
 
 namespace store {
 
 using engine::Log;
+using engine::Printable;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kMemoryPath = ":memory:";
-constexpr const char* kTypeInt = "int";
-constexpr const char* kTypeString = "string";
 // How long a write waits for a lock held by another connection before it
 // fails; short, because the game thread is the one waiting.
 constexpr int kBusyTimeoutMs = 250;
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, ivalue INTEGER, svalue TEXT)";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, type, ivalue, svalue) VALUES(?1, ?2, ?3, ?4) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ivalue = excluded.ivalue, "
-    "svalue = excluded.svalue";
-constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
-constexpr const char* kDeleteAll = "DELETE FROM prefs";
-constexpr const char* kSelectAll = "SELECT key, type, ivalue, svalue FROM prefs";
-
-// True for errors that mean the file itself is unusable as a store, as
-// opposed to a passing condition (another program holding a lock, no memory)
-// that is no reason to move the user's file away.
-bool IsDamage(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_FORMAT:
-    case SQLITE_SCHEMA:
-    case SQLITE_MISMATCH:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// What is wrong with the layout of an opened, readable database; empty when
-// it holds our table (other tables are tolerated) or no table at all.
-std::string SchemaProblem(sqlite3* db) {
-  Statement tables(db, "SELECT name FROM sqlite_schema WHERE type = 'table'");
-  if (!tables.ok()) return "its schema cannot be read: " + tables.error();
-  std::set<std::string> names;
-  while (tables.Step() == SQLITE_ROW) names.insert(tables.ColumnText(0));
-  if (names.empty()) return {};
-  if (names.count("prefs") == 0) return "it is a database of another kind (no prefs table)";
-
-  Statement info(db, "PRAGMA table_info(prefs)");
-  if (!info.ok()) return "its prefs table cannot be read: " + info.error();
-  std::set<std::string> columns;
-  bool keyIsPrimary = false;
-  while (info.Step() == SQLITE_ROW) {
-    std::string name = info.ColumnText(1);
-    if (name == "key" && sqlite3_column_int(info.get(), 5) == 1) keyIsPrimary = true;
-    columns.insert(std::move(name));
-  }
-  const std::set<std::string> expected = {"key", "type", "ivalue", "svalue"};
-  if (columns != expected || !keyIsPrimary) return "its prefs table has another layout";
-  return {};
-}
 
 // SQLite may read a name starting with "file:" as a URI; a "./" in front
 // keeps it a plain relative file name.
@@ -89,41 +34,130 @@ std::string SqliteFileName(const std::string& path) {
   return path.rfind("file:", 0) == 0 ? "./" + path : path;
 }
 
+// The file as a URI that SQLite reads without locks and without side files:
+// the way to read a store whose folder takes no new files.
+std::string ImmutableUri(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::error_code ec;
+  const std::string absolute = fs::absolute(path, ec).string();
+  std::string uri = "file:";
+  for (unsigned char c : ec ? path : absolute) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+uintmax_t FileBytes(const std::string& path) {
+  std::error_code ec;
+  const uintmax_t bytes = fs::file_size(path, ec);
+  return ec ? 0 : bytes;
+}
+
+// The system's reason why the file or its folder cannot be written, or 0
+// when the system sees no reason (then the missing write is SQLite's finding).
+int WriteErrno(const std::string& path) {
+  if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
+  fs::path parent = fs::path(path).parent_path();
+  if (parent.empty()) parent = ".";
+  if (access(parent.c_str(), W_OK) != 0) return errno;
+  return 0;
+}
+
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(std::string path) : path_(std::move(path)) {
-  if (!Open()) {
-    if (db_ != nullptr) sqlite3_close_v2(db_);
-    db_ = nullptr;
-  }
-  Load();
+SqlitePrefs::SqlitePrefs(std::string path, std::string vfs)
+    : path_(std::move(path)), vfs_(std::move(vfs)) {
+  Start();
 }
 
 SqlitePrefs::~SqlitePrefs() {
-  if (db_ != nullptr) sqlite3_close_v2(db_);
+  // The last chance for writes that are still waiting.
+  if (mode_ == Mode::ReadOnly) {
+    Reconnect();
+  } else if (mode_ == Mode::Writable && (!pending_.empty() || pendingClear_)) {
+    Flush();
+  }
+  if ((mode_ == Mode::Writable || mode_ == Mode::ReadOnly) &&
+      (!pending_.empty() || pendingClear_)) {
+    Log::Error("settings store " + path_ +
+               ": the changes of this run that were waiting for it could not be saved");
+  }
+  Close();
 }
 
-// Opens the file store, moving a damaged file aside once and starting fresh.
-// False means no file backs this store: values live in the cache only.
-bool SqlitePrefs::Open() {
-  if (path_ == kMemoryPath) return false;
+// Opens the file store: for writing when it can, else read-only, else not at
+// all; damage is set aside, trouble leaves the file where it is.
+void SqlitePrefs::Start() {
+  if (path_ == kMemoryPath) {
+    mode_ = Mode::Off;
+    return;
+  }
+  mode_ = Mode::Detached;
+  if (!Usable() || !SetAsideOrphans()) return;
+  // Something that plainly is no database is moved before SQLite opens it,
+  // so that SQLite never touches the side files of something not its own.
+  if (IsForeignFile(path_)) {
+    SetAside("it is not a SQLite database");
+    if (!FreshPathClear()) return;
+  }
+  const uintmax_t journal = Exists(path_) ? FileBytes(path_ + "-wal") : 0;
+  switch (OpenWritable(true)) {
+    case Outcome::Open:
+      if (journal > 0 && !setAside_) {
+        Log::Warning("settings store " + path_ + ": applied the journal of a run that did not " +
+                     "close (" + std::to_string(journal) + " bytes)");
+      }
+      mode_ = Mode::Writable;
+      Load();
+      return;
+    case Outcome::GaveUp:
+      return;
+    case Outcome::Trouble:
+      break;
+  }
+
+  const TroubleText trouble = DescribeTrouble(troubleRc_, troubleErrno_, path_);
+  if (!Exists(path_)) {
+    mode_ = Mode::ReadOnly;
+    Log::Error("settings store " + path_ + " cannot be created: " + trouble.cause +
+               "; changes are kept and saved once it can be; " + trouble.advice);
+  } else if (OpenReadOnly()) {
+    Load();
+    Close();
+    mode_ = Mode::ReadOnly;
+    Log::Error("settings store " + path_ + " cannot be written: " + trouble.cause +
+               "; its settings are in use and changes are kept and saved once it can be; " +
+               trouble.advice);
+  } else {
+    Log::Error("settings store " + path_ + " cannot be read: " + trouble.cause +
+               "; this run starts with default settings and keeps changes in memory only, " +
+               "leaving the store as it is; " + trouble.advice + ", then start the game again");
+  }
+}
+
+// False, logged, when the path can never hold a store: no name, something
+// other than a file there, or a folder that cannot be made.
+bool SqlitePrefs::Usable() {
   if (path_.empty()) {
     Log::Warning("settings store has no file name; settings are kept in memory only");
     return false;
   }
-  {
-    // A folder, device or pipe at the path is somebody else's: it is never
-    // moved, and the settings stay in memory.
-    std::error_code ec;
-    const fs::file_status st = fs::status(path_, ec);
-    if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
-      Log::Error("settings store " + path_ + " is not a file; settings are kept in memory only");
-      return false;
-    }
+  // A folder, device or pipe at the path is somebody else's: it is never
+  // moved, and the settings stay in memory.
+  std::error_code ec;
+  const fs::file_status st = fs::status(path_, ec);
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
+    Log::Error("settings store " + path_ + " is not a file; settings are kept in memory only");
+    return false;
   }
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) {
-    std::error_code ec;
     fs::create_directories(parent, ec);
     if (ec) {
       Log::Error("settings store folder " + parent.string() + " cannot be created (" +
@@ -131,53 +165,89 @@ bool SqlitePrefs::Open() {
       return false;
     }
   }
+  return true;
+}
 
-  // After a set-aside, the fresh store may be opened only when the file and
-  // every side file are gone from the original path.
-  auto movedAside = [this](bool hadSetAside) {
-    if (setAside_.has_value() == hadSetAside) return false;
-    for (const char* suffix : kSideSuffixes) {
-      if (Exists(path_ + suffix)) {
-        Log::Error("settings store side file " + path_ + suffix +
-                   " is still in place; settings are kept in memory only");
-        return false;
-      }
-    }
-    return !Exists(path_);
-  };
-
-  // Something that plainly is no database is moved before SQLite opens it.
-  if (IsForeignFile(path_)) {
-    SetAside("it is not a SQLite database");
-    if (!movedAside(false)) return false;
+// A write-ahead journal (or its index) with no store beside it, or beside an
+// empty file, would be taken over and emptied by a new store: it is renamed
+// aside first, with every side file and the empty file. A rollback journal
+// beside an empty file is only the trace of a store killed while it was being
+// made, and SQLite rolls it back to the empty store it was. False when the
+// files are still in the way.
+bool SqlitePrefs::SetAsideOrphans() {
+  if ((Exists(path_) && FileBytes(path_) > 0) ||
+      (!Exists(path_ + "-wal") && !Exists(path_ + "-shm"))) {
+    return true;
   }
-  for (int attempt = 0;; ++attempt) {
-    const bool hadSetAside = setAside_.has_value();
-    int rc = sqlite3_open_v2(SqliteFileName(path_).c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-      sqlite3_close_v2(db_);
-      db_ = nullptr;
-      if (attempt > 0 || !Exists(path_) || !IsDamage(rc)) {
-        Log::Error("settings store " + path_ + " cannot be opened (" + why +
-                   "); settings are kept in memory only");
-        return false;
-      }
-      SetAside("it cannot be opened: " + why);
-    } else {
-      // While the file is examined, closing must not fold its journal into
-      // it: a file that is set aside keeps the bytes it had.
-      sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-      sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-      if (Check()) break;
-      if (attempt > 0) {
-        Log::Error("settings store " + path_ + " is unusable even when new; " +
-                   "settings are kept in memory only");
-        return false;
-      }
+  std::string found;
+  for (const char* suffix : kSideSuffixes) {
+    if (Exists(path_ + suffix)) found += (found.empty() ? "" : ", ") + std::string(suffix);
+  }
+  std::string error;
+  orphans_ = MoveAside(path_, "orphaned", error);
+  if (!orphans_) {
+    Log::Error("settings store " + path_ + " is missing or empty but its side files (" + found +
+               ") are there and could not be set aside (" + error +
+               "); settings are kept in memory only");
+    return false;
+  }
+  Log::Warning("settings store " + path_ + " is missing or empty but its side files (" + found +
+               ") were there; moved them to " + *orphans_ + " with the same endings");
+  return FreshPathClear();
+}
+
+// After a set-aside, a fresh store may be opened only when the file and every
+// side file are gone from the original path (a failed move is logged already).
+bool SqlitePrefs::FreshPathClear() {
+  for (const char* suffix : kSideSuffixes) {
+    if (Exists(path_ + suffix)) {
+      Log::Error("settings store side file " + path_ + suffix +
+                 " is still in place; settings are kept in memory only");
+      return false;
     }
-    if (!movedAside(hadSetAside)) return false;
+  }
+  return !Exists(path_);
+}
+
+// Opens the file for writing with its table in place. A damaged file is set
+// aside once when `allowSetAside`; trouble is kept in troubleRc_/troubleErrno_.
+SqlitePrefs::Outcome SqlitePrefs::OpenWritable(bool allowSetAside) {
+  for (int attempt = 0;; ++attempt) {
+    // A new or empty file holds nothing a power cut could take: it is made
+    // without waiting for the disk, which a killed start would otherwise
+    // leave to be rolled back, slowly, again and again.
+    const bool fresh = FileBytes(path_) == 0;
+    int rc = Connect(SqliteFileName(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc == SQLITE_OK && fresh) Exec(db_, "PRAGMA synchronous=OFF");
+    if (rc != SQLITE_OK) {
+      if (attempt > 0 || !allowSetAside || !Exists(path_) || !IsDamage(rc)) return Outcome::Trouble;
+      SetAside("it cannot be opened: " + std::string(sqlite3_errstr(rc)));
+    } else {
+      std::string problem;
+      switch (Check(&problem)) {
+        case Verdict::Sound:
+          break;
+        case Verdict::Trouble:
+          Close();
+          return Outcome::Trouble;
+        case Verdict::Damaged:
+          if (!allowSetAside) {
+            Close();
+            troubleRc_ = SQLITE_CORRUPT;
+            return Outcome::Trouble;
+          }
+          if (attempt > 0) {
+            Close();
+            Log::Error("settings store " + path_ + " is unusable even when new; " +
+                       "settings are kept in memory only");
+            return Outcome::GaveUp;
+          }
+          SetAside(problem);
+          break;
+      }
+      if (db_ != nullptr) break;
+    }
+    if (!FreshPathClear()) return Outcome::GaveUp;
   }
 
   std::string mode;
@@ -187,50 +257,71 @@ bool SqlitePrefs::Open() {
                  (rc != SQLITE_OK ? std::string(sqlite3_errmsg(db_)) : mode) + ")");
   }
   Exec(db_, "PRAGMA synchronous=NORMAL");
-  rc = Exec(db_, kCreateTable);
+  rc = CreateTable(db_);
+  if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) rc = SQLITE_READONLY;
   if (rc != SQLITE_OK) {
-    Log::Error("settings store " + path_ + " cannot create its table (" + sqlite3_errmsg(db_) +
-               "); settings are kept in memory only");
-    return false;
-  }
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    Log::Error("settings store " + path_ + " is read-only; changes will not be saved");
+    NoteTrouble(rc);
+    Close();
+    return Outcome::Trouble;
   }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return true;
+  return Outcome::Open;
 }
 
-// True when the opened file is a sound store (or a new, empty database).
-// A damaged file is set aside; a file that is only busy is left alone.
-bool SqlitePrefs::Check() {
+// Opens a sound file for reading only: through SQLite's locks first, then,
+// when no journal waits beside it, without locks or side files.
+bool SqlitePrefs::OpenReadOnly() {
+  const bool journalWaits = FileBytes(path_ + "-wal") > 0;
+  const int savedRc = troubleRc_, savedErrno = troubleErrno_;
+  bool read = false;
+  for (int way = 0; way < 2 && !read; ++way) {
+    if (way == 1 && journalWaits) break;
+    const int rc = way == 0 ? Connect(SqliteFileName(path_), SQLITE_OPEN_READONLY)
+                            : Connect(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (rc != SQLITE_OK) continue;
+    std::string problem;
+    read = Check(&problem) == Verdict::Sound;
+    if (!read) Close();
+  }
+  troubleRc_ = savedRc;
+  troubleErrno_ = savedErrno;
+  return read;
+}
+
+// Opens db_ on `name`; on failure db_ stays null and the trouble is noted.
+int SqlitePrefs::Connect(const std::string& name, int flags) {
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags, vfs_.empty() ? nullptr : vfs_.c_str());
+  if (rc != SQLITE_OK) {
+    NoteTrouble(rc);
+    Close();
+    return rc;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // While the file is examined, closing must not fold its journal into it: a
+  // file that is set aside keeps the bytes it had.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  return SQLITE_OK;
+}
+
+// Whether the opened file is a sound store (or a new, empty database).
+SqlitePrefs::Verdict SqlitePrefs::Check(std::string* problem) {
   std::string result;
   int rc = QueryText(db_, "PRAGMA quick_check", &result);
-  std::string problem;
   if (rc != SQLITE_OK) {
-    std::string why = sqlite3_errmsg(db_);
-    if (!IsDamage(rc)) {
-      Log::Error("settings store " + path_ + " cannot be read (" + why +
-                 "); settings are kept in memory only");
-      return false;
-    }
-    problem = "it is not a readable database: " + why;
-  } else if (result != "ok") {
-    problem = "its integrity check failed: " + result;
-  } else {
-    problem = SchemaProblem(db_);
+    NoteTrouble(rc);
+    if (!IsDamage(rc)) return Verdict::Trouble;
+    *problem = "it is not a readable database: " + std::string(sqlite3_errmsg(db_));
+    return Verdict::Damaged;
   }
-  if (problem.empty()) return true;
-  SetAside(problem);
-  return false;
+  *problem = result != "ok" ? "its integrity check failed: " + result : SchemaProblem(db_);
+  return problem->empty() ? Verdict::Sound : Verdict::Damaged;
 }
 
 // Closes the database and renames the store file, with its side files under
-// the same new name, to "<path>.damaged-<time>" (a number is added when that
-// exists). Nothing is ever deleted. Sets setAside_ when the store was moved.
+// the same new name, to "<path>.damaged-<time>". Nothing is ever deleted.
 void SqlitePrefs::SetAside(const std::string& why) {
-  if (db_ != nullptr) sqlite3_close_v2(db_);
-  db_ = nullptr;
-
+  Close();
   std::string error;
   std::optional<std::string> target = MoveAside(path_, "damaged", error);
   if (!target) {
@@ -243,83 +334,120 @@ void SqlitePrefs::SetAside(const std::string& why) {
              " and started with default settings");
 }
 
-// Fills the cache from the table. Rows that do not make sense (unknown type,
-// an integer out of range) are skipped and logged; the rest still load.
+void SqlitePrefs::Close() {
+  if (db_ != nullptr) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void SqlitePrefs::NoteTrouble(int rc) {
+  troubleRc_ = rc;
+  troubleErrno_ = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+  if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) {
+    if (int why = WriteErrno(path_); why != 0) troubleErrno_ = why;
+  }
+}
+
+// Fills the cache from the table, then lays the writes still waiting over it.
 void SqlitePrefs::Load() {
   cache_.DeleteAll();
-  if (db_ == nullptr) return;
-  Statement stmt(db_, kSelectAll);
-  if (!stmt.ok()) {
-    Log::Error("settings store " + path_ + " cannot be read: " + stmt.error());
-    return;
-  }
-  int rc;
   int skipped = 0;
-  while ((rc = stmt.Step()) == SQLITE_ROW) {
-    std::string key = stmt.ColumnText(0);
-    std::string type = stmt.ColumnText(1);
-    if (type == kTypeInt && sqlite3_column_type(stmt.get(), 2) == SQLITE_INTEGER) {
-      sqlite3_int64 value = sqlite3_column_int64(stmt.get(), 2);
-      if (value >= INT_MIN && value <= INT_MAX) {
-        cache_.Set(key, static_cast<int>(value));
-        continue;
-      }
-    } else if (type == kTypeString) {
-      cache_.Set(key, stmt.ColumnText(3));
-      continue;
-    }
-    ++skipped;
-  }
-  if (rc != SQLITE_DONE) {
-    Log::Error("settings store " + path_ + " could not be read completely: " + stmt.error());
+  if (LoadRows(db_, cache_, &skipped) != SQLITE_DONE) {
+    Log::Error("settings store " + path_ + " could not be read completely: " + sqlite3_errmsg(db_));
   }
   if (skipped > 0) {
     Log::Warning("settings store " + path_ + ": skipped " + std::to_string(skipped) +
                  " unreadable entries");
   }
+  if (pendingClear_) cache_.DeleteAll();
+  for (const auto& [key, value] : pending_) {
+    if (value) {
+      cache_.Set(key, *value);
+    } else {
+      cache_.DeleteKey(key);
+    }
+  }
 }
 
-// Writes one key (or deletes it when value is null) in its own autocommit
-// statement. A failure is logged; the cache already holds the new state.
-void SqlitePrefs::Write(std::string_view key, const Value* value) {
-  if (db_ == nullptr) return;
-  Statement stmt(db_, value != nullptr ? kUpsert : kDelete);
-  int rc = stmt.prepareResult();
-  if (stmt.ok()) {
-    stmt.BindText(1, key);
-    if (value != nullptr) {
-      if (const int* number = std::get_if<int>(value)) {
-        stmt.BindText(2, kTypeInt);
-        stmt.BindInt(3, *number);
-      } else {
-        stmt.BindText(2, kTypeString);
-        stmt.BindText(4, std::get<std::string>(*value));
-      }
-    }
-    rc = stmt.Step();
+// Tries the file for writing again; on success its values are read anew
+// under the waiting writes, which are then saved.
+void SqlitePrefs::Reconnect() {
+  if (OpenWritable(false) != Outcome::Open) return;
+  mode_ = Mode::Writable;
+  Load();
+  Flush();
+}
+
+// Saves every waiting write, in order, stopping at the first failure.
+void SqlitePrefs::Flush() {
+  if (pendingClear_) {
+    const int rc = ClearRows(db_);
+    if (rc != SQLITE_OK) return Trouble(rc, "clearing every setting");
+    pendingClear_ = false;
   }
-  if (rc != SQLITE_DONE) {
-    Log::Error("settings store " + path_ + ": saving \"" + std::string(key) + "\" failed (" +
-               sqlite3_errmsg(db_) + "); the value is kept for this session");
+  while (!pending_.empty()) {
+    auto it = pending_.begin();
+    const int rc = WriteRow(db_, it->first, it->second ? &*it->second : nullptr);
+    if (rc != SQLITE_DONE) return Trouble(rc, "saving \"" + Printable(it->first) + "\"");
+    pending_.erase(it);
+  }
+  if (troubled_) {
+    troubled_ = false;
+    Log::Info("settings store " + path_ + " takes changes again; every change is saved");
+  }
+}
+
+// A write that failed: said once until writes work again. A connection that
+// can no longer write is closed and opened anew on the next write.
+void SqlitePrefs::Trouble(int rc, const std::string& what) {
+  NoteTrouble(rc);
+  const int primary = rc & 0xff;
+  if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_FULL) {
+    Close();
+    mode_ = Mode::ReadOnly;
+  }
+  if (troubled_) return;
+  troubled_ = true;
+  const TroubleText trouble = DescribeTrouble(rc, troubleErrno_, path_);
+  Log::Error("settings store " + path_ + ": " + what + " failed: " + trouble.cause +
+             "; changes are kept and saved once it works again; " + trouble.advice);
+}
+
+// Keeps a write (a value, or a delete when null) until the file has it.
+void SqlitePrefs::Record(std::string_view key, const Value* value) {
+  if (mode_ == Mode::Off) return;
+  pending_.insert_or_assign(std::string(key),
+                            value != nullptr ? std::optional<Value>(*value) : std::nullopt);
+  if (mode_ == Mode::Writable) {
+    Flush();
+  } else if (mode_ == Mode::ReadOnly) {
+    Reconnect();
   }
 }
 
 void SqlitePrefs::Set(std::string_view key, Value value) {
-  Write(key, &value);
-  cache_.Set(key, std::move(value));
+  cache_.Set(key, value);
+  Record(key, &value);
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
   cache_.DeleteKey(key);
-  Write(key, nullptr);
+  Record(key, nullptr);
 }
 
 void SqlitePrefs::DeleteAll() {
   cache_.DeleteAll();
-  if (db_ == nullptr) return;
-  if (Exec(db_, kDeleteAll) != SQLITE_OK) {
-    Log::Error("settings store " + path_ + ": clearing failed (" + sqlite3_errmsg(db_) + ")");
+  if (mode_ == Mode::Off) return;
+  pending_.clear();
+  pendingClear_ = true;
+  if (mode_ == Mode::Writable) {
+    Flush();
+  } else if (mode_ == Mode::ReadOnly) {
+    Reconnect();
   }
+}
+
+bool SqlitePrefs::Saved(std::string_view key) const {
+  return mode_ == Mode::Off || pending_.find(key) == pending_.end();
 }
 
 }  // namespace store

@@ -52,6 +52,10 @@ std::optional<std::string> MoveAside(const std::string& path, const std::string&
     bool taken = Exists(candidate);
     for (const char* suffix : kSideSuffixes) taken = taken || Exists(candidate + suffix);
     if (taken) continue;
+    if (!Exists(path)) {
+      target = candidate;  // only side files to move
+      break;
+    }
     fs::rename(path, candidate, ec);
     if (!ec) {
       target = candidate;
@@ -62,14 +66,19 @@ std::optional<std::string> MoveAside(const std::string& path, const std::string&
     error = ec ? ec.message() : "every name for it is taken";
     return std::nullopt;
   }
+  bool moved = Exists(target);
   for (const char* suffix : kSideSuffixes) {
     if (!Exists(path + suffix)) continue;
     fs::rename(path + suffix, target + suffix, ec);
     if (ec) {
       engine::Log::Error("settings store side file " + path + suffix + " could not be moved to " +
                          target + suffix + " (" + ec.message() + ")");
+      error = ec.message();
+    } else {
+      moved = true;
     }
   }
+  if (!moved) return std::nullopt;
   return target;
 }
 

@@ -20,8 +20,9 @@ bool Exists(const std::string& path);
 bool IsForeignFile(const std::string& path);
 
 // Renames `path` and each of its side files to "<path>.<tag>-<time>" (a number
-// is added when that name is taken). The new name of the main file, or
-// nothing with `error` set when the main file could not be moved.
+// is added when that name is taken), side files keeping their endings. With
+// no file at `path`, only the side files move. The new name, or nothing with
+// `error` set when nothing could be moved.
 std::optional<std::string> MoveAside(const std::string& path, const std::string& tag,
                                      std::string& error);
 

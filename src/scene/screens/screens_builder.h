@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/game_object.h"
+#include "scene/scene_context.h"
+#include "screens/table_tema.h"
+
+class PocetniEkranMT;
+
+// The menus' scene content, built after the themes and the controls: the six
+// screens under "Ekrani" (the screen switcher), the eight dialogs under
+// "Dijalozi" (the dialog switcher), "FinishDialog", the loader "Loader" over
+// the splash "Splash", "ScreenshotKontroler", "Bootrap" and, last, the flow
+// controller "KontrolaProtokaKrozEkrane", whose scene start runs when the
+// build is done.
+void BuildScreens(SceneContext& ctx);
+
+// Parts of it, one file each.
+engine::GameObject& BuildPocetniEkran(SceneContext& ctx, engine::GameObject& ekrani);
+void BuildLoader(SceneContext& ctx, engine::GameObject*& loader, engine::GameObject*& splash);
+// The dialogs in index order under `dijalozi`.
+void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi);
+engine::GameObject& BuildFinishDialog(SceneContext& ctx);
+// Screens 1 to 5, in index order, under `ekrani`.
+void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani);
+// The four board engines of the built themes.
+TableTema TableTemaScene(const SceneContext& ctx);
+// The backdrop of a full screen.
+void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje);

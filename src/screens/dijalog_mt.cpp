@@ -1,0 +1,7 @@
+#include "screens/dijalog_mt.h"
+
+void DijalogMT::OnDisable() {
+  EkranSaDugmadimaMT::OnDisable();
+  if (engine::GameObject* roditelj = gameObject().parent())
+    SendMessage(roditelj, "UgasioSeDijalog");
+}

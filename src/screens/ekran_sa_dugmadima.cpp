@@ -1,0 +1,271 @@
+#include "screens/ekran_sa_dugmadima.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "common/poruke.h"
+#include "common/stanje_igre.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/time.h"
+
+namespace {
+
+constexpr float kDometZraka = 30.0f;
+constexpr const char* kKliknuo = "Kliknuo";
+
+void ZaSvakiPotomak(engine::GameObject& koren, const std::function<void(engine::GameObject&)>& fn) {
+  for (engine::GameObject* c : koren.children()) {
+    fn(*c);
+    ZaSvakiPotomak(*c, fn);
+  }
+}
+
+// The active object named `ime` in the subtree of `koren`, or null.
+engine::GameObject* AktivanUPodstablu(engine::GameObject& koren, std::string_view ime) {
+  for (engine::GameObject* c : koren.children()) {
+    if (!c->activeSelf()) continue;
+    if (c->name() == ime) return c;
+    if (engine::GameObject* o = AktivanUPodstablu(*c, ime)) return o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+PravilaDugmadi PravilaEkrana() {
+  return {false, IzgledPritiska::Uvek, true, 0};
+}
+PravilaDugmadi PravilaPocetnog() {
+  return {true, IzgledPritiska::BezDijaloga, true, 0};
+}
+PravilaDugmadi PravilaLoadera() {
+  return {false, IzgledPritiska::BezDijaloga, true, 0};
+}
+PravilaDugmadi PravilaDijaloga() {
+  return {false, IzgledPritiska::Uvek, false, 0};
+}
+PravilaDugmadi PravilaShopa() {
+  return {true, IzgledPritiska::Nikad, false, 0.135f};
+}
+
+EkranSaDugmadimaMT* EkranSaDugmadimaMT::NaVrhu() {
+  return upaljeni_.empty() ? nullptr : upaljeni_.back();
+}
+
+EkranSaDugmadimaMT::~EkranSaDugmadimaMT() {
+  std::erase(upaljeni_, this);
+}
+
+void EkranSaDugmadimaMT::PratiUnos(const engine::Input& in) {
+  using engine::Key;
+  for (Key k : {Key::Right, Key::Left, Key::Up, Key::Down, Key::Enter}) {
+    if (in.GetKeyDown(k)) tasteri_ = true;
+  }
+  if (in.GetPointerDown()) tasteri_ = false;
+}
+
+void EkranSaDugmadimaMT::OnEnable() {
+  std::erase(upaljeni_, this);
+  upaljeni_.push_back(this);
+  pokazivacDole_ = false;
+  pritisnutTasterom_.clear();
+  kadarOtvaranja_ = time().frameCount();
+}
+
+void EkranSaDugmadimaMT::OnDisable() {
+  std::erase(upaljeni_, this);
+  // A button held down when the screen goes away returns to its released look.
+  if (!rez2dKamera.empty()) PostaviPritisak(rez2dKamera, false);
+  if (!pritisnutTasterom_.empty()) PostaviPritisak(pritisnutTasterom_, false);
+  pritisnutTasterom_.clear();
+  pokazivacDole_ = false;
+  Fokusiraj(nullptr);
+}
+
+void EkranSaDugmadimaMT::Update() {
+  if (time().frameCount() == kadarOtvaranja_) return;
+  CitajPokazivac();
+  if (NaVrhu() != this) return;
+  CitajTastere();
+}
+
+std::string EkranSaDugmadimaMT::Pogodak(engine::Vec2 tacka) const {
+  return HudCamera ? HudCamera->RaycastName(tacka, kDometZraka) : std::string();
+}
+
+bool EkranSaDugmadimaMT::PrikaziPritisak() const {
+  switch (pravila_.izgled) {
+    case IzgledPritiska::Uvek:
+      return true;
+    case IzgledPritiska::BezDijaloga:
+      return !StanjeDijaloga::DijalogPrikazan;
+    case IzgledPritiska::Nikad:
+      return false;
+  }
+  return false;
+}
+
+void EkranSaDugmadimaMT::PostaviPritisak(std::string_view ime, bool pritisnut) {
+  if (!JeDugme(ime)) return;
+  // A button of this screen first: dialogs share button names.
+  engine::GameObject* o = AktivanUPodstablu(gameObject(), ime);
+  if (!o) o = Find(ime);
+  if (!o) return;
+  if (auto* a = o->Get<engine::Animator>()) a->SetBool(kKliknuo, pritisnut);
+}
+
+void EkranSaDugmadimaMT::CitajPokazivac() {
+  engine::Input& in = input();
+  const bool otkljucano = !pravila_.zakljucavanje || mozeKlik;
+  const bool dole = in.GetPointerDown();
+  if (dole) {
+    if (!otkljucano) {
+      rez2dKamera.clear();
+      pokazivacDole_ = false;
+    } else {
+      // The pointer takes over from the keyboard: the focus hides.
+      Fokusiraj(nullptr);
+      rez2dKamera = Pogodak(in.PointerPosition());
+      vremePritiska_ = time().realtimeSinceStartup();
+      pokazivacDole_ = true;
+      if (PrikaziPritisak()) PostaviPritisak(rez2dKamera, true);
+    }
+  }
+  if (!in.GetPointerUp() || !pokazivacDole_) return;
+  if (dole && !pravila_.pustanjeUKadruPritiska) return;
+  pokazivacDole_ = false;
+  if (!otkljucano) return;
+  const std::string ime = Pogodak(in.PointerPosition());
+  PostaviPritisak(rez2dKamera, false);
+  const bool kratko = pravila_.najduziTap <= 0 ||
+                      time().realtimeSinceStartup() - vremePritiska_ <= pravila_.najduziTap;
+  if (ime == rez2dKamera && kratko) KlikNa2DObjekat(ime);
+}
+
+void EkranSaDugmadimaMT::CitajTastere() {
+  engine::Input& in = input();
+  const int64_t kadar = time().frameCount();
+  const void* motor = &engine();
+  if (in.GetKeyUp(engine::Key::Back) && (kadarEscape_ != kadar || escapeMotor_ != motor)) {
+    kadarEscape_ = kadar;
+    escapeMotor_ = motor;
+    Escape();
+    return;
+  }
+  const bool otkljucano = !pravila_.zakljucavanje || mozeKlik;
+  const bool imaFokus = fokusirano_ && fokusirano_->activeInHierarchy();
+  if (!imaFokus) {
+    // The first key (or any key while the keys lead) only shows the focus.
+    const bool taster = in.GetKeyDown(engine::Key::Right) || in.GetKeyDown(engine::Key::Left) ||
+                        in.GetKeyDown(engine::Key::Up) || in.GetKeyDown(engine::Key::Down) ||
+                        in.GetKeyDown(engine::Key::Enter);
+    if (taster || (tasteri_ && !in.GetPointer())) Fokusiraj(PocetnoDugme(Dugmad()));
+    return;
+  }
+  if (in.GetKeyDown(engine::Key::Right)) PomeriFokus(1, 0);
+  if (in.GetKeyDown(engine::Key::Left)) PomeriFokus(-1, 0);
+  if (in.GetKeyDown(engine::Key::Up)) PomeriFokus(0, 1);
+  if (in.GetKeyDown(engine::Key::Down)) PomeriFokus(0, -1);
+  if (in.GetKeyDown(engine::Key::Enter) && fokusirano_ && otkljucano) {
+    pritisnutTasterom_ = fokusirano_->name();
+    if (PrikaziPritisak()) PostaviPritisak(pritisnutTasterom_, true);
+  }
+  if (in.GetKeyUp(engine::Key::Enter) && !pritisnutTasterom_.empty()) {
+    const std::string ime = pritisnutTasterom_;
+    pritisnutTasterom_.clear();
+    PostaviPritisak(ime, false);
+    if (!otkljucano) return;
+    // As a finger: the release counts when it is still on the same button.
+    if (fokusirano_ && fokusirano_->name() == ime && fokusirano_->activeInHierarchy()) {
+      KlikNa2DObjekat(ime);
+    }
+  }
+}
+
+std::vector<engine::GameObject*> EkranSaDugmadimaMT::Dugmad() const {
+  std::vector<engine::GameObject*> dugmad;
+  ZaSvakiPotomak(gameObject(), [&](engine::GameObject& o) {
+    if (JeDugme(o.name()) && o.activeInHierarchy() && o.Get<engine::Collider>()) {
+      dugmad.push_back(&o);
+    }
+  });
+  // Reading order: top row first, left to right.
+  std::stable_sort(dugmad.begin(), dugmad.end(), [](engine::GameObject* a, engine::GameObject* b) {
+    const engine::Vec3 pa = a->Get<engine::Collider>()->center();
+    const engine::Vec3 pb = b->Get<engine::Collider>()->center();
+    if (std::fabs(pa.y - pb.y) > 0.05f) return pa.y > pb.y;
+    return pa.x < pb.x;
+  });
+  return dugmad;
+}
+
+engine::GameObject* EkranSaDugmadimaMT::PocetnoDugme(
+    const std::vector<engine::GameObject*>& dugmad) const {
+  for (engine::GameObject* d : dugmad) {
+    if (d->name() == pocetnoDugme) return d;
+  }
+  return dugmad.empty() ? nullptr : dugmad.front();
+}
+
+void EkranSaDugmadimaMT::Fokusiraj(engine::GameObject* dugme) {
+  fokusirano_ = dugme;
+  if (!fokus) return;
+  if (!dugme) {
+    if (fokus->activeSelf()) fokus->SetActive(false);
+    return;
+  }
+  auto* col = dugme->Get<engine::Collider>();
+  const engine::Vec3 c = col->center();
+  const engine::Vec3 s = dugme->lossyScale();
+  // Slightly in front of the button, sized to its collider.
+  fokus->SetPosition({c.x, c.y, dugme->position().z - 0.01f});
+  const engine::Vec2 velicina{col->size().x * s.x, col->size().y * s.y};
+  if (velicinaFokusa) {
+    velicinaFokusa(*fokus, velicina);
+  } else {
+    const engine::Vec3 r = fokus->parent() ? fokus->parent()->lossyScale() : engine::Vec3{1, 1, 1};
+    fokus->SetLocalScale({velicina.x / r.x, velicina.y / r.y, 1});
+  }
+  if (!fokus->activeSelf()) fokus->SetActive(true);
+  Changed();
+}
+
+void EkranSaDugmadimaMT::PomeriFokus(int dx, int dy) {
+  const std::vector<engine::GameObject*> dugmad = Dugmad();
+  if (dugmad.empty()) return;
+  if (std::find(dugmad.begin(), dugmad.end(), fokusirano_) == dugmad.end()) {
+    Fokusiraj(PocetnoDugme(dugmad));
+    return;
+  }
+  // The nearest button in the arrow's direction; distance across the
+  // direction counts double, so that a row or column is followed first.
+  const engine::Vec3 od = fokusirano_->Get<engine::Collider>()->center();
+  engine::GameObject* najbolje = nullptr;
+  float najmanje = 0;
+  for (engine::GameObject* d : dugmad) {
+    if (d == fokusirano_) continue;
+    const engine::Vec3 p = d->Get<engine::Collider>()->center();
+    const float napred =
+        (p.x - od.x) * static_cast<float>(dx) + (p.y - od.y) * static_cast<float>(dy);
+    if (napred <= 0.01f) continue;
+    const float popreko = std::fabs((p.x - od.x) * static_cast<float>(dy)) +
+                          std::fabs((p.y - od.y) * static_cast<float>(dx));
+    const float mera = napred + 2 * popreko;
+    if (!najbolje || mera < najmanje) {
+      najbolje = d;
+      najmanje = mera;
+    }
+  }
+  if (najbolje) Fokusiraj(najbolje);
+}
+
+void EkranSaDugmadimaMT::PustiKlik() {
+  poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
+}
+
+void EkranSaDugmadimaMT::Zatvori() {
+  gameObject().SetActive(false);
+}

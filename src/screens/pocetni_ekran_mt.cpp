@@ -1,0 +1,126 @@
+#include "screens/pocetni_ekran_mt.h"
+
+#include "common/kljucevi.h"
+#include "common/poruke.h"
+#include "engine/engine.h"
+#include "engine/prefs.h"
+#include "engine/render.h"
+
+namespace {
+constexpr float kZakljucanoPosleOtvaranja = 0.8f;
+constexpr float kPomakVisokogEkrana = 0.7f;
+}  // namespace
+
+void PocetniEkranMT::Awake() {
+  On("KupioTemu2", [this] { KupioTemu(2); });
+  On("KupioTemu3", [this] { KupioTemu(3); });
+  On("KupioTemu4", [this] { KupioTemu(4); });
+  On("FixObjectsForS8", [this] { FixObjectsForS8(); });
+}
+
+void PocetniEkranMT::OnEnable() {
+  EkranSaDugmadimaMT::OnEnable();
+  mozeKlik = false;
+  PrebaciTemu();
+  StartRoutine("Otkljucaj", Otkljucaj());
+}
+
+engine::Routine PocetniEkranMT::Otkljucaj() {
+  co_await engine::Wait{kZakljucanoPosleOtvaranja};
+  mozeKlik = true;
+}
+
+void PocetniEkranMT::PrebaciTemu() {
+  for (TemaKontrolaMT* t : temeKontrola) {
+    if (t) t->ProveriTemu();
+  }
+}
+
+void PocetniEkranMT::IzaberiTemu(int tema) {
+  temaBroj = tema;
+  prefs().SetInt(kljuc::kTemaBroj, temaBroj);
+  PrebaciTemu();
+}
+
+void PocetniEkranMT::KupioTemu(int dugme) {
+  if (dugme == 3) poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kDostigaoSteroids);
+  prefs().SetString("KupljenaTema" + std::to_string(dugme), "aa");
+  IzaberiTemu(dugme - 1);
+}
+
+void PocetniEkranMT::KlikNaTemu(int dugme) {
+  if (!TemaKontrolaMT::Otkljucana(*this, dugme)) {
+    trenutnaKupovina = dugme - 1;
+    poruke::Posalji(scene(), poruke::kKontrolaProtoka, poruke::kUpaliConfirmDijalog);
+    return;
+  }
+  if (dugme == 3) poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kDostigaoSteroids);
+  IzaberiTemu(dugme - 1);
+}
+
+void PocetniEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
+  static const char* const kTeme[] = {"Tema1Dugme", "Tema2Dugme", "Tema3Dugme", "Tema4Dugme"};
+  for (int i = 0; i < 4; ++i) {
+    if (imeObjekta == kTeme[i]) {
+      PustiKlik();
+      KlikNaTemu(i + 1);
+      return;
+    }
+  }
+  if (imeObjekta == "PlayDugme") {
+    PustiKlik();
+    Prelaz("IdiPlay", 0.8f, poruke::kPokreniIgru);
+  } else if (imeObjekta == "SettingsDugme") {
+    PustiKlik();
+    Prelaz("idiUSettings", 0.5f, poruke::kUpaliSettingsEkran);
+  } else if (imeObjekta == "ShopDugme") {
+    PustiKlik();
+    Prelaz("IdiUShop", 0.5f, poruke::kUpaliShopEkran);
+  } else if (imeObjekta == "LeaderboardDugme") {
+    PustiKlik();
+    poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kShowAllLeaderboards);
+  } else if (imeObjekta == "AchievementsDugme") {
+    PustiKlik();
+    poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kPrikaziAchivmente);
+  } else if (imeObjekta == "MoreGamesDugme") {
+    PustiKlik();
+    if (Find(poruke::kKomunikacija)) {
+      poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kRazneFunkcije,
+                      std::string("MoreGames"));
+    }
+  }
+}
+
+void PocetniEkranMT::Prelaz(const char* okidac, float cekanje, std::string_view poruka) {
+  mozeKlik = false;
+  StartRoutine("Prelaz", Prelazak(okidac, cekanje, std::string(poruka)));
+}
+
+engine::Routine PocetniEkranMT::Prelazak(std::string okidac, float cekanje, std::string poruka) {
+  if (auto* a = gameObject().Get<engine::Animator>()) a->SetTrigger(okidac);
+  co_await engine::Wait{cekanje};
+  poruke::Posalji(scene(), poruke::kKontrolaProtoka, poruka);
+}
+
+void PocetniEkranMT::Escape() {
+  if (StanjeKomunikacije::Chartboost) {
+    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
+  } else if (!StanjeDijaloga::DijalogPrikazan) {
+    engine().Quit();
+  }
+}
+
+void PocetniEkranMT::FixObjectsForS8() {
+  for (engine::GameObject* o : objectsTop) {
+    if (!o) continue;
+    engine::Vec3 p = o->localPosition();
+    p.y += kPomakVisokogEkrana;
+    o->SetLocalPosition(p);
+  }
+  for (engine::GameObject* o : objectsBottom) {
+    if (!o) continue;
+    engine::Vec3 p = o->localPosition();
+    p.y -= kPomakVisokogEkrana;
+    o->SetLocalPosition(p);
+  }
+}

@@ -1,0 +1,14 @@
+#include "services/oglasi.h"
+
+namespace {
+MenadzerOglasa bezOglasa;
+MenadzerOglasa* trenutni = &bezOglasa;
+}  // namespace
+
+MenadzerOglasa& OglasiInstance() {
+  return *trenutni;
+}
+
+void PostaviOglase(MenadzerOglasa* oglasi) {
+  trenutni = oglasi ? oglasi : &bezOglasa;
+}

@@ -1,0 +1,45 @@
+#include "services/screenshot_kontroler.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/poruke.h"
+#include "common/stanje_igre.h"
+#include "engine/log.h"
+#include "services/oglasi.h"
+
+namespace {
+constexpr float kPosleSmrti = 0.5f;
+}  // namespace
+
+std::string ScreenshotKontroler::Folder() const {
+  return folderPodataka.empty() ? std::string() : folderPodataka + kFolder;
+}
+
+void ScreenshotKontroler::Awake() {
+  On(std::string(poruke::kUhvatiScreenshot), [this] { UhvatiScreenshot(); });
+  for (std::string_view share :
+       {poruke::kShareSlikeFB, poruke::kShareSlikeTW, poruke::kShareSlikeDefault}) {
+    On(std::string(share),
+       [this, share] { poruke::Posalji(scene(), poruke::kKomunikacija, share, putanja2); });
+  }
+
+  StanjeKomunikacije::trenutanSkor = 0;
+  const std::string folder = Folder();
+  if (folder.empty()) return;
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) engine::Log::Warning("ne mogu da napravim folder " + folder + ": " + ec.message());
+}
+
+void ScreenshotKontroler::UhvatiScreenshot() {
+  engine::Log::Error("here");
+  StartRoutine("KrajIgre", KrajIgre());
+}
+
+engine::Routine ScreenshotKontroler::KrajIgre() {
+  co_await engine::Wait{kPosleSmrti};
+  OglasiInstance().ShowInterAD();
+  if (finishDialog) finishDialog->SetActive(true);
+}
