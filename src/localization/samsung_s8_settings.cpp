@@ -10,8 +10,13 @@ bool SamsungS8Settings::VisokEkran(int width, int height) {
 void SamsungS8Settings::Start() {
   const engine::Screen& s = engine().screen();
   if (!VisokEkran(s.width, s.height)) return;
-  if (mainCamera) mainCamera->SetOrthographicSize(kVelicinaKamere);
-  for (engine::GameObject* o : {background, splash}) {
+  for (engine::Camera* c : {mainCamera, hudCamera}) {
+    if (c) c->SetOrthographicSize(kVelicinaKamere);
+  }
+  std::vector<engine::GameObject*> pozadine = ostalePozadine;
+  pozadine.push_back(background);
+  pozadine.push_back(splash);
+  for (engine::GameObject* o : pozadine) {
     if (o) o->SetLocalScale({kRazmeraPozadine, kRazmeraPozadine, 1});
   }
   for (const std::function<void()>* fix :

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/component.h"
@@ -19,6 +20,10 @@ class SamsungS8Settings : public engine::Component {
   engine::Camera* mainCamera = nullptr;
   engine::GameObject* background = nullptr;
   engine::GameObject* splash = nullptr;
+  // A second camera that draws the menus, and the other full-screen
+  // backdrops, which widen and grow with the main camera and the background.
+  engine::Camera* hudCamera = nullptr;
+  std::vector<engine::GameObject*> ostalePozadine;
   // Each screen's own FixObjectsForS8, wired by the scene (empty: no screen).
   std::function<void()> settScreen;
   std::function<void()> startScreen;

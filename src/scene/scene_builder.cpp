@@ -89,6 +89,8 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
   SceneContext ctx = BuildPlay(scene, options);
   BuildLokalizacija(ctx);
   BuildScreens(ctx);
+  PoveziTekstove(ctx);
+  BuildVisokEkran(ctx);
 }
 
 void BuildBoardsOnlyScene(engine::Scene& scene, const SceneOptions& options) {

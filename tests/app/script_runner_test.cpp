@@ -350,7 +350,7 @@ TEST_F(GameScriptTest, TextsAndTheScreenPointOfAnObjectLetAClientPressIt) {
   ASSERT_EQ(a.size(), 3u);
   ASSERT_EQ(a[0]["texts"].size(), 1u);
   EXPECT_EQ(a[0]["texts"][0]["name"], "ContinueDugmeTekst");
-  EXPECT_EQ(a[0]["texts"][0]["text"], "TAP TO CONTINUE");
+  EXPECT_EQ(a[0]["texts"][0]["text"], "Continue");
   EXPECT_EQ(a[0]["texts"][0]["font"], "Bold");
   ASSERT_TRUE(a[1].contains("screen"));
   const double x = a[1]["screen"][0], y = a[1]["screen"][1];

@@ -47,16 +47,21 @@ engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, c
   ui::Tekst(s, std::string(o.ime) + "NaslovTekst", &e, {0, 3.9f, 0}, o.naslov, 0.56f, boja::kBela,
             kSloj, 10);
   const float h = 1.4f + 0.44f * static_cast<float>(o.redovi.size());
-  engine::GameObject& k =
-      ui::Slika(s, std::string(o.ime) + "Kartica", &e, {0, 0.6f, 0},
-                art::ui::Kartica(s.engine().pictures(), {4.7f, h}, 0), kSloj, 5);
+  engine::GameObject* k = nullptr;
+  if (!o.redovi.empty()) {
+    k = &ui::Slika(s, std::string(o.ime) + "Kartica", &e, {0, 0.6f, 0},
+                   art::ui::Kartica(s.engine().pictures(), {4.7f, h}, 0), kSloj, 5);
+  }
   for (size_t i = 0; i < o.redovi.size(); ++i) {
-    ui::Tekst(s, std::string(o.ime) + "Red" + std::to_string(i + 1) + "Tekst", &k,
+    ui::Tekst(s, std::string(o.ime) + "Red" + std::to_string(i + 1) + "Tekst", k,
               {0, (static_cast<float>(o.redovi.size()) - 1) * 0.22f - 0.44f * static_cast<float>(i),
                -0.1f},
-              o.redovi[i], 0.28f, boja::kTamno, kSloj, 10, engine::FontRole::Regular);
+              o.redovi[i], 0.28f, boja::kTamno, kSloj, 10, engine::FontRole::Regular)
+        .SetBox(4.3f, 2);
   }
-  ui::Dugme(s, o.dugme, &e, {0, -3.4f, 0}, Vrsta::Plava, {3.4f, 1.0f}, o.natpis, o.ikona, kSloj);
+  const engine::Vec2 velicina =
+      std::string_view(o.natpis).empty() ? engine::Vec2{1.2f, 1.0f} : engine::Vec2{3.4f, 1.0f};
+  ui::Dugme(s, o.dugme, &e, {0, -3.4f, 0}, Vrsta::Plava, velicina, o.natpis, o.ikona, kSloj);
   ui::Fokus(s, mt, kSloj);
   return e;
 }
@@ -76,41 +81,30 @@ void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje) {
 
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   engine::Scene& s = ctx.scene;
-  OstaliEkran(ctx, ekrani,
-              {"SettingsEkran",
-               "SETTINGS",
-               {"Sound, vibration, controls", "and language."},
-               "NazadDugme",
-               tekst::kNazad,
-               "back"},
+  OstaliEkran(ctx, ekrani, {"SettingsEkran", "SETTINGS", {}, "NazadDugme", "", "back"},
               [&s] { Salji(s, "UpaliPocetniEkran"); });
-  OstaliEkran(ctx, ekrani,
-              {"ShopZaCoinsEkran",
-               "SHOP",
-               {"Earn coins to unlock", "new snakes."},
-               "NazadDugme",
-               tekst::kNazad,
-               "back"},
+  // Until the settings screen is built, it leads to the language screen.
+  if (engine::GameObject* settings =
+          ekrani.children().empty() ? nullptr : ekrani.children().back()) {
+    auto* mt = settings->Get<InfoEkranMT>();
+    ui::Dugme(s, "JezikDugme", settings, {0, 0.6f, 0}, Vrsta::Zelena, {3.8f, 1.05f}, "LANGUAGE", "",
+              kSloj);
+    mt->dugmeDalje = "JezikDugme";
+    mt->dalje = [&s] { Salji(s, "UpaliJezikEkran"); };
+    mt->pocetnoDugme = "JezikDugme";
+  }
+  OstaliEkran(ctx, ekrani, {"ShopZaCoinsEkran", "SHOP", {}, "NazadDugme", "", "back"},
               [&s] { Salji(s, "UpaliPocetniEkran"); });
   OstaliEkran(ctx, ekrani,
               {"ReviveEkran",
                "CONTINUE?",
-               {"Watch a video to bring", "your snake back."},
+               {"Watch a video to keep playing?"},
                "NoDugme",
                tekst::kNe,
                "close"},
               [&s] { Salji(s, "UpaliKrajEkran"); });
-  OstaliEkran(ctx, ekrani,
-              {"KrajEkran", "GAME OVER", {"Well played!"}, "HomeDugme", tekst::kPocetna, "home"},
+  OstaliEkran(ctx, ekrani, {"KrajEkran", "GAME OVER", {}, "HomeDugme", tekst::kPocetna, "home"},
               [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); });
-  OstaliEkran(ctx, ekrani,
-              {"JezikEkran",
-               "LANGUAGE",
-               {"Pick the language", "of the game."},
-               "NazadDugme",
-               tekst::kNazad,
-               "back"},
-              [&s] { Salji(s, "UpaliSettingsEkran"); });
 }
 
 void BuildScreens(SceneContext& ctx) {
@@ -121,6 +115,7 @@ void BuildScreens(SceneContext& ctx) {
   auto& ekrani = ekraniObj.Add<KontrolaEkranaMT>();
   ekrani.Ekrani.push_back(&BuildPocetniEkran(ctx, ekraniObj));
   BuildOstaleEkrane(ctx, ekraniObj);
+  BuildJezikEkran(ctx, ekraniObj);
   for (size_t i = 1; i < ekraniObj.children().size(); ++i) {
     ekrani.Ekrani.push_back(ekraniObj.children()[i]);
   }
