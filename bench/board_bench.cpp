@@ -1,8 +1,8 @@
-// Cost of one step of the classic board engine on its 20 x 20 board: Move
-// with its diff refresh, board snapshot, tail snapshot and rescheduling; the
-// same on a board full of snake (400 cells, head chasing its tail end round a
-// cycle through every cell); and, as the floor, copying and comparing the
-// board's cells once.
+// Cost of one step of the classic board engine on its 20 x 20 board and on
+// the largest, 64 x 64: Move with its diff refresh, board snapshot, tail
+// snapshot and rescheduling; the same on a board full of snake (every cell,
+// head chasing its tail end round a cycle through every cell); and, as the
+// floor, copying and comparing the board's cells once.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,8 +14,6 @@
 #include "themes/kontrola_matrice_mt.h"
 
 namespace {
-
-constexpr int kStrana = 20;
 
 struct Tabla {
   std::unique_ptr<engine::Engine> eng;
@@ -31,14 +29,14 @@ struct Tabla {
     state.ResumeTiming();
   }
 
-  Tabla() {
+  explicit Tabla(int strana) {
     eng = std::make_unique<engine::Engine>(engine::EngineConfig{1, "data"});
     engine::Scene& s = eng->scene();
     s.Construct([&] {
       engine::GameObject& o = s.Create("KontrolaMatrice");
       tabla = &o.Add<KontrolaMatriceMT>();
-      tabla->sirinaMatrice = kStrana;
-      tabla->visinaMatrice = kStrana;
+      tabla->sirinaMatrice = strana;
+      tabla->visinaMatrice = strana;
       tabla->drzacTable = &s.Create("DrzacTable");
       tabla->sablonPolja = NapraviKlasicnoPolje;
     });
@@ -49,7 +47,7 @@ struct Tabla {
 
 // Start layout without food: the snake runs along its row for ever.
 void BM_KorakKlasicnaTabla(benchmark::State& state) {
-  Tabla t;
+  Tabla t(static_cast<int>(state.range(0)));
   for (int& c : t.tabla->matricaPolja) {
     if (c == 71) c = 0;
   }
@@ -61,33 +59,33 @@ void BM_KorakKlasicnaTabla(benchmark::State& state) {
   }
   if (t.tabla->krajIgre) state.SkipWithError("the snake died");
 }
-BENCHMARK(BM_KorakKlasicnaTabla);
+BENCHMARK(BM_KorakKlasicnaTabla)->ArgName("side")->Arg(20)->Arg(64);
 
-// Direction from a to its neighbour b on the torus.
-int Smer(poljeMatrice a, poljeMatrice b) {
+// Direction from a to its neighbour b on the torus of side n.
+int Smer(poljeMatrice a, poljeMatrice b, int n) {
   for (int d = 0; d < 4; ++d) {
-    if (Sused(a, d, kStrana, kStrana) == b) return d;
+    if (Sused(a, d, n, n) == b) return d;
   }
   return 0;
 }
 
 // Every cell is snake: a boustrophedon cycle, tail end first, head last.
-void PopuniZmijom(KontrolaMatriceMT& t) {
+void PopuniZmijom(KontrolaMatriceMT& t, int n) {
   std::vector<poljeMatrice> put;
-  for (int y = 0; y < kStrana; ++y) {
-    for (int i = 0; i < kStrana; ++i) put.push_back({y % 2 == 0 ? i : kStrana - 1 - i, y});
+  for (int y = 0; y < n; ++y) {
+    for (int i = 0; i < n; ++i) put.push_back({y % 2 == 0 ? i : n - 1 - i, y});
   }
   static constexpr int kVrat[4][4] = {
       {21, 0, 34, 33}, {0, 22, 32, 31}, {31, 33, 23, 0}, {32, 34, 0, 24}};
-  const size_t n = put.size();
-  t.Polje(put[0]) = 11 + Smer(put[0], put[1]);
-  for (size_t i = 1; i + 1 < n; ++i) {
-    t.Polje(put[i]) = kVrat[Smer(put[i - 1], put[i])][Smer(put[i], put[i + 1])];
+  const size_t cells = put.size();
+  t.Polje(put[0]) = 11 + Smer(put[0], put[1], n);
+  for (size_t i = 1; i + 1 < cells; ++i) {
+    t.Polje(put[i]) = kVrat[Smer(put[i - 1], put[i], n)][Smer(put[i], put[i + 1], n)];
   }
-  const int smer = Smer(put[n - 2], put[n - 1]);
-  t.Polje(put[n - 1]) = smer + 1;
-  t.pozicijaGlaveX = put[n - 1].x;
-  t.pozicijaGlaveY = put[n - 1].y;
+  const int smer = Smer(put[cells - 2], put[cells - 1], n);
+  t.Polje(put[cells - 1]) = smer + 1;
+  t.pozicijaGlaveX = put[cells - 1].x;
+  t.pozicijaGlaveY = put[cells - 1].y;
   t.tail.assign(put.rbegin() + 1, put.rend());
   t.smerKretanja = t.prethodniSmerKretanja = static_cast<SmerKretanja>(smer);
   t.pojeoUPrethodnomKoraku = false;
@@ -95,13 +93,14 @@ void PopuniZmijom(KontrolaMatriceMT& t) {
 }
 
 void BM_KorakPunaTabla(benchmark::State& state) {
-  Tabla t;
-  PopuniZmijom(*t.tabla);
+  const int n = static_cast<int>(state.range(0));
+  Tabla t(n);
+  PopuniZmijom(*t.tabla, n);
   KontrolaMatriceMT& k = *t.tabla;
   for (auto _ : state) {
     // The head follows the cycle into the cell its tail end leaves.
     k.smerKretanja =
-        static_cast<SmerKretanja>(Smer({k.pozicijaGlaveX, k.pozicijaGlaveY}, k.tail.back()));
+        static_cast<SmerKretanja>(Smer({k.pozicijaGlaveX, k.pozicijaGlaveY}, k.tail.back(), n));
     k.Move();
     benchmark::DoNotOptimize(k.pozicijaGlaveX);
     t.PosleKoraka(state);
@@ -109,13 +108,14 @@ void BM_KorakPunaTabla(benchmark::State& state) {
   if (t.tabla->krajIgre || t.tabla->naSamrti) state.SkipWithError("the snake collided");
   state.counters["duzina"] = static_cast<double>(t.tabla->tail.size() + 1);
 }
-BENCHMARK(BM_KorakPunaTabla);
+BENCHMARK(BM_KorakPunaTabla)->ArgName("side")->Arg(20)->Arg(64);
 
-// The floor: one copy of the 20 x 20 cells and one comparison with another board.
+// The floor: one copy of the board's cells and one comparison with another board.
 void BM_KopijaIPoredjenjeTable(benchmark::State& state) {
-  std::vector<int> tabla(kStrana * kStrana, 0);
-  std::vector<int> prethodna(kStrana * kStrana, 0);
-  std::vector<int> kopija(kStrana * kStrana, 0);
+  const size_t cells = static_cast<size_t>(state.range(0) * state.range(0));
+  std::vector<int> tabla(cells, 0);
+  std::vector<int> prethodna(cells, 0);
+  std::vector<int> kopija(cells, 0);
   tabla[37] = 21;
   for (auto _ : state) {
     kopija = tabla;
@@ -126,6 +126,6 @@ void BM_KopijaIPoredjenjeTable(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_KopijaIPoredjenjeTable);
+BENCHMARK(BM_KopijaIPoredjenjeTable)->ArgName("side")->Arg(20)->Arg(64);
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <system_error>
 
 #include "app/app_paths.h"
+#include "app/script_parser.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
@@ -103,6 +105,24 @@ std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path) {
   return std::make_unique<store::SqlitePrefs>(path);
 }
 
+namespace {
+
+// Messages are recorded only for a script that asks for them: a script file
+// with a `print messages` line, or standard input, where the question may
+// come at any time. The game without a script records nothing.
+bool RecordsMessages(const std::string& script) {
+  if (script.empty()) return false;
+  if (script == "-") return true;
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (script::AsksForMessages(line)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0) {
   engine::EngineConfig config;
   config.seed = options.seed ? *options.seed : std::random_device{}();
@@ -117,7 +137,7 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
   auto game = std::make_unique<engine::Engine>(config, MakePrefs(prefsPath));
   if (options.screen) game->screen() = {options.screen->first, options.screen->second};
-  game->bus().SetRecording(true);
+  game->bus().SetRecording(RecordsMessages(options.script));
   game->services().SetShaper(MakeTextShaper());
   game->resources().SetTableReader(xml::MakeTableReader());
   SceneOptions scene;

@@ -5,9 +5,11 @@
 #include <ostream>
 #include <string>
 
+#include "app/script_parser.h"
 #include "engine/engine.h"
 
-// Runs automation script lines against the engine. A line becomes a queue
+// Runs automation script lines against the engine. A line is parsed into a
+// typed command (script_parser.h, one row per command) and becomes a queue
 // of small operations: actions that happen between frames, and requests to
 // run frames. The driver asks for the next operation with Step and runs a
 // frame whenever Step asks for one, so the same runner serves the headless
@@ -43,9 +45,29 @@ class ScriptRunner {
 
   Status Fail(int line, const std::string& why);
   void Action(int line, std::function<Status(std::string&)> fn);
+  // An action that cannot fail.
+  void Do(int line, std::function<void()> fn);
   void Frames(int line, long n);
   void Pointer(int line, bool pressed, double x, double y);
   void Move(int line, double x, double y);
+  void Key(int line, engine::Key key, bool down);
+  // What each command queues: one overload per command of the table.
+  void Queue(int line, const script::cmd::Frames& c);
+  void Queue(int line, const script::cmd::Wait& c);
+  void Queue(int line, const script::cmd::Key& c);
+  void Queue(int line, const script::cmd::Pointer& c);
+  void Queue(int line, const script::cmd::Tap& c);
+  void Queue(int line, const script::cmd::Swipe& c);
+  void Queue(int line, const script::cmd::Click& c);
+  void Queue(int line, const script::cmd::Send& c);
+  void Queue(int line, const script::cmd::App& c);
+  void Queue(int line, const script::cmd::ClockAdvance& c);
+  void Queue(int line, const script::cmd::PrefSetInt& c);
+  void Queue(int line, const script::cmd::PrefSetString& c);
+  void Queue(int line, const script::cmd::PrefDelete& c);
+  void Queue(int line, const script::cmd::Print& c);
+  void Queue(int line, const script::cmd::Screenshot& c);
+  void Queue(int line, const script::cmd::Quit& c);
   // Window pixels (origin top left, y down) to the engine's screen (y up).
   engine::Vec2 ToScreen(double x, double y) const;
   Status Print(const std::vector<std::string>& args, std::string& error);

@@ -190,6 +190,8 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
  protected:
   void Start() override;
   void Update() override;
+  // Update only reads input: Back, arrows, touches and the pointer's release.
+  bool IdleWithoutInput() const override { return true; }
   void OnApplicationPause(bool paused) override;
 
   // ---- Hooks where themes differ. Defaults are the classic rules.

@@ -19,6 +19,11 @@ class ParceTableMT : public engine::Component {
   // Shows the picture of `deo`: the empty cell hides all; a value outside the
   // enumeration does nothing.
   virtual void UkljuciDeo(TipParceta deo);
+  // The same in colour `boja` where the view has colours; the classic view has none.
+  virtual void UkljuciDeo(TipParceta deo, int boja) {
+    (void)boja;
+    UkljuciDeo(deo);
+  }
   // Shows the child in slot `dete` and hides the one shown before.
   void UkljuciDete(int dete);
   // Hides the shown child.

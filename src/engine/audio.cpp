@@ -14,7 +14,10 @@ Audio::Audio() = default;
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = std::move(backend);
-  if (backend_) backend_->SetVolume(volume_);
+  if (!backend_) return;
+  backend_->SetVolume(volume_);
+  // A backend that comes late plays the music that is already on.
+  if (music_) backend_->PlayMusic(*music_);
 }
 
 void Audio::SetVolume(float volume) {

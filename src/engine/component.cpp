@@ -30,6 +30,7 @@ void Component::SetEnabled(bool on) {
     onEnableCalled_ = false;
     OnDisable();
   }
+  scene().TrackUpdate(*this);
   Changed();
 }
 

@@ -52,13 +52,21 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The base version only notes that the component has no Update of its own:
+  // the scene then stops calling it, so components without one cost nothing
+  // per frame.
+  virtual void Update() { hasUpdate_ = false; }
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   // The language of the texts changed (Scene::LanguageChanged); comes to
   // inactive objects too, and to components that have not woken yet.
   virtual void OnLanguageChanged() {}
   virtual void OnDestroy() {}
+  // True when Update, run now with no input at all (nothing pressed, held,
+  // released or moved), would change nothing. A driver may then let frames
+  // pass without running them (an idle window sleeps). Components whose
+  // Update only reacts to input say so here.
+  virtual bool IdleWithoutInput() const { return false; }
 
   // Message handlers by name, with no argument, an int or a string.
   void On(std::string name, std::function<void()> fn);
@@ -105,6 +113,13 @@ class Component {
   bool started_ = false;
   bool onEnableCalled_ = false;
   bool destroyed_ = false;
+  // Cleared by the base Update: the component is left out of the update walk.
+  bool hasUpdate_ = true;
+  // In the scene's update list.
+  bool listed_ = false;
+  // Index among its object's components: with the object's id, its place in
+  // the update order (creation order).
+  size_t slot_ = 0;
 };
 
 }  // namespace engine

@@ -57,6 +57,13 @@ class Engine {
   void Frame(double delta, double realDelta);
   // Frame with the real time equal to the game time.
   void Frame(double delta) { Frame(delta, delta); }
+  // How many of the next frames of `delta` seconds (at most `limit`) would do
+  // nothing but pass time: no input, nothing to start, update, destroy or
+  // reload, and no routine or delayed call due. A driver may skip them.
+  int64_t IdleFramesAhead(double delta, int64_t limit) const;
+  // Passes `frames` frames of `delta` seconds of game and real time without
+  // running them: right only for frames IdleFramesAhead counted as idle.
+  void SkipFrames(int64_t frames, double delta);
   // The platform's notice that the application goes to (true) or returns from
   // (false) the background.
   void ApplicationPause(bool paused);

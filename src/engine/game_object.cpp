@@ -16,17 +16,19 @@ void GameObject::SetName(std::string name) {
   scene_.Renamed(*this, old);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  // Unchanged here means unchanged in the whole subtree.
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (GameObject* c : children_) c->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || destroyed_) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   scene_.Touch();
   if (!parentActive) return;
   if (active) {
@@ -45,6 +47,7 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  RefreshActiveInHierarchy();
   const bool nowActive = activeInHierarchy();
   scene_.Touch();
   if (wasActive && !nowActive) {
@@ -94,6 +97,7 @@ Vec3 GameObject::lossyScale() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  component->slot_ = components_.size();
   Component& ref = *component;
   components_.push_back(std::move(component));
   scene_.ComponentAdded(ref);

@@ -27,7 +27,8 @@ class GameObject {
   Scene& scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Own flag and every ancestor's; kept up to date as flags and parents change.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Changes the own flag; enables or disables the components of the subtree
   // whose activation in the hierarchy changes.
   void SetActive(bool active);
@@ -81,11 +82,14 @@ class GameObject {
  private:
   friend class Scene;
   void Attach(std::unique_ptr<Component> component);
+  // Recomputes the cached hierarchy state here and, where it changed, below.
+  void RefreshActiveInHierarchy();
 
   Scene& scene_;
   uint64_t id_;
   std::string name_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool surviveReload_ = false;
   int layer_ = 0;

@@ -53,4 +53,15 @@ void Input::BeginFrame() {
   pendingTouches_.clear();
 }
 
+bool Input::Quiet() const {
+  auto still = [](const Button& b) {
+    return !b.held && !b.down && !b.up && !b.raw && !b.pendingDown && !b.pendingUp;
+  };
+  for (const Button& k : keys_) {
+    if (!still(k)) return false;
+  }
+  return still(pointer_) && touchesBegan_.empty() && pendingTouches_.empty() &&
+         pointerPosition_.x == rawPointerPosition_.x && pointerPosition_.y == rawPointerPosition_.y;
+}
+
 }  // namespace engine

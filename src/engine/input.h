@@ -44,6 +44,9 @@ class Input {
 
   // Driver side: latches the events into the state of the new frame.
   void BeginFrame();
+  // Nothing held, pressed, released, touched or moved, in this frame or since:
+  // latching now would change nothing.
+  bool Quiet() const;
 
  private:
   struct Button {

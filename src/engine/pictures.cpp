@@ -57,6 +57,7 @@ Picture& Picture::Polygon(std::vector<Vec2> points, Color color) {
 }
 
 const Picture* Pictures::Add(std::string name, Picture picture) {
+  picture.version = ++nextVersion_;
   auto it = pictures_.find(name);
   if (it != pictures_.end()) {
     *it->second = std::move(picture);

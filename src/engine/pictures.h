@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ struct Shape {
 struct Picture {
   Vec2 size{1, 1};
   std::vector<Shape> shapes;
+  // Set by Pictures::Add, new on every add or replacement, so that a backend
+  // can tell a replaced picture from the one it cached; 0 for a picture that
+  // is not in a library.
+  uint64_t version = 0;
 
   Picture& Add(Shape shape);
   Picture& Rect(Vec2 center, Vec2 size, Color color);
@@ -51,6 +56,7 @@ class Pictures {
 
  private:
   std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
+  uint64_t nextVersion_ = 0;
 };
 
 }  // namespace engine

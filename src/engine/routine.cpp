@@ -1,6 +1,7 @@
 #include "engine/routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/log.h"
@@ -146,6 +147,14 @@ void Scheduler::Sweep() {
   }
   iterating_ = wasIterating;
   std::erase_if(entries_, [](const auto& e) { return e->stopped && !e->running && !e->handle; });
+}
+
+double Scheduler::NextWakeTime() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& e : entries_) {
+    if (!e->stopped) next = std::min(next, e->wakeTime - kTimeTolerance);
+  }
+  return next;
 }
 
 size_t Scheduler::size() const {

@@ -102,6 +102,9 @@ class Scheduler {
   // this runs are first resumed in a later frame.
   void RunDue();
   size_t size() const;
+  // The first frame whose game time reaches this resumes a routine (plus
+  // infinity with none waiting).
+  double NextWakeTime() const;
 
   const Time& time() const { return time_; }
 

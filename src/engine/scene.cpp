@@ -44,6 +44,7 @@ GameObject& Scene::Create(std::string name, GameObject* parent, bool active) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
   }
+  o.activeInHierarchy_ = active && (!parent || parent->activeInHierarchy_);
   byName_[o.name()].push_back(&o);
   objects_.push_back(std::move(owned));
   Touch();
@@ -124,7 +125,19 @@ void Scene::ActivateComponent(Component& c) {
     c.onEnableCalled_ = true;
     c.OnEnable();
   }
+  TrackUpdate(c);
   if (!c.started_) QueueStart(c);
+}
+
+void Scene::TrackUpdate(Component& c) {
+  const bool want = c.started_ && c.onEnableCalled_ && !c.destroyed_ && c.hasUpdate_;
+  if (want == c.listed_) return;
+  c.listed_ = want;
+  if (want) {
+    updating_.insert(&c);
+  } else {
+    updating_.erase(&c);
+  }
 }
 
 void Scene::Activated(GameObject& object) {
@@ -149,6 +162,7 @@ void Scene::Deactivated(GameObject& object) {
         c.onEnableCalled_ = false;
         c.OnDisable();
       }
+      TrackUpdate(c);
     }
   });
 }
@@ -175,6 +189,7 @@ void Scene::DestroyNow(GameObject& object) {
         c.OnDestroy();
       }
       c.destroyed_ = true;
+      TrackUpdate(c);
       // The hooks may have started routines or delayed calls: they end with the component.
       scheduler_.StopAll(&c, true);
     }
@@ -274,25 +289,38 @@ void Scene::RunStarts() {
         continue;
       }
       c->started_ = true;
+      TrackUpdate(*c);
       c->Start();
     }
   }
 }
 
 void Scene::RunUpdates() {
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    const size_t n = o->components_.size();
-    for (size_t j = 0; j < n && j < o->components_.size(); ++j) {
-      Component& c = *o->components_[j];
-      if (c.started_ && c.onEnableCalled_ && c.enabled_ && !c.destroyed_ &&
-          o->activeInHierarchy()) {
-        c.Update();
-      }
+  // Updates may enable and disable components: the walk goes on from the
+  // last one it visited, so one enabled further on still updates this frame
+  // and one earlier in the order waits for the next. Nothing is freed before
+  // the end of the frame, so the visited one stays valid as a bookmark.
+  for (auto it = updating_.begin(); it != updating_.end();) {
+    Component& c = **it;
+    GameObject* o = c.object_;
+    if (!o->destroyed_ && o->activeInHierarchy() && c.started_ && c.onEnableCalled_ && c.enabled_ &&
+        !c.destroyed_) {
+      c.Update();
+      if (!c.hasUpdate_) TrackUpdate(c);
     }
+    it = updating_.upper_bound(&c);
   }
+}
+
+bool Scene::Idle() const {
+  if (!pendingStart_.empty() || !pendingActivation_.empty() || anyDestroyed_ || reloadRequested_) {
+    return false;
+  }
+  for (const Component* c : updating_) {
+    if (c->object_->destroyed_ || !c->enabled_) continue;
+    if (!c->IdleWithoutInput()) return false;
+  }
+  return true;
 }
 
 void Scene::EndFrame() {

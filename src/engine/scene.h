@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,7 @@ class Scene {
 
   Engine& engine() const { return engine_; }
   Scheduler& scheduler() { return scheduler_; }
+  const Scheduler& scheduler() const { return scheduler_; }
 
   // Creates an object under `parent` (the root when null).
   GameObject& Create(std::string name, GameObject* parent = nullptr, bool active = true);
@@ -50,6 +52,8 @@ class Scene {
   void Construct(const std::function<void()>& build);
 
   void SetBuilder(Builder builder) { builder_ = std::move(builder); }
+  // A builder is set and has not run yet: the next frame builds the scene.
+  bool LoadPending() const { return builder_ && loadCount_ == 0; }
   // Builds the scene with the builder.
   void Load();
   // At the end of this frame: destroys every object not marked to survive and builds again.
@@ -72,6 +76,13 @@ class Scene {
   void RunUpdates();
   void EndFrame();
 
+  // True when the next frame, given no input, would only pass time: nothing
+  // to start, destroy or reload, and every component in the update walk is
+  // idle without input. Routines are the scheduler's to answer.
+  bool Idle() const;
+  // Components in the update walk (started, enabled, active, with an Update).
+  size_t updatingCount() const { return updating_.size(); }
+
   // Counts every change that can alter what is drawn.
   uint64_t revision() const { return revision_; }
   void Touch() { ++revision_; }
@@ -80,6 +91,8 @@ class Scene {
   friend class GameObject;
   friend class Component;
   void QueueStart(Component& c) { pendingStart_.push_back(&c); }
+  // Puts the component in the update walk or takes it out, by its state.
+  void TrackUpdate(Component& c);
   void Deliver(GameObject* target, std::string_view name, std::string_view handler,
                const MessageArg& arg, bool& delivered);
   void Activated(GameObject& object);
@@ -97,6 +110,15 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   Scheduler scheduler_;
   std::vector<Component*> pendingStart_;
+  // The update walk in creation order: object creation, then the component's
+  // place on its object. Only components that can update are in it.
+  struct UpdateOrder {
+    bool operator()(const Component* a, const Component* b) const {
+      const uint64_t ia = a->object_->id(), ib = b->object_->id();
+      return ia != ib ? ia < ib : a->slot_ < b->slot_;
+    }
+  };
+  std::set<Component*, UpdateOrder> updating_;
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -19,6 +19,7 @@ class xmlParserContinueMT : public engine::Component {
  protected:
   void OnEnable() override { Ucitaj(); }
   void Update() override;
+  bool IdleWithoutInput() const override { return true; }
 
  private:
   tabela_jezika::Uloge uloge_;

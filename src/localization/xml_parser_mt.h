@@ -47,6 +47,8 @@ class xmlParserMT : public engine::Component, public StanjeJezika {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
+  // The Z and X keys are all its Update reads.
+  bool IdleWithoutInput() const override { return true; }
 
  private:
   // The table position of a random text in [od, doPozicije].

@@ -66,6 +66,14 @@ void PritisnutIzgled::Update() {
   animator->SetBool(poruke::kKliknuo, pritisnut);
 }
 
+bool PritisnutIzgled::IdleWithoutInput() const {
+  auto* animator = gameObject().Get<engine::Animator>();
+  if (!animator || !gameObject().Get<engine::Collider>()) return true;
+  const auto& flags = animator->parameters();
+  auto it = flags.find("Kliknuo");
+  return it != flags.end() && !it->second;
+}
+
 void PritisnutIzgled::OnDisable() {
   if (auto* animator = gameObject().Get<engine::Animator>())
     animator->SetBool(poruke::kKliknuo, false);

@@ -33,4 +33,6 @@ class PritisnutIzgled : public engine::Component {
  protected:
   void Update() override;
   void OnDisable() override;
+  // With the pointer up, Update only clears a flag that is already clear.
+  bool IdleWithoutInput() const override;
 };

@@ -15,6 +15,7 @@ class ClickableImage : public engine::Component {
 
  protected:
   void Update() override;
+  bool IdleWithoutInput() const override { return true; }
   void OnDisable() override { pritisnuto_ = false; }
 
  private:

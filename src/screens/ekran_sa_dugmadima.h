@@ -93,6 +93,7 @@ class EkranSaDugmadimaMT : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  bool IdleWithoutInput() const override { return true; }
 
   // A click on the object named `imeObjekta`; unknown names are ignored.
   virtual void KlikNa2DObjekat(const std::string& imeObjekta) = 0;

@@ -7,4 +7,5 @@
 class PracenjeUnosa : public engine::Component {
  protected:
   void Update() override;
+  bool IdleWithoutInput() const override { return true; }
 };

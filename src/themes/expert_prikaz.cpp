@@ -5,6 +5,13 @@
 #include "themes/kontrola_matrice_expert.h"
 #include "themes/tekst_skora.h"
 
+namespace {
+
+// Neither a cell code nor a colour.
+constexpr int kNeprikazano = -1000;
+
+}  // namespace
+
 engine::Vec2 KontrolaMatriceExpert::PozicijaPolja(int i, int j) const {
   return {-2.3182502f + i * 0.2445f, -0.20925f + j * 0.2445f};
 }
@@ -18,6 +25,9 @@ void KontrolaMatriceExpert::InicijalizujMatricu() {
     bojeRepova.insert(bojeRepova.begin(), Slucajan(0, kBrojBoja));
   }
   matricaBojenja.assign(matricaPolja.size(), kBezBoje);
+  // New views: nothing is known of what they show.
+  prikazanKod_.clear();
+  prikazanaBoja_.clear();
 }
 
 void KontrolaMatriceExpert::OsveziSliku() {
@@ -27,10 +37,18 @@ void KontrolaMatriceExpert::OsveziSliku() {
     if (!UnutarTable(tail[i].x, tail[i].y)) continue;
     matricaBojenja[static_cast<size_t>(tail[i].x) * visina() + tail[i].y] = bojeRepova[i];
   }
+  if (prikazanKod_.size() != matricaPolja.size()) {
+    // Nothing known of the views: every cell is drawn.
+    prikazanKod_.assign(matricaPolja.size(), kNeprikazano);
+    prikazanaBoja_.assign(matricaPolja.size(), kNeprikazano);
+  }
   const size_t n = std::min(matricaPolja.size(), prethodnamatricaPolja.size());
   for (size_t k = 0; k < n; ++k) {
-    PromeniPolje(static_cast<int>(k / visina()), static_cast<int>(k % visina()), matricaPolja[k]);
-    prethodnamatricaPolja[k] = matricaPolja[k];
+    const int kod = matricaPolja[k];
+    const bool isto = prethodnamatricaPolja[k] == kod && prikazanKod_[k] == kod &&
+                      prikazanaBoja_[k] == BojaZaKod(kod, k);
+    if (!isto) PromeniPolje(static_cast<int>(k / visina()), static_cast<int>(k % visina()), kod);
+    prethodnamatricaPolja[k] = kod;
   }
 }
 
@@ -46,10 +64,11 @@ void KontrolaMatriceExpert::PromeniPolje(int x, int y, int vrednost) {
   ParceTableMT* prikaz = PrikazPolja(x, y);
   if (!prikaz) return;
   const size_t k = static_cast<size_t>(x) * visina() + y;
-  if (auto* obojen = dynamic_cast<ParceTableExpertMT*>(prikaz)) {
-    obojen->UkljuciDeo(*tip, BojaZaKod(vrednost, k));
-  } else {
-    prikaz->UkljuciDeo(*tip);
+  const int boja = BojaZaKod(vrednost, k);
+  prikaz->UkljuciDeo(*tip, boja);
+  if (k < prikazanKod_.size()) {
+    prikazanKod_[k] = vrednost;
+    prikazanaBoja_[k] = boja;
   }
 }
 

@@ -100,4 +100,9 @@ class KontrolaMatriceExpert : public KontrolaSaSpecijalkom {
   void PrimeniEfekat(int kod);
   // The shorter effect: up to three tail moves, never below a neck and a tail end.
   void Skrati();
+
+  // What each cell view was last given, code and colour (views change only
+  // through PromeniPolje): a refresh skips the cells that would stay as they are.
+  std::vector<int> prikazanKod_;
+  std::vector<int> prikazanaBoja_;
 };

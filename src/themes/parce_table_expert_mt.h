@@ -21,7 +21,7 @@ class ParceTableExpertMT : public ParceTableMT {
   void UkljuciDeo(TipParceta deo) override;
   // The picture of `deo` (slot choice as on the classic view), tinted with
   // colour `boja`; the empty cell hides all.
-  void UkljuciDeo(TipParceta deo, int boja);
+  void UkljuciDeo(TipParceta deo, int boja) override;
   using ParceTableMT::UkljuciDete;
   // Shows the child in slot `dete` as the classic view does, then tints it
   // with colour `boja` (a colour outside the table leaves the tint as it was).

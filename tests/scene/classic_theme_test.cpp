@@ -108,6 +108,24 @@ TEST_F(KlasicnaTemaTest, DirectionButtonsAndPauseAreHitTestableWithAPressedLook)
   EXPECT_FALSE(eng->scene().Find("Gore")->Get<engine::Animator>()->GetBool("Kliknuo"));
 }
 
+TEST_F(KlasicnaTemaTest, EveryHudButtonLooksPressedWhileHeld) {
+  Izgradi(2);
+  driver->RunSeconds(1.4);
+  for (const char* ime : {"Gore", "Dole", "Levo", "Desno", "PauzaDugme"}) {
+    SCOPED_TRACE(ime);
+    const auto* animator = eng->scene().Find(ime)->Get<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->pressedParameter(), "Kliknuo");
+    const engine::Vec2 p = Ekran(ime);
+    eng->input().PointerEvent(true, p);
+    driver->RunFrames(1);
+    EXPECT_FLOAT_EQ(animator->displayScale(), 0.92f);
+    eng->input().PointerEvent(false, p);
+    driver->RunFrames(1);
+    EXPECT_FLOAT_EQ(animator->displayScale(), 1.0f);
+  }
+}
+
 TEST_F(KlasicnaTemaTest, StoredSchemeSelectsTheSwipeOrTapArea) {
   Izgradi(0);
   EXPECT_NE(eng->scene().Find("SvajpObjekat"), nullptr);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "engine/log.h"
 #include "platform/sdl/audio_mix.h"
@@ -87,6 +88,17 @@ TEST(MusicPlayerTest, LoopsTheTrackAndRestartsOnPlay) {
   player.Stop();
   EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{0, 0}));
   EXPECT_EQ(player.playing(), -1);
+}
+
+TEST(MusicPlayerTest, MusicAskedForBeforeItsTracksStartsWhenTheyCome) {
+  MusicPlayer player(kStereo16);
+  player.Play(0);
+  EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{0, 0}));
+  std::thread maker([&] { player.SetTracks({Track(3, 10)}); });
+  maker.join();
+  EXPECT_EQ(MixFrames(player, 4), (std::vector<int16_t>{10, 11, 12, 10}));
+  player.SetTracks({Track(3, 70)});  // the first tracks stay
+  EXPECT_EQ(MixFrames(player, 1), (std::vector<int16_t>{11}));
 }
 
 TEST(MusicPlayerTest, HeldMusicIsSilentAndGoesOnWhereItWas) {

@@ -1,6 +1,8 @@
 #include "app/desktop/desktop_glue.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -29,13 +31,25 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   int status = 0;
 
   sdl::DesktopHooks hooks;
-  // Sound only once the window is up: without a display there is one line to say so.
+  // Sound only once the window is up: without a display there is one line to
+  // say so. The effects are synthesized and the device opened on a thread of
+  // their own, so that the first frame does not wait for them; the engine
+  // takes the backend at the first frame after it is ready. The music is
+  // made when it first plays.
   engine::Engine& engine = *game;
-  hooks.onOpen = [&engine] {
-    engine.audio().SetBackend(sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic()));
+  std::future<std::unique_ptr<engine::AudioBackend>> sound;
+  hooks.onOpen = [&sound] {
+    sound = std::async(std::launch::async,
+                       [] { return sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic); });
+  };
+  auto takeSound = [&] {
+    if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      engine.audio().SetBackend(sound.get());
+    }
   };
   // Before every frame: script operations until one asks for a frame.
   auto scriptStep = [&]() {
+    takeSound();
     if (!lines) return true;
     if (OutputLost(std::cout, std::cerr)) {
       status = 1;
@@ -76,6 +90,9 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
     }
     return go;
   };
+  // A script runs its operations before frames: every frame runs while one is read.
+  // The sound backend still to come keeps the frames running until it is taken.
+  hooks.mayIdle = [&] { return !lines && !sound.valid(); };
   const int run = sdl::RunDesktop(*game, hooks);
   return status != 0 ? status : run;
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
 
 #include "engine/log.h"
@@ -63,41 +65,42 @@ bool OpenDevice() {
 }
 
 class SdlAudio;
-// The backend that exists (SDL_mixer is global: there is at most one).
+// The backend in use (SDL_mixer is global: there is at most one). A backend
+// may be made on another thread; it is in use from its first call on the
+// main thread (the engine sets its volume at once).
 SdlAudio* active = nullptr;
+// What SetSdlAudioPaused asked for last, for a backend not in use yet.
+bool pausedWanted = false;
 
 class SdlAudio : public engine::AudioBackend {
  public:
-  SdlAudio(std::vector<engine::AudioClip> effects, std::vector<engine::AudioClip> music) {
+  SdlAudio(std::vector<engine::AudioClip> effects,
+           std::function<std::vector<engine::AudioClip>()> makeMusic)
+      : makeMusic_(std::move(makeMusic)) {
     open_ = OpenDevice();
     if (!open_) return;
-    active = this;
-    DeviceFormat device;
     int channels = 2;
     Uint16 format = AUDIO_S16SYS;
-    if (Mix_QuerySpec(&device.frequency, &format, &channels)) {
-      device.format = format;
-      device.channels = channels;
+    if (Mix_QuerySpec(&device_.frequency, &format, &channels)) {
+      device_.format = format;
+      device_.channels = channels;
     }
     Mix_AllocateChannels(static_cast<int>(effects.size()));
     for (const engine::AudioClip& clip : effects) {
       Effect fx;
-      fx.pcm = ConvertClip(clip, device, kEffectGain);
+      fx.pcm = ConvertClip(clip, device_, kEffectGain);
       fx.loop = clip.loop;
       if (!fx.pcm.empty()) {
         fx.chunk = Mix_QuickLoad_RAW(fx.pcm.data(), static_cast<Uint32>(fx.pcm.size()));
       }
       effects_.push_back(std::move(fx));
     }
-    std::vector<std::vector<uint8_t>> tracks;
-    for (const engine::AudioClip& clip : music) {
-      tracks.push_back(ConvertClip(clip, device, kMusicGain));
-    }
-    music_ = std::make_unique<MusicPlayer>(std::move(tracks), device);
+    music_ = std::make_unique<MusicPlayer>(device_);
     Mix_HookMusic(&SdlAudio::MixMusic, music_.get());
   }
 
   ~SdlAudio() override {
+    if (musicMade_.valid()) musicMade_.wait();
     if (!open_) return;
     if (active == this) active = nullptr;
     Mix_HookMusic(nullptr, nullptr);
@@ -116,7 +119,20 @@ class SdlAudio : public engine::AudioBackend {
     if (Find(clip)) Mix_HaltChannel(clip);
   }
   void PlayMusic(int track) override {
-    if (music_) music_->Play(track);
+    if (!music_) return;
+    if (makeMusic_) {
+      // First music: made and converted off the main thread.
+      musicMade_ = std::async(std::launch::async, [make = std::move(makeMusic_), device = device_,
+                                                   player = music_.get()] {
+        std::vector<std::vector<uint8_t>> tracks;
+        for (const engine::AudioClip& clip : make()) {
+          tracks.push_back(ConvertClip(clip, device, kMusicGain));
+        }
+        player->SetTracks(std::move(tracks));
+      });
+      makeMusic_ = nullptr;
+    }
+    music_->Play(track);
   }
   void StopMusic() override {
     if (music_) music_->Stop();
@@ -132,6 +148,7 @@ class SdlAudio : public engine::AudioBackend {
   }
   void SetVolume(float volume) override {
     if (!open_) return;
+    Use();
     const float v = std::clamp(volume, 0.0f, 1.0f);
     Mix_Volume(-1, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
     music_->SetVolume(v);
@@ -148,6 +165,14 @@ class SdlAudio : public engine::AudioBackend {
     static_cast<MusicPlayer*>(player)->Mix(stream, len);
   }
 
+  // Called on the main thread: the backend is in use from now on, paused if
+  // the application is.
+  void Use() {
+    if (active == this) return;
+    active = this;
+    if (pausedWanted) SetPaused(true);
+  }
+
   const Effect* Find(int clip) const {
     if (!open_ || clip < 0 || clip >= static_cast<int>(effects_.size())) return nullptr;
     const Effect& fx = effects_[static_cast<size_t>(clip)];
@@ -155,19 +180,30 @@ class SdlAudio : public engine::AudioBackend {
   }
 
   bool open_ = false;
+  DeviceFormat device_;
   std::vector<Effect> effects_;
   std::unique_ptr<MusicPlayer> music_;
+  std::function<std::vector<engine::AudioClip>()> makeMusic_;
+  std::future<void> musicMade_;
 };
 
 }  // namespace
 
 void SetSdlAudioPaused(bool paused) {
+  pausedWanted = paused;
   if (active) active->SetPaused(paused);
 }
 
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
                                                    std::vector<engine::AudioClip> music) {
-  return std::make_unique<SdlAudio>(std::move(effects), std::move(music));
+  auto given = std::make_shared<std::vector<engine::AudioClip>>(std::move(music));
+  return MakeSdlAudio(std::move(effects), [given] { return std::move(*given); });
+}
+
+std::unique_ptr<engine::AudioBackend> MakeSdlAudio(
+    std::vector<engine::AudioClip> effects,
+    std::function<std::vector<engine::AudioClip>()> makeMusic) {
+  return std::make_unique<SdlAudio>(std::move(effects), std::move(makeMusic));
 }
 
 }  // namespace sdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@
 // back by itself: the backend then opens SDL's "dummy" driver, so that the
 // game plays silently, and logs that once. If even that fails, every call
 // does nothing. Only one backend should exist at a time (SDL_mixer is global).
+// The backend may be made on another thread (opening the device and
+// converting the clips take a while); it is used on the main thread only.
 
 namespace sdl {
 
@@ -24,6 +27,12 @@ constexpr float kMusicGain = 0.45f;
 
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
                                                    std::vector<engine::AudioClip> music);
+// The same with the music made only when a track is first played, on a thread
+// of its own: a game that never plays music never holds it. The music starts
+// once it is made.
+std::unique_ptr<engine::AudioBackend> MakeSdlAudio(
+    std::vector<engine::AudioClip> effects,
+    std::function<std::vector<engine::AudioClip>()> makeMusic);
 
 // Holds (true) or lets go on (false) every sound of the backend that exists,
 // where each was: the desktop driver calls it while the application is

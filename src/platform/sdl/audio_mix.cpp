@@ -36,9 +36,18 @@ std::vector<uint8_t> ConvertClip(const engine::AudioClip& clip, const DeviceForm
 }
 
 MusicPlayer::MusicPlayer(std::vector<std::vector<uint8_t>> tracks, DeviceFormat format)
-    : tracks_(std::move(tracks)), format_(format) {
+    : format_(format) {
+  SetTracks(std::move(tracks));
+}
+
+MusicPlayer::MusicPlayer(DeviceFormat format) : format_(format) {}
+
+void MusicPlayer::SetTracks(std::vector<std::vector<uint8_t>> tracks) {
+  if (ready_.load(std::memory_order_acquire)) return;
   const size_t frame = static_cast<size_t>(std::max(1, format_.frameBytes()));
-  for (auto& t : tracks_) t.resize(t.size() / frame * frame);
+  for (auto& t : tracks) t.resize(t.size() / frame * frame);
+  tracks_ = std::move(tracks);
+  ready_.store(true, std::memory_order_release);
 }
 
 void MusicPlayer::Play(int track) {
@@ -51,6 +60,8 @@ void MusicPlayer::SetVolume(float volume) {
 }
 
 void MusicPlayer::Mix(uint8_t* stream, int len) {
+  // Until the tracks are there, a request waits (it starts from the beginning).
+  if (!ready_.load(std::memory_order_acquire)) return;
   const unsigned generation = generation_.load(std::memory_order_acquire);
   if (generation != seen_) {
     seen_ = generation;

@@ -34,6 +34,11 @@ std::vector<uint8_t> ConvertClip(const engine::AudioClip& clip, const DeviceForm
 class MusicPlayer {
  public:
   MusicPlayer(std::vector<std::vector<uint8_t>> tracks, DeviceFormat format);
+  // With no tracks yet: Mix adds nothing until SetTracks hands them over.
+  explicit MusicPlayer(DeviceFormat format);
+  // The tracks of a player made without them; once only, from any thread. A
+  // track asked for before they came starts from its beginning then.
+  void SetTracks(std::vector<std::vector<uint8_t>> tracks);
 
   void Play(int track);
   void Stop() { Play(-1); }
@@ -51,6 +56,7 @@ class MusicPlayer {
  private:
   std::vector<std::vector<uint8_t>> tracks_;
   DeviceFormat format_;
+  std::atomic<bool> ready_{false};
   std::atomic<int> requested_{-1};
   std::atomic<unsigned> generation_{0};
   std::atomic<int> volume_{SDL_MIX_MAXVOLUME};

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "engine/draw_list.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 // Time a frame may spend rasterising pictures before stand-ins are stretched.
 constexpr double kRasterBudget = 0.008;
+// Longest sleep through idle frames, so that the loop looks round now and then.
+constexpr int64_t kMostIdleFrames = 600;
 
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -79,19 +82,89 @@ struct Window {
   }
 };
 
-bool Open(Window& w, const std::string& title, const engine::Screen& screen, DesktopStats& stats) {
+// Whether the machine can have hardware OpenGL at all: without a DRI render
+// node (Linux), OpenGL would be a rasteriser on the CPU.
+bool MayHaveHardwareGl() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// Whether to draw with SDL's software renderer from the start: asked for by
+// name, or OpenGL could only be a rasteriser on the CPU, which costs far more
+// than SDL's own software drawing (and tens of megabytes to load).
+bool StartWithSoftware() {
+  if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER); wanted && *wanted) {
+    return std::strcmp(wanted, "software") == 0;
+  }
+  return !MayHaveHardwareGl();
+}
+
+// The OpenGL renderer just made draws on the CPU (llvmpipe, softpipe, swrast).
+bool GlIsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (std::strstr(name, soft)) return true;
+  }
+  return false;
+}
+
+// A hidden window for the renderer it will have: shown with its first frame.
+SDL_Window* MakeWindow(const std::string& title, const engine::Screen& screen, bool gl) {
   int width = 0, height = 0;
   InitialSize(std::max(1, screen.width), std::max(1, screen.height), &width, &height);
-  w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (gl) flags |= SDL_WINDOW_OPENGL;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (window) SDL_SetWindowMinimumSize(window, 90, 160);
+  return window;
+}
+
+SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+  // The window's own framebuffer, not one drawn through OpenGL behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool Open(Window& w, const std::string& title, const engine::Screen& screen, DesktopStats& stats) {
+  const bool software = StartWithSoftware();
+  w.window = MakeWindow(title, screen, !software);
   if (!w.window) {
     engine::Log::Error(std::string("window: cannot create it: ") + SDL_GetError());
     return false;
   }
-  SDL_SetWindowMinimumSize(w.window, 90, 160);
-  w.renderer =
-      SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!software) {
+    w.renderer =
+        SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w.renderer || GlIsSoftware(w.renderer)) {
+      // Not shown yet: a window without OpenGL replaces it unseen.
+      if (w.renderer) SDL_DestroyRenderer(w.renderer);
+      w.renderer = nullptr;
+      SDL_DestroyWindow(w.window);
+      w.window = MakeWindow(title, screen, false);
+      if (!w.window) {
+        engine::Log::Error(std::string("window: cannot create it: ") + SDL_GetError());
+        return false;
+      }
+    }
+  }
+  if (!w.renderer) w.renderer = MakeSoftwareRenderer(w.window);
   if (!w.renderer) {
     engine::Log::Error(std::string("window: no renderer: ") + SDL_GetError());
     return false;
@@ -185,9 +258,24 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
 
   while (running && !engine.quitRequested()) {
     SDL_Event e;
-    const double wait = pacer.SecondsUntilNextTick(Now());
+    double wait = pacer.SecondsUntilNextTick(Now());
+    // Frames in which the game would only pass time are not run: the loop
+    // sleeps through them until the first one with something to do, or
+    // until an event comes.
+    int64_t idle = 0;
+    if (wait >= 0 && !repaint && (!hooks.mayIdle || hooks.mayIdle())) {
+      idle = engine.IdleFramesAhead(FramePacer::kTick, kMostIdleFrames);
+      wait += static_cast<double>(idle) * FramePacer::kTick;
+    }
     const bool got = wait < 0 ? SDL_WaitEvent(&e) != 0
                               : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
+    // The idle frames whose time has come pass before any event is handled:
+    // an event belongs to the first frame after it.
+    if (idle > 0) {
+      const long passed = pacer.PassIdle(Now(), static_cast<long>(idle));
+      engine.SkipFrames(passed, FramePacer::kTick);
+      stats.idleFrames += passed;
+    }
     if (got) {
       handle(e);
       while (SDL_PollEvent(&e)) handle(e);
@@ -207,7 +295,10 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
       const WindowGeometry g = GeometryOf(w, engine.screen());
       w.draw->Draw(engine::BuildDrawList(engine),
                    FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
+      // The window opened hidden: it appears with its first frame.
+      if (stats.presents == 0) SDL_ShowWindow(w.window);
       SDL_RenderPresent(w.renderer);
+      if (stats.presents == 0) engine::Log::Info("window: first frame shown");
       ++stats.presents;
       shown = revision;
       // A frame with pictures stretched to save time is drawn again, sharp.

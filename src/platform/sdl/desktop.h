@@ -17,7 +17,11 @@ class Engine;
 //   engine.ApplicationPause(true) is called, the SDL sound is held
 //   (SetSdlAudioPaused) and no game frames run until the window is back, then
 //   all of it is undone and ApplicationPause(false) is called.
-// - Game frames tick at 60 Hz of real time (frame_pacer.h). A new picture is
+// - Game frames tick at 60 Hz of real time (frame_pacer.h). Frames in which
+//   the game would only pass time (Engine::IdleFramesAhead: no input, no
+//   routine due, no component busy) are not run: their time is passed on to
+//   the engine and the loop sleeps until the next due frame or event, so a
+//   paused game or a still menu costs no CPU. A new picture is
 //   presented only when the scene's revision changed or the window needs a
 //   repaint (resized, exposed): an idle menu costs next to no CPU. Vsync where
 //   the renderer has it; the 60 Hz tick caps the frame rate anyway.
@@ -28,8 +32,9 @@ namespace sdl {
 
 // Counters of a run, for tests and benchmarks.
 struct DesktopStats {
-  long long frames = 0;    // game frames run
-  long long presents = 0;  // pictures presented
+  long long frames = 0;      // game frames run
+  long long idleFrames = 0;  // frames passed without running: nothing to do in them
+  long long presents = 0;    // pictures presented
   bool vsync = false;
   std::string renderer;  // SDL's name of the renderer in use
 };
@@ -39,8 +44,12 @@ struct DesktopHooks {
   // Called once the window is open, before the first frame: the place to
   // open the sound device, so that a run without a display says only that.
   std::function<void()> onOpen;
-  // Called before every game frame; returning false ends the run (status 0).
+  // Called before every game frame that runs; returning false ends the run
+  // (status 0).
   std::function<bool()> beforeFrame;
+  // Whether frames in which the game has nothing to do may pass without
+  // running (and without beforeFrame); unset means they may.
+  std::function<bool()> mayIdle;
   // Filled in during the run when not null.
   DesktopStats* stats = nullptr;
 };

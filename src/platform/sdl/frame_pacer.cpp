@@ -1,5 +1,6 @@
 #include "platform/sdl/frame_pacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sdl {
@@ -16,6 +17,13 @@ int FramePacer::TicksDue(double now) {
   }
   next_ += due * kTick;
   return static_cast<int>(due);
+}
+
+long FramePacer::PassIdle(double now, long most) {
+  if (paused_ || now < next_ || most <= 0) return 0;
+  const long due = std::min(most, static_cast<long>(std::floor((now - next_) / kTick)) + 1);
+  next_ += due * kTick;
+  return due;
 }
 
 double FramePacer::TakeRealDelta() {

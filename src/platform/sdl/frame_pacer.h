@@ -19,6 +19,10 @@ class FramePacer {
 
   // Frames due at `now` (0 while paused); they count as run.
   int TicksDue(double now);
+  // Frames due at `now`, at most `most` and with no catch-up limit, that pass
+  // without running because the game had nothing to do in them (0 while
+  // paused). They count as run, each with a real delta of one tick.
+  long PassIdle(double now, long most);
   // The real delta of the next frame: one tick plus any time dropped or
   // paused since the last frame. Consumes the extra time.
   double TakeRealDelta();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace sdl {
 
@@ -32,6 +34,12 @@ struct Frame {
 // Integer pixel box [x0, x1) x [y0, y1), clipped to the buffer.
 struct Box {
   int x0, y0, x1, y1;
+};
+
+// The rows [y0, y1) of a picture `w` x `h` being painted; `buf` holds just them.
+struct Target {
+  Accum* buf;
+  int w, h, y0, y1;
 };
 
 float Clamp01(float v) {
@@ -128,32 +136,34 @@ void Blend(Accum& dst, const engine::Color& c, float coverage) {
   dst.a = a + dst.a * k;
 }
 
-// Calls cover(px, py) -> coverage for every pixel of the box and blends.
+// Calls cover(px, py) -> coverage for every pixel of the box within the
+// target's rows and blends.
 template <class F>
-void Paint(std::vector<Accum>& buf, int w, const Box& box, const engine::Color& c, F cover) {
-  for (int y = box.y0; y < box.y1; ++y) {
+void Paint(const Target& t, const Box& box, const engine::Color& c, F cover) {
+  for (int y = std::max(box.y0, t.y0); y < std::min(box.y1, t.y1); ++y) {
+    Accum* row = t.buf + static_cast<size_t>(y - t.y0) * t.w;
     for (int x = box.x0; x < box.x1; ++x) {
       const float cov = cover(x + 0.5f, y + 0.5f);
-      if (cov > 0) Blend(buf[static_cast<size_t>(y) * w + x], c, cov);
+      if (cov > 0) Blend(row[x], c, cov);
     }
   }
 }
 
-void PaintRect(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+void PaintRect(const Target& t, const Frame& f, const Shape& s) {
   const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
   const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
   const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
   const Vec2 p0 = f.ToPixel({lo.x, hi.y}), p1 = f.ToPixel({hi.x, lo.y});
-  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color,
+  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color,
         [&](float px, float py) { return Overlap(px, p0.x, p1.x) * Overlap(py, p0.y, p1.y); });
 }
 
-void PaintRoundRect(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+void PaintRoundRect(const Target& t, const Frame& f, const Shape& s) {
   const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
   const float r = std::clamp(s.radius, 0.0f, std::min(half.x, half.y));
   const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
   const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
-  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     const Vec2 p = f.ToLocal(px, py);
     Vec2 n;
     const float d = RoundBoxDistance({p.x - s.center.x, p.y - s.center.y}, half, r, n);
@@ -161,10 +171,10 @@ void PaintRoundRect(std::vector<Accum>& buf, int w, int h, const Frame& f, const
   });
 }
 
-void PaintCircle(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+void PaintCircle(const Target& t, const Frame& f, const Shape& s) {
   const float r = std::fabs(s.radius);
   const Vec2 lo{s.center.x - r, s.center.y - r}, hi{s.center.x + r, s.center.y + r};
-  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     const Vec2 p = f.ToLocal(px, py);
     const float dx = p.x - s.center.x, dy = p.y - s.center.y;
     const float len = std::hypot(dx, dy);
@@ -173,14 +183,14 @@ void PaintCircle(std::vector<Accum>& buf, int w, int h, const Frame& f, const Sh
   });
 }
 
-void PaintRing(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+void PaintRing(const Target& t, const Frame& f, const Shape& s) {
   const float outer = std::fabs(s.radius);
   const float width = std::clamp(s.thickness, 0.0f, outer);
   if (width <= 0) return;
   const float mid = outer - width / 2;
   const Vec2 lo{s.center.x - outer, s.center.y - outer};
   const Vec2 hi{s.center.x + outer, s.center.y + outer};
-  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     const Vec2 p = f.ToLocal(px, py);
     const float dx = p.x - s.center.x, dy = p.y - s.center.y;
     const float len = std::hypot(dx, dy);
@@ -190,7 +200,7 @@ void PaintRing(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shap
   });
 }
 
-void PaintLine(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+void PaintLine(const Target& t, const Frame& f, const Shape& s) {
   if (s.points.size() < 2 || s.thickness <= 0) return;
   const Vec2 a = s.points[0], b = s.points[1];
   const float lx = b.x - a.x, ly = b.y - a.y;
@@ -203,11 +213,11 @@ void PaintLine(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shap
   if (plen <= 0) return;
   const float ux = ux0 / plen, uy = uy0 / plen;
   const float hw = s.thickness / 2 * f.ScaleAlong(-ly / llen, lx / llen);
-  const float t = s.thickness / 2;
-  const float nx = -ly / llen * t, ny = lx / llen * t;
+  const float halfThick = s.thickness / 2;
+  const float nx = -ly / llen * halfThick, ny = lx / llen * halfThick;
   const Vec2 lo{std::min(a.x, b.x) - std::fabs(nx), std::min(a.y, b.y) - std::fabs(ny)};
   const Vec2 hi{std::max(a.x, b.x) + std::fabs(nx), std::max(a.y, b.y) + std::fabs(ny)};
-  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     const float rx = px - pa.x, ry = py - pa.y;
     const float along = rx * ux + ry * uy;
     const float across = -rx * uy + ry * ux;
@@ -215,19 +225,47 @@ void PaintLine(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shap
   });
 }
 
-void PaintPolygon(std::vector<Accum>& buf, int w, int h, const Frame& f, const Shape& s) {
+void PaintPolygon(const Target& t, const Frame& f, const Shape& s) {
   if (s.points.size() < 3) return;
   Vec2 lo = s.points[0], hi = s.points[0];
   for (const Vec2& p : s.points) {
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
-  Paint(buf, w, PixelBox(f, lo, hi, w, h), s.color, [&](float px, float py) {
+  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     Vec2 n;
     const float d = PolygonDistance(f.ToLocal(px, py), s.points, n);
     return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
   });
 }
+
+void PaintShape(const Target& t, const Frame& f, const Shape& s) {
+  if (!Finite(s)) return;
+  switch (s.kind) {
+    case ShapeKind::Rect:
+      PaintRect(t, f, s);
+      break;
+    case ShapeKind::RoundRect:
+      PaintRoundRect(t, f, s);
+      break;
+    case ShapeKind::Circle:
+      PaintCircle(t, f, s);
+      break;
+    case ShapeKind::Ring:
+      PaintRing(t, f, s);
+      break;
+    case ShapeKind::Line:
+      PaintLine(t, f, s);
+      break;
+    case ShapeKind::Polygon:
+      PaintPolygon(t, f, s);
+      break;
+  }
+}
+
+// Pictures of at least this many pixels per band are painted on several threads.
+constexpr size_t kPixelsPerBand = 32768;
+constexpr size_t kMostBands = 8;
 
 uint8_t ToByte(float v) {
   return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -245,40 +283,38 @@ std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width
   f.halfW = picture.size.x / 2;
   f.halfH = picture.size.y / 2;
 
-  std::vector<Accum> buf(static_cast<size_t>(width) * height);
-  for (const Shape& s : picture.shapes) {
-    if (!Finite(s)) continue;
-    switch (s.kind) {
-      case ShapeKind::Rect:
-        PaintRect(buf, width, height, f, s);
-        break;
-      case ShapeKind::RoundRect:
-        PaintRoundRect(buf, width, height, f, s);
-        break;
-      case ShapeKind::Circle:
-        PaintCircle(buf, width, height, f, s);
-        break;
-      case ShapeKind::Ring:
-        PaintRing(buf, width, height, f, s);
-        break;
-      case ShapeKind::Line:
-        PaintLine(buf, width, height, f, s);
-        break;
-      case ShapeKind::Polygon:
-        PaintPolygon(buf, width, height, f, s);
-        break;
+  // Every pixel depends only on the shapes: large pictures are painted in
+  // bands of rows side by side, each band composed and packed on its own.
+  const size_t pixels = static_cast<size_t>(width) * height;
+  std::vector<uint32_t> out(pixels);
+  const int bands =
+      pixels < kPixelsPerBand
+          ? 1
+          : static_cast<int>(std::min<size_t>({pixels / kPixelsPerBand, kMostBands,
+                                               std::max(1u, std::thread::hardware_concurrency()),
+                                               static_cast<size_t>(height)}));
+  auto paintRows = [&](int y0, int y1) {
+    std::vector<Accum> buf(static_cast<size_t>(y1 - y0) * width);
+    const Target t{buf.data(), width, height, y0, y1};
+    for (const Shape& s : picture.shapes) PaintShape(t, f, s);
+    uint32_t* rows = out.data() + static_cast<size_t>(y0) * width;
+    for (size_t i = 0; i < buf.size(); ++i) {
+      const Accum& a = buf[i];
+      rows[i] = a.a <= 0 ? 0
+                         : PackPixel(ToByte(a.r / a.a), ToByte(a.g / a.a), ToByte(a.b / a.a),
+                                     ToByte(a.a));
     }
+  };
+  if (bands == 1) {
+    paintRows(0, height);
+    return out;
   }
-
-  std::vector<uint32_t> out(buf.size());
-  for (size_t i = 0; i < buf.size(); ++i) {
-    const Accum& a = buf[i];
-    if (a.a <= 0) {
-      out[i] = 0;
-      continue;
-    }
-    out[i] = PackPixel(ToByte(a.r / a.a), ToByte(a.g / a.a), ToByte(a.b / a.a), ToByte(a.a));
+  std::vector<std::thread> threads;
+  for (int b = 1; b < bands; ++b) {
+    threads.emplace_back(paintRows, height * b / bands, height * (b + 1) / bands);
   }
+  paintRows(0, height / bands);
+  for (std::thread& th : threads) th.join();
   return out;
 }
 

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/pictures.h"
 #include "platform/sdl/picture_raster.h"
@@ -62,6 +65,12 @@ uint64_t PictureFingerprint(const engine::Picture& picture) {
   return f.h;
 }
 
+uint64_t PictureIdentity(const engine::Picture& picture) {
+  // Library versions and fingerprints apart: the top bit marks a version.
+  return picture.version != 0 ? (picture.version | (uint64_t{1} << 63))
+                              : (PictureFingerprint(picture) & ~(uint64_t{1} << 63));
+}
+
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer),
       fonts_(fonts),
@@ -77,6 +86,7 @@ Renderer::~Renderer() {
 void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
   rasterising_ = 0;
   incomplete_ = false;
+  RasterizeFirstSight(list, v);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -98,38 +108,73 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void Renderer::DrawSprite(const engine::DrawItem& item, const Viewport& v) {
-  if (!item.picture) return;
+std::optional<SDL_Rect> Renderer::SpriteRect(const engine::DrawItem& item, const Viewport& v) {
   const float cx = v.x + item.x * v.scale, cy = v.y + item.y * v.scale;
   const float w = std::fabs(item.width) * v.scale, h = std::fabs(item.height) * v.scale;
-  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) return;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) {
+    return std::nullopt;
+  }
   const auto [left, right] = Span(cx, w);
   const auto [top, bottom] = Span(cy, h);
-  const int tw = right - left, th = bottom - top;
-  if (tw <= 0 || th <= 0) return;
+  if (right <= left || bottom <= top) return std::nullopt;
+  return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+void Renderer::DrawSprite(const engine::DrawItem& item, const Viewport& v) {
+  if (!item.picture) return;
+  const std::optional<SDL_Rect> dst = SpriteRect(item, v);
+  if (!dst) return;
   // Far larger than any screen: rasterise at the largest size and stretch.
   SDL_Texture* tex =
-      PictureFor(*item.picture, std::min(tw, kMaxRasterSide), std::min(th, kMaxRasterSide));
+      PictureFor(*item.picture, std::min(dst->w, kMaxRasterSide), std::min(dst->h, kMaxRasterSide));
   if (!tex) return;
   Modulate(tex, item.color);
-  const SDL_Rect dst{left, top, tw, th};
   int flip = SDL_FLIP_NONE;
   if (item.width < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (item.height < 0) flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyEx(renderer_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(renderer_, tex, nullptr, &*dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::RasterizeFirstSight(const engine::DrawList& list, const Viewport& v) {
+  std::vector<PictureKey> todo;
+  for (const engine::DrawItem& item : list.items) {
+    if (item.kind != engine::DrawItem::Kind::Sprite || !item.picture || !(item.color.a > 0)) {
+      continue;
+    }
+    if (latest_.count(item.picture)) continue;  // seen before: a stand-in exists
+    const std::optional<SDL_Rect> dst = SpriteRect(item, v);
+    if (!dst) continue;
+    const PictureKey key{item.picture, std::min(dst->w, kMaxRasterSide),
+                         std::min(dst->h, kMaxRasterSide)};
+    if (std::find(todo.begin(), todo.end(), key) == todo.end()) todo.push_back(key);
+  }
+  if (todo.size() < 2) return;
+  const size_t workers =
+      std::min<size_t>({todo.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::vector<std::vector<uint32_t>> pixels(todo.size());
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < workers; ++t) {
+    threads.emplace_back([&, t] {
+      for (size_t i = t; i < todo.size(); i += workers) {
+        pixels[i] = RasterizePicture(*todo[i].picture, todo[i].w, todo[i].h);
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < todo.size(); ++i) Upload(todo[i], std::move(pixels[i]));
 }
 
 SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) {
   const PictureKey key{&picture, w, h};
-  const uint64_t fingerprint = PictureFingerprint(picture);
-  if (PictureTexture* hit = pictures_.Find(key); hit && hit->fingerprint == fingerprint) {
+  const uint64_t identity = PictureIdentity(picture);
+  if (PictureTexture* hit = pictures_.Find(key); hit && hit->identity == identity) {
     return hit->texture;
   }
   if (budget_ > 0 && rasterising_ > budget_) {
     auto latest = latest_.find(&picture);
     if (latest != latest_.end()) {
       PictureTexture* other = pictures_.Find(latest->second);
-      if (other && other->fingerprint == fingerprint) {
+      if (other && other->identity == identity) {
         incomplete_ = true;
         return other->texture;
       }
@@ -138,18 +183,22 @@ SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) 
   const auto start = std::chrono::steady_clock::now();
   std::vector<uint32_t> pixels = RasterizePicture(picture, w, h);
   rasterising_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return Upload(key, std::move(pixels));
+}
+
+SDL_Texture* Renderer::Upload(const PictureKey& key, std::vector<uint32_t> pixels) {
   if (pixels.empty()) return nullptr;
   // ARGB8888 is what SDL's renderers (the software one above all) blend fastest.
   for (uint32_t& p : pixels) p = (p >> 8) | (p << 24);
-  SDL_Texture* tex =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, key.w, key.h);
   if (!tex) return nullptr;
-  SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+  SDL_UpdateTexture(tex, nullptr, pixels.data(), key.w * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  pictures_.Insert(key, PictureTexture{tex, fingerprint}, pixels.size() * 4);
+  pictures_.Insert(key, PictureTexture{tex, PictureIdentity(*key.picture)}, pixels.size() * 4);
   if (latest_.size() > kMaxPictureTextures) latest_.clear();
-  latest_[&picture] = key;
+  latest_[key.picture] = key;
   return tex;
 }
 

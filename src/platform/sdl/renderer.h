@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/fonts.h"
@@ -59,7 +61,7 @@ class Renderer {
   };
   struct PictureTexture {
     SDL_Texture* texture = nullptr;
-    uint64_t fingerprint = 0;
+    uint64_t identity = 0;
   };
   struct TextKey {
     std::string text;
@@ -79,7 +81,15 @@ class Renderer {
     int blockHeight = 0;
   };
 
+  // Where a sprite lands in output pixels; nothing when it has no area.
+  static std::optional<SDL_Rect> SpriteRect(const engine::DrawItem& item, const Viewport& v);
   void DrawSprite(const engine::DrawItem& item, const Viewport& v);
+  // Pictures the list shows for the first time (at no size yet) are
+  // rasterised side by side on worker threads: the first frame of a screen
+  // does not wait for them one after another.
+  void RasterizeFirstSight(const engine::DrawList& list, const Viewport& v);
+  // Makes the texture of rasterised pixels and caches it.
+  SDL_Texture* Upload(const PictureKey& key, std::vector<uint32_t> pixels);
   void DrawText(const engine::DrawItem& item, const Viewport& v);
   SDL_Texture* PictureFor(const engine::Picture& picture, int w, int h);
   const TextTexture* TextFor(const engine::DrawItem& item, int linePixels);
@@ -98,5 +108,8 @@ class Renderer {
 // A hash of everything that shapes a picture's pixels, so that a picture
 // replaced in place (same address) is rasterised again.
 uint64_t PictureFingerprint(const engine::Picture& picture);
+// What tells two contents of one picture apart: the library's version, or for
+// a picture outside any library its fingerprint.
+uint64_t PictureIdentity(const engine::Picture& picture);
 
 }  // namespace sdl

@@ -39,6 +39,16 @@ void PrelazEkrana::OnEnable() {
   Postavi(0);
 }
 
+bool PrelazEkrana::IdleWithoutInput() const {
+  if (radi_) return false;
+  const auto* a = gameObject().Get<engine::Animator>();
+  if (!a) return true;
+  for (const std::string& o : okidaci) {
+    if (a->triggers().count(o)) return false;
+  }
+  return true;
+}
+
 void PrelazEkrana::Update() {
   if (auto* a = gameObject().Get<engine::Animator>()) {
     for (size_t i = 0; i < okidaci.size(); ++i) {

@@ -29,6 +29,7 @@ class PrelazEkrana : public engine::Component {
  protected:
   void OnEnable() override;
   void Update() override;
+  bool IdleWithoutInput() const override;
 
  private:
   void Postavi(float t);
@@ -48,6 +49,7 @@ class Iskakanje : public engine::Component {
  protected:
   void OnEnable() override;
   void Update() override;
+  bool IdleWithoutInput() const override { return !radi_; }
 
  private:
   bool uhvaceno_ = false;

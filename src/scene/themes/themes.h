@@ -11,16 +11,9 @@
 // theme table (common/teme.h). Each builds the theme's root, stored in
 // ctx.teme[theme], with its board.
 using GraditeljTeme = void (*)(SceneContext&);
-inline constexpr std::array<GraditeljTeme, tema::kBrojTema> kGraditeljiTema{
-    teme::BuildBlocksTheme, BuildClassicTheme, teme::BuildSteroidsTheme, teme::BuildExpertTheme};
-static_assert(
-    [] {
-      for (GraditeljTeme g : kGraditeljiTema) {
-        if (!g) return false;
-      }
-      return true;
-    }(),
-    "every theme has a scene builder");
+inline constexpr auto kGraditeljiTema = std::to_array<GraditeljTeme>(
+    {teme::BuildBlocksTheme, BuildClassicTheme, teme::BuildSteroidsTheme, teme::BuildExpertTheme});
+static_assert(kGraditeljiTema.size() == tema::kBrojTema, "every theme has a scene builder");
 
 // Builds every theme's root and board, in theme order. Built after
 // BuildControls, whose scheme areas the boards refer to.
