@@ -1,10 +1,12 @@
 // Which text object of the scene shows which text of the language tables:
 // the 64 slots of "XMLParser" (data/Lokalizacija/README.md lists them), the
 // loader's continue button and the texts outside the slots.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/render.h"
 #include "localization/dodatni_tekstovi.h"
 #include "localization/xml_parser_continue_mt.h"
@@ -30,18 +32,18 @@ constexpr Mesto kSlotovi[] = {
     {39, "ReviveEkran", "ReviveEkranNaslovTekst"},
     {40, "ReviveEkran", "ReviveEkranRed1Tekst"},
     {41, "ShopZaCoinsEkran", "ShopZaCoinsEkranNaslovTekst"},
-    {42, "ConfirmDijalog", "ConfirmNaslovTekst"},
-    {43, "NotEnoughDijalog", "NotEnoughNaslovTekst"},
+    {42, "ConfirmDijalog", "ConfirmKarticaNaslovTekst"},
+    {43, "NotEnoughDijalog", "NotEnoughKarticaNaslovTekst"},
     {48, "Rate2Dijalog", "Rate2Red1Tekst"},
     {52, "KrajEkran", "KrajEkranNaslovTekst"},
-    {53, "FinishDialog", "FinishNaslovTekst"},
+    {53, "FinishDialog", "FinishKarticaNaslovTekst"},
     {54, "JezikEkran", "JezikNaslovTekst"},
     {57, "FinishDialog", "RestartDugmeTekst"},
     {59, "KrajEkran", "HomeDugmeTekst"},
     {60, "FinishDialog", "HomeDugmeTekst"},
-    {61, "PauzaDijalog", "PauzaNaslovTekst"},
+    {61, "PauzaDijalog", "PauzaKarticaNaslovTekst"},
     {62, "PauzaDijalog", "ResumeDugmeTekst"},
-    {63, "Rate1Dijalog", "Rate1NaslovTekst"},
+    {63, "Rate1Dijalog", "Rate1KarticaNaslovTekst"},
 };
 
 // Texts outside the slots, by table position.
@@ -51,7 +53,7 @@ constexpr Mesto kDodatni[] = {
     {23, "Loader", "UcitavanjeTekst"},         {8, "FinishDialog", "RezultatNaslovTekst"},
     {41, "FinishDialog", "DuzinaNaslovTekst"}, {60, "PauzaDijalog", "RestartDugmeTekst"},
     {61, "PauzaDijalog", "HomeDugmeTekst"},    {45, "QuitDijalog", "YesDugmeTekst"},
-    {46, "QuitDijalog", "NoDugmeTekst"},       {40, "CreditsDijalog", "CreditsNaslovTekst"},
+    {46, "QuitDijalog", "NoDugmeTekst"},       {40, "CreditsDijalog", "CreditsKarticaNaslovTekst"},
 };
 
 engine::GameObject* Potomak(engine::GameObject& koren, std::string_view ime) {
@@ -65,7 +67,12 @@ engine::GameObject* Potomak(engine::GameObject& koren, std::string_view ime) {
 engine::TextRenderer* Tekst(engine::Scene& s, const Mesto& m) {
   engine::GameObject* koren = s.FindIncludingInactive(m.koren);
   engine::GameObject* o = koren ? Potomak(*koren, m.ime) : nullptr;
-  return o ? o->Get<engine::TextRenderer>() : nullptr;
+  engine::TextRenderer* t = o ? o->Get<engine::TextRenderer>() : nullptr;
+  if (!t) {
+    engine::Log::Warning("tekstovi: nema teksta " + std::string(m.koren) + "/" +
+                         std::string(m.ime));
+  }
+  return t;
 }
 
 }  // namespace
