@@ -92,13 +92,13 @@ PAUSED=$(cpu_over $PID)
 stop_game $PID
 echo "paused: ${PAUSED} s CPU per ${SECS} s"
 
-# A still screen: the finished game (the snake steered into itself), nothing
-# moving. The game has no menu of its own yet: without --theme it goes
-# straight into play too.
+# A still screen: the game over dialog (the snake steered into itself),
+# nothing moving. The game has no menu screen yet: without --theme it goes
+# straight into play too, so the dialog stands in for a static menu.
 printf 'wait 2\nkey press Up\nkey press Left\nkey press Down\nwait 3\n' \
   >"$WORK/still.txt"
 start_game --theme "$THEME" --script "$WORK/still.txt"
 sleep 6
 STILL=$(cpu_over $PID)
 stop_game $PID
-echo "still:  ${STILL} s CPU per ${SECS} s"
+echo "dialog: ${STILL} s CPU per ${SECS} s (game over dialog, a still screen)"

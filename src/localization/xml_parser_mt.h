@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/stanje_igre.h"
+#include "common/teme.h"
 #include "engine/component.h"
 #include "engine/render.h"
 #include "localization/tabela_jezika.h"
@@ -27,7 +28,8 @@ class xmlParserMT : public engine::Component, public StanjeJezika {
   // Store edition: 1 and 2 pick the store-dependent text of slot 48.
   int verzijaStora = 0;
   // Theme prices, the same the start screen shows and the purchase charges.
-  std::array<int, 4> ceneTema = {0, 200, 600, 1200};
+  std::array<int, tema::kBrojTema> ceneTema = {tema::kTeme[0].cena, tema::kTeme[1].cena,
+                                               tema::kTeme[2].cena, tema::kTeme[3].cena};
   // Position in the keyboard shortcuts' list of names.
   int brojPom = 0;
   // The notification text drawn by the last ZakaziNotifikaciju.

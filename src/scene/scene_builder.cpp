@@ -67,7 +67,7 @@ SceneContext BuildPlay(engine::Scene& scene, const SceneOptions& options) {
     PocetniEkranMT::temaBroj = ThemeToPlay(scene, options);
     // Sound on or off is the one global volume: "MuzikaOn" 1 (or absent) is on.
     engine::Engine& e = scene.engine();
-    e.audio().SetVolume(e.prefs().GetInt("MuzikaOn", 1) == 1 ? 1.0f : 0.0f);
+    e.audio().SetVolume(e.prefs().GetInt(kljuc::kMuzikaOn, 1) == 1 ? 1.0f : 0.0f);
   }
   SceneContext ctx{scene, options};
   ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
@@ -97,5 +97,5 @@ void BuildBoardsOnlyScene(engine::Scene& scene, const SceneOptions& options) {
   SceneContext ctx = BuildPlay(scene, options);
   const int theme = PocetniEkranMT::temaBroj;
   if (ctx.kontroleSve) ctx.kontroleSve->SetActive(true);
-  if (ctx.teme[theme]) ctx.teme[theme]->SetActive(true);
+  if (tema::PostojiTema(theme) && ctx.teme[theme]) ctx.teme[theme]->SetActive(true);
 }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kDometZraka = 30.0f;
-constexpr const char* kKliknuo = "Kliknuo";
 
 void ZaSvakiPotomak(engine::GameObject& koren, const std::function<void(engine::GameObject&)>& fn) {
   for (engine::GameObject* c : koren.children()) {
@@ -61,7 +60,7 @@ EkranSaDugmadimaMT::~EkranSaDugmadimaMT() {
 
 void EkranSaDugmadimaMT::PratiUnos(const engine::Input& in) {
   using engine::Key;
-  for (Key k : {Key::Right, Key::Left, Key::Up, Key::Down, Key::Enter}) {
+  for (Key k : {Key::Right, Key::Left, Key::Up, Key::Down, Key::Enter, Key::Back}) {
     if (in.GetKeyDown(k)) tasteri_ = true;
   }
   if (in.GetPointerDown()) tasteri_ = false;
@@ -90,6 +89,14 @@ void EkranSaDugmadimaMT::Update() {
   CitajPokazivac();
   if (NaVrhu() != this) return;
   CitajTastere();
+  // The focus follows its button when the button moves or grows (a card
+  // popping in); nothing is touched while it stands still.
+  if (fokusirano_ && fokusirano_->activeInHierarchy()) {
+    auto* col = fokusirano_->Get<engine::Collider>();
+    const engine::Vec3 c = col->center();
+    const engine::Vec3 s = fokusirano_->lossyScale();
+    if (!(c == fokusCentar_) || !(s == fokusRazmera_)) Fokusiraj(fokusirano_);
+  }
 }
 
 std::string EkranSaDugmadimaMT::Pogodak(engine::Vec2 tacka) const {
@@ -114,7 +121,7 @@ void EkranSaDugmadimaMT::PostaviPritisak(std::string_view ime, bool pritisnut) {
   engine::GameObject* o = AktivanUPodstablu(gameObject(), ime);
   if (!o) o = Find(ime);
   if (!o) return;
-  if (auto* a = o->Get<engine::Animator>()) a->SetBool(kKliknuo, pritisnut);
+  if (auto* a = o->Get<engine::Animator>()) a->SetBool(poruke::kKliknuo, pritisnut);
 }
 
 void EkranSaDugmadimaMT::CitajPokazivac() {
@@ -156,6 +163,11 @@ void EkranSaDugmadimaMT::CitajTastere() {
     return;
   }
   const bool otkljucano = !pravila_.zakljucavanje || mozeKlik;
+  if (!otkljucano) {
+    // A locked screen shows no focus: nothing on it can be clicked yet.
+    if (fokusirano_) Fokusiraj(nullptr);
+    return;
+  }
   const bool imaFokus = fokusirano_ && fokusirano_->activeInHierarchy();
   if (!imaFokus) {
     // The first key (or any key while the keys lead) only shows the focus.
@@ -220,6 +232,8 @@ void EkranSaDugmadimaMT::Fokusiraj(engine::GameObject* dugme) {
   auto* col = dugme->Get<engine::Collider>();
   const engine::Vec3 c = col->center();
   const engine::Vec3 s = dugme->lossyScale();
+  fokusCentar_ = c;
+  fokusRazmera_ = s;
   // Slightly in front of the button, sized to its collider.
   fokus->SetPosition({c.x, c.y, dugme->position().z - 0.01f});
   const engine::Vec2 velicina{col->size().x * s.x, col->size().y * s.y};

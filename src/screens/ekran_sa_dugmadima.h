@@ -83,7 +83,13 @@ class EkranSaDugmadimaMT : public engine::Component {
   // Follows which was used last, the keys or the pointer: while it is the
   // keys, the screen on top shows its focus at once. Called every frame.
   static void PratiUnos(const engine::Input& input);
-  static bool tasteri() { return tasteri_; }
+  static bool TasteriVode() { return tasteri_; }
+  // A new process starts with the pointer leading and no Back handled yet.
+  static void ZaboraviUnos() {
+    tasteri_ = false;
+    escapeMotor_ = nullptr;
+    kadarEscape_ = -1;
+  }
 
   ~EkranSaDugmadimaMT() override;
 
@@ -120,6 +126,9 @@ class EkranSaDugmadimaMT : public engine::Component {
   PravilaDugmadi pravila_;
   double vremePritiska_ = 0;
   engine::GameObject* fokusirano_ = nullptr;
+  // Where the focused button stood when the focus was fitted to it.
+  engine::Vec3 fokusCentar_{};
+  engine::Vec3 fokusRazmera_{};
   std::string pritisnutTasterom_;
   bool pokazivacDole_ = false;
   // Input of the frame in which the screen opened belongs to what opened it.

@@ -43,8 +43,10 @@ void PocetniEkranMT::IzaberiTemu(int tema) {
 }
 
 void PocetniEkranMT::KupioTemu(int dugme) {
-  if (dugme == 3) poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kDostigaoSteroids);
-  prefs().SetString("KupljenaTema" + std::to_string(dugme), "aa");
+  if (dugme - 1 == tema::kTriHrane) {
+    poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kDostigaoSteroids);
+  }
+  prefs().SetString(tema::Tema(dugme - 1).kljucKupovine, "aa");
   IzaberiTemu(dugme - 1);
 }
 
@@ -54,14 +56,15 @@ void PocetniEkranMT::KlikNaTemu(int dugme) {
     poruke::Posalji(scene(), poruke::kKontrolaProtoka, poruke::kUpaliConfirmDijalog);
     return;
   }
-  if (dugme == 3) poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kDostigaoSteroids);
+  if (dugme - 1 == tema::kTriHrane) {
+    poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kDostigaoSteroids);
+  }
   IzaberiTemu(dugme - 1);
 }
 
 void PocetniEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
-  static const char* const kTeme[] = {"Tema1Dugme", "Tema2Dugme", "Tema3Dugme", "Tema4Dugme"};
-  for (int i = 0; i < 4; ++i) {
-    if (imeObjekta == kTeme[i]) {
+  for (int i = 0; i < tema::kBrojTema; ++i) {
+    if (imeObjekta == tema::kTeme[i].dugme) {
       PustiKlik();
       KlikNaTemu(i + 1);
       return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/stanje_igre.h"
+#include "common/teme.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -20,8 +21,8 @@ class PocetniEkranMT : public EkranSaDugmadimaMT, public StanjePocetnogEkrana {
  public:
   PocetniEkranMT() : EkranSaDugmadimaMT(PravilaPocetnog()) {}
 
-  // Theme prices in coins, by theme index.
-  std::array<int, 4> ceneTema{0, 200, 600, 1200};
+  // Theme prices in coins, by theme index (from the theme table).
+  std::array<int, tema::kBrojTema> ceneTema = Cene();
   // The four theme buttons, in button order.
   std::vector<TemaKontrolaMT*> temeKontrola;
   // Objects moved apart on very tall screens.
@@ -42,6 +43,11 @@ class PocetniEkranMT : public EkranSaDugmadimaMT, public StanjePocetnogEkrana {
   void Escape() override;
 
  private:
+  static std::array<int, tema::kBrojTema> Cene() {
+    std::array<int, tema::kBrojTema> c{};
+    for (int i = 0; i < tema::kBrojTema; ++i) c[i] = tema::kTeme[i].cena;
+    return c;
+  }
   void IzaberiTemu(int tema);
   void KlikNaTemu(int dugme);
   void Prelaz(const char* okidac, float cekanje, std::string_view poruka);

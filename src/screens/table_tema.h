@@ -1,7 +1,7 @@
 #pragma once
 
-#include "themes/kontrola_matrice_mt.h"
 #include "themes/kontrola_matrice_expert.h"
+#include "themes/kontrola_matrice_mt.h"
 #include "themes/kontrola_matrice_steroids_mt.h"
 #include "themes/kontrola_matrice_tetris_mt.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/stanje_igre.h"
+#include "common/teme.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 
@@ -13,7 +14,8 @@ void Upali(engine::GameObject* o, bool upaljen) {
 }  // namespace
 
 bool TemaKontrolaMT::Otkljucana(const engine::Component& c, int tema) {
-  return tema == 1 || c.engine().prefs().HasKey("KupljenaTema" + std::to_string(tema));
+  const std::string_view kljuc = tema::Tema(tema - 1).kljucKupovine;
+  return tema == 1 || (!kljuc.empty() && c.engine().prefs().HasKey(kljuc));
 }
 
 void TemaKontrolaMT::Start() {

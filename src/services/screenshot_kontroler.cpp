@@ -5,6 +5,7 @@
 
 #include "common/poruke.h"
 #include "common/stanje_igre.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "services/oglasi.h"
 
@@ -40,6 +41,6 @@ void ScreenshotKontroler::UhvatiScreenshot() {
 
 engine::Routine ScreenshotKontroler::KrajIgre() {
   co_await engine::Wait{kPosleSmrti};
-  OglasiInstance().ShowInterAD();
+  OglasiInstance().ShowInterAD(engine().services());
   if (finishDialog) finishDialog->SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "screens/pauza_ekran_mt.h"
 #include "screens/tema_kontrola_mt.h"
 #include "screens/tok_pomoc.h"
 
@@ -165,14 +166,15 @@ TEST_F(TokTest, TheKeysMoveAFocusAndEnterClicksLikeATap) {
   Kadrovi(2);
   ASSERT_TRUE(Aktivan("0PocetniEkran"));
 
-  // While the keys lead, the next screen shows its focus on its first button,
-  // and its click lock holds for Enter too.
+  // While the keys lead, the next screen shows its focus on its first button
+  // as soon as it takes clicks; its click lock holds for Enter too.
   engine::GameObject* play = Nadji("PlayDugme");
   auto* ekran = Nadji("0PocetniEkran")->Get<PocetniEkranMT>();
-  EXPECT_EQ(ekran->Fokusirano(), play);
+  EXPECT_EQ(ekran->Fokusirano(), nullptr);
   Taster(engine::Key::Enter);
   EXPECT_TRUE(Aktivan("0PocetniEkran"));
   Sekunde(0.9);
+  EXPECT_EQ(ekran->Fokusirano(), play);
   Taster(engine::Key::Up);
   EXPECT_EQ(ekran->Fokusirano(), Nadji("Tema3Dugme"));
   Taster(engine::Key::Right);
@@ -189,6 +191,24 @@ TEST_F(TokTest, TheKeysMoveAFocusAndEnterClicksLikeATap) {
   Pritisni({5, 5});
   Pusti({5, 5});
   EXPECT_FALSE(Aktivan("Fokus"));
+}
+
+TEST_F(TokTest, TheFocusOfADialogOpenedByKeySitsOnItsButtonOnceTheCardHasPoppedIn) {
+  Pokreni(1);
+  Sekunde(1.5);
+  Taster(engine::Key::Up);  // steering: the keys lead now (Back alone would too)
+  Taster(engine::Key::Back);
+  ASSERT_TRUE(Aktivan("PauzaDijalog"));
+  Sekunde(0.3);
+  ASSERT_TRUE(Aktivan("Fokus"));
+  auto* pauza = Nadji("PauzaDijalog")->Get<PauzaEkranMT>();
+  EXPECT_EQ(pauza->Fokusirano(), Nadji("ResumeDugme"));
+  const engine::Vec3 f = Nadji("Fokus")->position();
+  const engine::Vec3 d = Nadji("ResumeDugme")->Get<engine::Collider>()->center();
+  EXPECT_NEAR(f.x, d.x, 1e-4);
+  EXPECT_NEAR(f.y, d.y, 1e-4);
+  Taster(engine::Key::Enter);
+  EXPECT_FALSE(Aktivan("PauzaDijalog"));
 }
 
 TEST_F(TokTest, TheGameOverHandOffPreparesItsFolderAndForwardsShares) {

@@ -3,9 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "board/kontrola_matrice_osnova.h"
+#include "engine/services.h"
+#include "screens/clickable_image.h"
 #include "screens/tok_pomoc.h"
 
 namespace {
+
+// An ad service with an interstitial loaded, counting the shows.
+class UcitanOglas : public engine::Ads {
+ public:
+  explicit UcitanOglas(int* prikazano) : prikazano_(prikazano) {}
+  bool InterstitialLoaded() const override { return true; }
+  void ShowInterstitial() override { ++*prikazano_; }
+
+ private:
+  int* prikazano_;
+};
 
 TEST_F(TokTest, FirstLaunchShowsTheLoaderThenTheStartScreenWithMusic) {
   Pokreni();
@@ -158,6 +171,18 @@ TEST_F(TokTest, TheFinishDialogOpensHalfASecondAfterTheDeathMessage) {
   EXPECT_TRUE(here);
 }
 
+TEST_F(TokTest, ALoadedInterstitialShowsWithTheFinishDialog) {
+  Pokreni(1);
+  int prikazano = 0;
+  eng->services().SetAds(std::make_unique<UcitanOglas>(&prikazano));
+  eng->scene().SendByName("ScreenshotKontroler", "UhvatiScreenshot");
+  Sekunde(0.4);
+  EXPECT_EQ(prikazano, 0);
+  Sekunde(0.15);
+  EXPECT_EQ(prikazano, 1);
+  EXPECT_TRUE(Aktivan("FinishDialog"));
+}
+
 TEST_F(TokTest, ADialogReplacesAnotherAndTheCountFollowsBothClosing) {
   Pokreni();
   DoPocetnog();
@@ -219,6 +244,49 @@ TEST_F(TokTest, ShowingTheActiveScreenAgainRunsNoSetUp) {
   ASSERT_TRUE(Nadji("0PocetniEkran")->Get<PocetniEkranMT>()->mozeKlik);
   Tok().UpaliEkran(0);
   EXPECT_TRUE(Nadji("0PocetniEkran")->Get<PocetniEkranMT>()->mozeKlik);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TokTest, AReviveOfAnIndexBeyondTheFirstThreeRewindsTheColouredBoard) {
+  Pokreni(3);
+  Sekunde(1.5);
+  auto* tabla = Komponenta<KontrolaMatriceOsnova>("KontrolaMatriceExpert");
+  ASSERT_NE(tabla, nullptr);
+  tabla->krajIgre = true;
+  StanjePocetnogEkrana::temaBroj = 7;
+  Bilo("KontroleSve")->SetActive(false);
+  Zvuci();
+  Tok().Ozivi();
+  EXPECT_TRUE(eng->scene().scheduler().IsRunning(tabla, KontrolaMatriceOsnova::kVracanjeZmije));
+  EXPECT_TRUE(Aktivan("KontroleSve"));
+  EXPECT_EQ(Zvuci(), std::vector<int>{3});
+}
+
+TEST_F(TokTest, AClickableImageRunsItsActionsOnAPressAndReleaseOverIt) {
+  Pokreni(1);
+  EXPECT_EQ(eng->time().targetFrameRate(), 60);
+  int klikova = 0;
+  engine::GameObject* slika = nullptr;
+  eng->scene().Construct([&] {
+    slika = &eng->scene().Create("Slika");
+    slika->SetLayer(kLayerUi);
+    slika->Add<engine::Collider>(engine::Vec2{1, 1});
+    auto& c = slika->Add<ClickableImage>();
+    c.HudCamera = Nadji("HudCamera")->Get<engine::Camera>();
+    c.customEventOnImageClick = {[&] { ++klikova; }, [&] { ++klikova; }};
+  });
+  Kadrovi(1);
+  Klik("Slika");
+  EXPECT_EQ(klikova, 2);
+  // Pressed beside it, or released beside it: nothing.
+  Pritisni({10, 10});
+  Pusti(Tacka("Slika"));
+  Pritisni(Tacka("Slika"));
+  Pusti({10, 10});
+  EXPECT_EQ(klikova, 2);
 }
 
 }  // namespace

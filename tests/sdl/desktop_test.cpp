@@ -174,6 +174,49 @@ TEST_F(DesktopTest, KeysReachTheGameAndFocusChangesPauseAndResumeIt) {
   EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
 }
 
+// Ticks once half a second after it starts, noting the game time, and asks
+// the game to quit a little later.
+class Ticker : public engine::Component {
+ public:
+  double tickedAt = -1;
+
+ protected:
+  void Awake() override {
+    On("Tick", [this] { tickedAt = time().time(); });
+    On("End", [this] { engine().Quit(); });
+  }
+  void Start() override {
+    Invoke("Tick", 0.5);
+    Invoke("End", 0.75);
+  }
+};
+
+TEST_F(DesktopTest, FramesWithNothingToDoPassWithoutRunningAndTimeKeepsItsCount) {
+  UseOffscreenWindow();
+  probe->gameObject().SetActive(false);  // its Update is busy every frame
+  hooks.stats = &stats;
+
+  // While the game asks for them, every frame runs, idle or not.
+  hooks.mayIdle = [] { return false; };
+  hooks.beforeFrame = [&] { return e.time().frameCount() < 20; };
+  ASSERT_EQ(RunDesktop(e, hooks), 0);
+  EXPECT_EQ(stats.idleFrames, 0);
+  EXPECT_EQ(stats.frames, 20);
+
+  // Otherwise only the frames with something to do run.
+  Ticker& ticker = e.scene().Create("Ticker").Add<Ticker>();
+  stats = {};
+  hooks = {};
+  hooks.stats = &stats;
+  ASSERT_EQ(RunDesktop(e, hooks), 0);
+  // Started in frame 21 at 21/60 s: the tick is due in frame 51, the end in frame 66.
+  EXPECT_DOUBLE_EQ(ticker.tickedAt, 51 / 60.0);
+  EXPECT_DOUBLE_EQ(e.time().time(), 66 / 60.0);
+  EXPECT_GT(stats.idleFrames, 35);
+  EXPECT_LT(stats.frames, 10);
+  EXPECT_EQ(stats.frames + stats.idleFrames, 46);
+}
+
 TEST_F(DesktopTest, TheGameAskingToQuitEndsTheRun) {
   UseOffscreenWindow();
   EXPECT_EQ(Run(1000,

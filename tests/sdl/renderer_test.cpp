@@ -139,5 +139,30 @@ TEST_F(RendererTest, OverTheRasterBudgetAPictureIsStretchedOnceThenDrawnSharp) {
   EXPECT_FALSE(draw.incomplete());
 }
 
+TEST_F(RendererTest, APictureReplacedInTheLibraryOrChangedOutsideItIsDrawnAnew) {
+  engine::Pictures library;
+  engine::Picture red;
+  red.size = {1, 1};
+  red.Rect({0, 0}, {1, 1}, Rgb(0xff0000));
+  const engine::Picture* shown = library.Add("tile", red);
+  engine::DrawList list;
+  list.items.push_back(Sprite(270, 480, 100));
+  list.items[0].picture = shown;
+  draw.Draw(list, viewport);
+  EXPECT_EQ(At(500, 480), 0xff0000u);
+  engine::Picture blue = red;
+  blue.shapes[0].color = Rgb(0x0000ff);
+  ASSERT_EQ(library.Add("tile", blue), shown);  // same address, new content
+  draw.Draw(list, viewport);
+  EXPECT_EQ(At(500, 480), 0x0000ffu);
+  // A picture of no library is told apart by its shapes.
+  list.items[0].picture = &square;
+  draw.Draw(list, viewport);
+  EXPECT_EQ(At(500, 480), 0xffffffu);
+  square.shapes[0].color = Rgb(0x00ff00);
+  draw.Draw(list, viewport);
+  EXPECT_EQ(At(500, 480), 0x00ff00u);
+}
+
 }  // namespace
 }  // namespace sdl

@@ -51,16 +51,9 @@ bool OpenDevice() {
     why = SDL_GetError();
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  // Override: an SDL_AUDIODRIVER in the environment would beat a normal hint.
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
-    engine::Log::Warning("audio: no audio device (" + why + "); the game plays silently");
-    return true;
-  }
-  engine::Log::Warning("audio: no audio device (" + why + "), not even a silent one (" +
-                       SDL_GetError() + "); sound is off");
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Nothing to hear: no device at all rather than SDL's silent one, whose
+  // thread would wake every few milliseconds to mix silence.
+  engine::Log::Warning("audio: no audio device (" + why + "); the game plays silently");
   return false;
 }
 

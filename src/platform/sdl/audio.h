@@ -13,10 +13,9 @@
 // scales both. Effects are mixed at 0.7 and music at 0.45 of full scale, so
 // that several effects over the music do not clip.
 //
-// With no working audio device SDL_mixer cannot open one and does not fall
-// back by itself: the backend then opens SDL's "dummy" driver, so that the
-// game plays silently, and logs that once. If even that fails, every call
-// does nothing. Only one backend should exist at a time (SDL_mixer is global).
+// With no working audio device the game plays silently: the backend logs that
+// once and every call does nothing (no stand-in device is opened, whose
+// thread would only mix silence). Only one backend should exist at a time (SDL_mixer is global).
 // The backend may be made on another thread (opening the device and
 // converting the clips take a while); it is used on the main thread only.
 

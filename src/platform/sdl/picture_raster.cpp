@@ -263,9 +263,10 @@ void PaintShape(const Target& t, const Frame& f, const Shape& s) {
   }
 }
 
-// Pictures of at least this many pixels per band are painted on several threads.
+// Pixels of one band of rows (at least one row), and the most threads a
+// picture is painted on.
 constexpr size_t kPixelsPerBand = 32768;
-constexpr size_t kMostBands = 8;
+constexpr size_t kMostWorkers = 8;
 
 uint8_t ToByte(float v) {
   return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -283,37 +284,35 @@ std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width
   f.halfW = picture.size.x / 2;
   f.halfH = picture.size.y / 2;
 
-  // Every pixel depends only on the shapes: large pictures are painted in
-  // bands of rows side by side, each band composed and packed on its own.
+  // Every pixel depends only on the shapes: a picture is painted in bands of
+  // rows, each composed in a small buffer and packed, and a large one on
+  // several threads, each taking every n-th band.
   const size_t pixels = static_cast<size_t>(width) * height;
   std::vector<uint32_t> out(pixels);
-  const int bands =
-      pixels < kPixelsPerBand
-          ? 1
-          : static_cast<int>(std::min<size_t>({pixels / kPixelsPerBand, kMostBands,
-                                               std::max(1u, std::thread::hardware_concurrency()),
-                                               static_cast<size_t>(height)}));
-  auto paintRows = [&](int y0, int y1) {
-    std::vector<Accum> buf(static_cast<size_t>(y1 - y0) * width);
-    const Target t{buf.data(), width, height, y0, y1};
-    for (const Shape& s : picture.shapes) PaintShape(t, f, s);
-    uint32_t* rows = out.data() + static_cast<size_t>(y0) * width;
-    for (size_t i = 0; i < buf.size(); ++i) {
-      const Accum& a = buf[i];
-      rows[i] = a.a <= 0 ? 0
-                         : PackPixel(ToByte(a.r / a.a), ToByte(a.g / a.a), ToByte(a.b / a.a),
-                                     ToByte(a.a));
+  const int bandRows = std::max(1, static_cast<int>(kPixelsPerBand / static_cast<size_t>(width)));
+  const int bandCount = (height + bandRows - 1) / bandRows;
+  const int workers =
+      std::min<int>({bandCount, static_cast<int>(kMostWorkers),
+                     static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))});
+  auto paintBands = [&](int first) {
+    std::vector<Accum> buf;
+    for (int band = first; band < bandCount; band += workers) {
+      const int y0 = band * bandRows, y1 = std::min(height, y0 + bandRows);
+      buf.assign(static_cast<size_t>(y1 - y0) * width, Accum{});
+      const Target t{buf.data(), width, height, y0, y1};
+      for (const Shape& s : picture.shapes) PaintShape(t, f, s);
+      uint32_t* rows = out.data() + static_cast<size_t>(y0) * width;
+      for (size_t i = 0; i < buf.size(); ++i) {
+        const Accum& a = buf[i];
+        rows[i] = a.a <= 0 ? 0
+                           : PackPixel(ToByte(a.r / a.a), ToByte(a.g / a.a), ToByte(a.b / a.a),
+                                       ToByte(a.a));
+      }
     }
   };
-  if (bands == 1) {
-    paintRows(0, height);
-    return out;
-  }
   std::vector<std::thread> threads;
-  for (int b = 1; b < bands; ++b) {
-    threads.emplace_back(paintRows, height * b / bands, height * (b + 1) / bands);
-  }
-  paintRows(0, height / bands);
+  for (int w = 1; w < workers; ++w) threads.emplace_back(paintBands, w);
+  paintBands(0);
   for (std::thread& th : threads) th.join();
   return out;
 }

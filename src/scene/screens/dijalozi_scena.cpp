@@ -56,15 +56,15 @@ void Pauza(SceneContext& ctx, engine::GameObject& roditelj, const TableTema& tab
   auto& mt = d.Add<PauzaEkranMT>();
   mt.pocetnoDugme = "ResumeDugme";
   static_cast<TableTema&>(mt) = table;
-  const float h = 3.9f;
+  const float h = 4.7f;
   engine::GameObject& k = Okvir(ctx, d, mt, "Pauza", h, tekst::kPauza);
   Zatvaranje(ctx, k, "Resume2Dugme", h);
-  ui::Dugme(ctx.scene, "ResumeDugme", &k, {0, 0.12f, kIspred}, Vrsta::Zelena, {3.7f, 1.05f},
+  ui::Dugme(ctx.scene, "ResumeDugme", &k, {0, 0.5f, kIspred}, Vrsta::Zelena, {3.7f, 1.05f},
             tekst::kNastaviIgru, "play", kSloj);
-  ui::Dugme(ctx.scene, "HomeDugme", &k, {-0.97f, -1.1f, kIspred}, Vrsta::Plava, {1.8f, 0.9f},
-            tekst::kPocetna, "home", kSloj);
-  ui::Dugme(ctx.scene, "RestartDugme", &k, {0.97f, -1.1f, kIspred}, Vrsta::Plava, {1.8f, 0.9f},
+  ui::Dugme(ctx.scene, "RestartDugme", &k, {0, -0.62f, kIspred}, Vrsta::Plava, {3.7f, 0.9f},
             tekst::kPonovo, "restart", kSloj);
+  ui::Dugme(ctx.scene, "HomeDugme", &k, {0, -1.66f, kIspred}, Vrsta::Plava, {3.7f, 0.9f},
+            tekst::kPocetna, "home", kSloj);
 }
 
 void Quit(SceneContext& ctx, engine::GameObject& roditelj) {

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
-#include "scene/screens/art_ui.h"
+#include "scene/art/art_ui.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
 #include "scene/screens/ui_kit.h"
@@ -32,6 +32,9 @@ struct Ostali {
   const char* dugme;
   const char* natpis;
   const char* ikona;
+  // The big symbol over the card.
+  const char* znak;
+  Vrsta boja;
 };
 
 engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, const Ostali& o,
@@ -46,6 +49,13 @@ engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, c
   Pozadina(ctx, e, kSloj.sortiranje);
   ui::Tekst(s, std::string(o.ime) + "NaslovTekst", &e, {0, 3.9f, 0}, o.naslov, 0.56f, boja::kBela,
             kSloj, 10);
+  // A large round badge with the screen's symbol.
+  engine::GameObject& znak =
+      ui::Slika(s, std::string(o.ime) + "Znak", &e, {0, 2.5f, 0},
+                art::ui::Dugme(s.engine().pictures(), o.boja, {1.5f, 1.5f}), kSloj, 8);
+  ui::Slika(s, std::string(o.ime) + "ZnakIkona", &znak, {0, 0.07f, 0},
+            std::string("ui/ikona/") + o.znak, kSloj, 9)
+      .SetLocalScale({1.8f, 1.8f, 1});
   const float h = 1.4f + 0.44f * static_cast<float>(o.redovi.size());
   engine::GameObject* k = nullptr;
   if (!o.redovi.empty()) {
@@ -81,30 +91,45 @@ void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje) {
 
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   engine::Scene& s = ctx.scene;
-  OstaliEkran(ctx, ekrani, {"SettingsEkran", "SETTINGS", {}, "NazadDugme", "", "back"},
-              [&s] { Salji(s, "UpaliPocetniEkran"); });
-  // Until the settings screen is built, it leads to the language screen.
-  if (engine::GameObject* settings =
-          ekrani.children().empty() ? nullptr : ekrani.children().back()) {
-    auto* mt = settings->Get<InfoEkranMT>();
-    ui::Dugme(s, "JezikDugme", settings, {0, 0.6f, 0}, Vrsta::Zelena, {3.8f, 1.05f}, "LANGUAGE", "",
+  auto pocetni = [&s] { Salji(s, "UpaliPocetniEkran"); };
+  // Only texts that the language tables hold: the back buttons show their symbol.
+  const Ostali ostali[] = {
+      {"SettingsEkran", "SETTINGS", {}, "NazadDugme", "", "back", "settings", Vrsta::Plava},
+      {"ShopZaCoinsEkran", "SHOP", {}, "NazadDugme", "", "back", "shop", Vrsta::Narandzasta},
+      {"ReviveEkran",
+       "CONTINUE?",
+       {"Watch a video to keep playing?"},
+       "NoDugme",
+       tekst::kNe,
+       "close",
+       "play",
+       Vrsta::Zelena},
+      {"KrajEkran",
+       "GAME OVER",
+       {},
+       "HomeDugme",
+       tekst::kPocetna,
+       "home",
+       "achievements",
+       Vrsta::Narandzasta},
+  };
+  const std::function<void()> nazad[] = {
+      pocetni,
+      pocetni,
+      [&s] { Salji(s, "UpaliKrajEkran"); },
+      [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); },
+  };
+  for (size_t i = 0; i < std::size(ostali); ++i) {
+    engine::GameObject& e = OstaliEkran(ctx, ekrani, ostali[i], nazad[i]);
+    if (i != 0) continue;
+    // Until the settings screen is built, it leads to the language screen.
+    auto* mt = e.Get<InfoEkranMT>();
+    ui::Dugme(s, "JezikDugme", &e, {0, 0.2f, 0}, Vrsta::Zelena, {3.8f, 1.05f}, "LANGUAGE", "",
               kSloj);
     mt->dugmeDalje = "JezikDugme";
     mt->dalje = [&s] { Salji(s, "UpaliJezikEkran"); };
     mt->pocetnoDugme = "JezikDugme";
   }
-  OstaliEkran(ctx, ekrani, {"ShopZaCoinsEkran", "SHOP", {}, "NazadDugme", "", "back"},
-              [&s] { Salji(s, "UpaliPocetniEkran"); });
-  OstaliEkran(ctx, ekrani,
-              {"ReviveEkran",
-               "CONTINUE?",
-               {"Watch a video to keep playing?"},
-               "NoDugme",
-               tekst::kNe,
-               "close"},
-              [&s] { Salji(s, "UpaliKrajEkran"); });
-  OstaliEkran(ctx, ekrani, {"KrajEkran", "GAME OVER", {}, "HomeDugme", tekst::kPocetna, "home"},
-              [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); });
 }
 
 void BuildScreens(SceneContext& ctx) {

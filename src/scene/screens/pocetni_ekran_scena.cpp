@@ -2,6 +2,8 @@
 // of round buttons, with its entry and exit animations.
 #include <string>
 
+#include "common/poruke.h"
+#include "common/teme.h"
 #include "engine/render.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
@@ -22,11 +24,11 @@ constexpr float kIspodTeme = -1.0f;
 TemaKontrolaMT& TemaDugme(SceneContext& ctx, engine::GameObject& roditelj, int broj, engine::Vec3 p,
                           int cena) {
   engine::Scene& s = ctx.scene;
-  const std::string ime = "Tema" + std::to_string(broj) + "Dugme";
+  const std::string ime(tema::Tema(broj - 1).dugme);
   engine::GameObject& d = ui::Objekat(s, ime, &roditelj, p);
   // The tile and its name below it answer the touch.
   d.Add<engine::Collider>(engine::Vec2{2.3f, 2.15f}, engine::Vec2{0, -0.2f});
-  d.Add<engine::Animator>();
+  d.Add<engine::Animator>().SetPressedLook(std::string(poruke::kKliknuo), 0.95f);
   auto& t = d.Add<TemaKontrolaMT>();
   t.tema = broj;
   t.neaktivan = &ui::Slika(s, ime + "Neaktivan", &d, {}, "ui/tema/neaktivan", kSloj, 18);
@@ -69,7 +71,7 @@ engine::GameObject& BuildPocetniEkran(SceneContext& ctx, engine::GameObject& ekr
                                  {-kTemaX, kTemaDole, 0},
                                  {kTemaX, kTemaDole, 0}};
   for (int i = 0; i < 4; ++i) {
-    ekran.temeKontrola.push_back(&TemaDugme(ctx, sredina, i + 1, mesta[i], ekran.ceneTema[i]));
+    ekran.temeKontrola.push_back(&TemaDugme(ctx, sredina, i + 1, mesta[i], tema::kTeme[i].cena));
   }
 
   // Play and the round buttons.
@@ -97,9 +99,9 @@ engine::GameObject& BuildPocetniEkran(SceneContext& ctx, engine::GameObject& ekr
   auto& prelaz = e.Add<PrelazEkrana>();
   prelaz.okidaci = {"IdiPlay", "idiUSettings", "IdiUShop"};
   prelaz.delovi = {
-      {&gore, {0, 1.2f, 0}, {{0, 3.5f, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}},
-      {&sredina, {0, -0.5f, 0}, {{0, -10, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}},
-      {&dole, {0, -1.6f, 0}, {{0, -3.5f, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}},
+      {&gore, {0, 1.2f, 0}, {{0, 3.5f, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}, {}},
+      {&sredina, {0, -0.5f, 0}, {{0, 0.3f, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}, {0.02f, 1, 1}},
+      {&dole, {0, -1.6f, 0}, {{0, -3.5f, 0}, {-6.5f, 0, 0}, {6.5f, 0, 0}}, {}},
   };
   ui::Fokus(s, ekran, kSloj);
   return e;

@@ -25,8 +25,10 @@ engine::Vec3 Lerp(engine::Vec3 a, engine::Vec3 b, float t) {
 void PrelazEkrana::OnEnable() {
   if (!uhvaceno_) {
     uhvaceno_ = true;
-    for (const Deo& d : delovi)
+    for (const Deo& d : delovi) {
       mirovanje_.push_back(d.objekat ? d.objekat->localPosition() : engine::Vec3{});
+      razmere_.push_back(d.objekat ? d.objekat->localScale() : engine::Vec3{1, 1, 1});
+    }
   }
   // A trigger fired while the screen was away is stale.
   if (auto* a = gameObject().Get<engine::Animator>()) {
@@ -68,16 +70,22 @@ void PrelazEkrana::Update() {
 }
 
 void PrelazEkrana::Postavi(float t) {
-  for (size_t i = 0; i < delovi.size() && i < mirovanje_.size(); ++i) {
+  for (size_t i = 0; i < delovi.size() && i < mirovanje_.size() && i < razmere_.size(); ++i) {
     const Deo& d = delovi[i];
     if (!d.objekat) continue;
     const engine::Vec3 m = mirovanje_[i];
+    const engine::Vec3 r = razmere_[i];
     if (izlaz_ < 0) {
       d.objekat->SetLocalPosition(Lerp(m + d.ulaz, m, UlazGlatko(t)));
+      d.objekat->SetLocalScale(r);
     } else {
-      const engine::Vec3 cilj =
-          static_cast<size_t>(izlaz_) < d.izlaz.size() ? m + d.izlaz[izlaz_] : m;
-      d.objekat->SetLocalPosition(Lerp(m, cilj, IzlazGlatko(t)));
+      const size_t k = static_cast<size_t>(izlaz_);
+      const engine::Vec3 cilj = k < d.izlaz.size() ? m + d.izlaz[k] : m;
+      const float razmera = k < d.izlazRazmera.size() ? d.izlazRazmera[k] : 1.0f;
+      const float u = IzlazGlatko(t);
+      d.objekat->SetLocalPosition(Lerp(m, cilj, u));
+      const float f = 1 + (razmera - 1) * u;
+      d.objekat->SetLocalScale({r.x * f, r.y * f, r.z});
     }
   }
 }

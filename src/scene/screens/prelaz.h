@@ -19,6 +19,8 @@ class PrelazEkrana : public engine::Component {
     engine::Vec3 ulaz{};
     // Where it goes on each trigger, in the order of `okidaci`.
     std::vector<engine::Vec3> izlaz;
+    // The scale it shrinks or grows to on each trigger (1 where missing).
+    std::vector<float> izlazRazmera;
   };
   // Trigger names of the screen's animator, one per exit.
   std::vector<std::string> okidaci;
@@ -35,6 +37,7 @@ class PrelazEkrana : public engine::Component {
   void Postavi(float t);
   bool uhvaceno_ = false;
   std::vector<engine::Vec3> mirovanje_;
+  std::vector<engine::Vec3> razmere_;
   float vreme_ = 0;
   float trajanje_ = 0;
   int izlaz_ = -1;  // -1 while entering

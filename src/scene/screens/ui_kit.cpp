@@ -1,5 +1,6 @@
 #include "scene/screens/ui_kit.h"
 
+#include "common/poruke.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "screens/ekran_sa_dugmadima.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr float kDebljinaFokusa = 0.06f;
 constexpr float kRazmakFokusa = 0.05f;
 constexpr int kRedFokusa = 90;
+// A pressed button is drawn at this share of its size.
+constexpr float kPritisnut = 0.92f;
 }  // namespace
 
 engine::GameObject& Objekat(engine::Scene& s, const std::string& ime, engine::GameObject* roditelj,
@@ -44,7 +47,7 @@ engine::GameObject& Dugme(engine::Scene& s, const std::string& ime, engine::Game
   o.Add<engine::SpriteRenderer>(art::ui::Dugme(s.engine().pictures(), vrsta, velicina),
                                 sloj.sortiranje, 20);
   o.Add<engine::Collider>(engine::Vec2{velicina.x * 0.96f, velicina.y * 0.9f});
-  o.Add<engine::Animator>();
+  o.Add<engine::Animator>().SetPressedLook(std::string(poruke::kKliknuo), kPritisnut);
   // The face sits a little above the picture's centre (the lip is below it).
   const float lice = velicina.y * 0.045f;
   const float visina = std::min(velicina.y * 0.4f, 0.4f);

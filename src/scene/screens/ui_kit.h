@@ -4,8 +4,8 @@
 
 #include "engine/game_object.h"
 #include "engine/render.h"
+#include "scene/art/art_ui.h"
 #include "scene/scene_context.h"
-#include "scene/screens/art_ui.h"
 
 class EkranSaDugmadimaMT;
 
@@ -35,9 +35,9 @@ engine::TextRenderer& Tekst(engine::Scene& s, const std::string& ime, engine::Ga
                             Sloj sloj, int red, engine::FontRole font = engine::FontRole::Bold);
 
 // A pill button "<ime>" (a name with "Dugme") of `velicina`: picture,
-// collider, animator for the pressed look, a label "<ime>Tekst" when `natpis`
-// is not empty and a symbol "<ime>Ikona" when `ikona` is not empty (on the
-// left of a label, centred without one).
+// collider, animator with the pressed look ("Kliknuo": drawn at 92 %), a label "<ime>Tekst" when
+// `natpis` is not empty and a symbol "<ime>Ikona" when `ikona` is not empty (on the left of a
+// label, centred without one).
 engine::GameObject& Dugme(engine::Scene& s, const std::string& ime, engine::GameObject* roditelj,
                           engine::Vec3 p, art::ui::Vrsta vrsta, engine::Vec2 velicina,
                           const std::string& natpis, const std::string& ikona, Sloj sloj);

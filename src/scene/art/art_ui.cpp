@@ -1,4 +1,4 @@
-#include "scene/screens/art_ui.h"
+#include "scene/art/art_ui.h"
 
 #include <cmath>
 #include <cstdio>
