@@ -19,7 +19,7 @@ constexpr ui::Sloj kSloj = ui::kEkran;
 constexpr int kKolone = 3;
 constexpr float kKolonaX = 1.75f;
 constexpr float kPrviRed = 2.35f;
-constexpr float kRazmakRedova = 1.45f;
+constexpr float kRazmakRedova = 1.41f;
 constexpr float kVisinaZaglavlja = 2.1f;
 
 // An opaque band in the backdrop's colours that hides the list scrolled under it.
@@ -46,7 +46,9 @@ engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekran
   mt.JezikSkripta = ctx.jezikSkripta;
   Pozadina(ctx, e, kSloj.sortiranje);
 
-  engine::GameObject& lista = ui::Objekat(s, "JezikLista", &e, {0, 0, 0});
+  // The list's frame moves with the header on tall screens; the list scrolls in it.
+  engine::GameObject& okvir = ui::Objekat(s, "JezikListaOkvir", &e, {0, 0, 0});
+  engine::GameObject& lista = ui::Objekat(s, "JezikLista", &okvir, {0, 0, 0});
   mt.sliderHolder = &lista;
   for (int k = 0; k < jezici::kBrojJezika; ++k) {
     const float x = kKolonaX * static_cast<float>(k % kKolone - 1);
@@ -86,7 +88,7 @@ engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekran
   engine::GameObject& dno = ui::Slika(s, "JezikPodnozje", &dole, {0, -kWorldHeight / 2 - 0.35f, 0},
                                       Traka(slike, 1.3f, false), kSloj, 15);
   dno.Add<engine::Collider>(engine::Vec2{kWorldWidth * 1.3f, 1.3f});
-  mt.objectsTop = {&gore};
+  mt.objectsTop = {&gore, &okvir};
   mt.objectsBottom = {&dole};
   mt.pocetnoDugme = "JezikDugme0";
   ui::Fokus(s, mt, kSloj);
