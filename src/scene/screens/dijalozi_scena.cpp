@@ -94,8 +94,9 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
   engine::GameObject& k = Okvir(ctx, d, mt, ime, h, naslov);
   Zatvaranje(ctx, k, "xDugme", h);
   Redovi(ctx, k, ime, redovi, h / 2 - 1.35f);
-  ui::Dugme(ctx.scene, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f},
-            tekst::kU_redu, "", kSloj);
+  // A check mark says OK in every language.
+  ui::Dugme(ctx.scene, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f}, "",
+            "check", kSloj);
 }
 
 // A gold star "<ime>" on a dialog's card.
