@@ -13,13 +13,9 @@
 //   ui/kontrole/<i>       1 x 1       what control scheme i does: 0 a swipe, 1 taps
 //                         beside the snake's head, 2 four arrow buttons
 //   ui/lice/<ime>         1 x 1       rating faces: tuzno, normalno, srecno
-//   ui/zastava/<i>        0.9 x 0.6   the flag of language i, in the order of the
-//                         language table
 //   ui/red                4.9 x 0.86  a row of the settings list
 //   ui/zaglavlje          5.625 x 1.5 the settings screen's header band
 namespace art::ui {
-
-inline constexpr int kBrojZastava = 27;
 
 void RegisterEkrani(engine::Pictures& pictures);
 

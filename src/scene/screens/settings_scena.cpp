@@ -11,6 +11,7 @@
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
 #include "scene/screens/ui_kit.h"
+#include "scene/screens/zastave.h"
 #include "settings/settings_ekran_mt.h"
 
 namespace {
@@ -117,10 +118,14 @@ engine::GameObject& BuildSettingsEkran(SceneContext& ctx, engine::GameObject& ek
   // The language: its flag and its own name.
   engine::GameObject& jezik =
       RedDugme(s, lista, "JezikDugme", Red(4), "language", Vrsta::Zelena, tekst::kJezik);
-  for (int i = 0; i < art::ui::kBrojZastava; ++i) {
-    mt.zastaveDrzava.push_back(&ui::Slika(s, "Zastava" + std::to_string(i), &jezik,
-                                          {1.9f, 0, kIspred}, "ui/zastava/" + std::to_string(i),
-                                          kSloj, 14));
+  // The language screen's flags, drawn smaller.
+  art::zastave::Registruj(s.engine().pictures());
+  const float razmera = 0.85f / art::zastave::kVelicina.x;
+  for (int i = 0; i < SettingsEkranMT::kBrojJezika; ++i) {
+    engine::GameObject& z = ui::Slika(s, "Zastava" + std::to_string(i), &jezik, {1.9f, 0, kIspred},
+                                      "ui/zastava/" + std::to_string(i), kSloj, 14);
+    z.SetLocalScale({razmera, razmera, 1});
+    mt.zastaveDrzava.push_back(&z);
   }
   mt.imeJezika = &ui::Tekst(s, "ImeJezikaTekst", &jezik, {1.35f, 0, kIspred}, "English", 0.26f,
                             boja::kPlava, kSloj, 14);
