@@ -350,3 +350,17 @@ TEST_F(SettingsTest, ATallScreenStopsTheListAndSpreadsTheEnds) {
   eng->scene().SendByName("SettingsEkran", "ProverioGoogle", std::string("logovan"));
   EXPECT_TRUE(Aktivan("SettingsEkran"));
 }
+
+TEST_F(SettingsTest, TheNextGamePlaysWithTheChosenScheme) {
+  Otvori();
+  Klik("ControlsDugme");
+  Klik("ControlsDugme");
+  ASSERT_EQ(eng->prefs().GetInt("tipKontrola", -1), 2);
+  Klik("xSettingsDugme");
+  Sekunde(1.5);
+  Klik("PlayDugme");
+  Sekunde(1);
+  EXPECT_TRUE(Aktivan("DugmiciKontrola"));
+  EXPECT_FALSE(Aktivan("SvajpKontrola"));
+  EXPECT_FALSE(Aktivan("RandomKontrola"));
+}
