@@ -6,6 +6,7 @@
 #include "localization/samsung_s8_settings.h"
 #include "localization/xml_parser_mt.h"
 #include "screens/pocetni_ekran_mt.h"
+#include "settings/settings_ekran_mt.h"
 
 xmlParserMT* BuildLokalizacija(SceneContext& ctx) {
   engine::GameObject& o = ctx.scene.Create("XMLParser");
@@ -36,6 +37,9 @@ void BuildVisokEkran(SceneContext& ctx) {
   }
   if (engine::GameObject* o = s.FindIncludingInactive("0PocetniEkran")) {
     if (auto* p = o->Get<PocetniEkranMT>()) s8.startScreen = [p] { p->FixObjectsForS8(); };
+  }
+  if (engine::GameObject* o = s.FindIncludingInactive("SettingsEkran")) {
+    if (auto* p = o->Get<SettingsEkranMT>()) s8.settScreen = [p] { p->FixObjectsForS8(); };
   }
   if (engine::GameObject* o = s.FindIncludingInactive("JezikEkran")) {
     if (auto* j = o->Get<JezikEkranMT>()) s8.languageScreen = [j] { j->FixObjectsForS8(); };

@@ -2,7 +2,9 @@
 // through the automation protocol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e/game_process.h"
 
@@ -50,13 +52,19 @@ TEST(PoslednjiEkrani, AReviveAfterAVideoAndTheEndScreenAfterTheSecondDeath) {
   EXPECT_FALSE(w[1]["DijalogPrikazan"].get<bool>());
   // With no video the second time, the end screen.
   EXPECT_EQ(w[2]["activeScreens"], json::array({"KrajEkran"}));
-  std::string skor, duzina;
+  std::string skor, duzina, poruka;
   for (const json& t : w[4]["texts"]) {
     if (t["name"] == "KrajScoreTekst") skor = t["text"];
     if (t["name"] == "KrajDuzinaBrojTekst") duzina = t["text"];
+    if (t["name"] == "KrajPorukaTekst") poruka = t["text"];
   }
   EXPECT_EQ(skor, std::to_string(w[3]["trenutanSkor"].get<int>()));
   EXPECT_EQ(duzina, std::to_string(w[3]["trenutnaDuzina"].get<int>()));
+  // One of the English table's five end-of-game messages.
+  const std::vector<std::string> poruke = {"Great game!", "So close! One more try?",
+                                           "Your snake wants more!", "You can beat that score!",
+                                           "Practice makes perfect!"};
+  EXPECT_NE(std::find(poruke.begin(), poruke.end(), poruka), poruke.end()) << poruka;
   EXPECT_EQ(w[5]["screen"], -1);
   EXPECT_FALSE(w[5]["upaliPocetni"].is_boolean() && w[5]["upaliPocetni"].get<bool>());
 }

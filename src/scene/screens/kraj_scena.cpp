@@ -72,6 +72,7 @@ engine::GameObject& BuildKrajEkran(SceneContext& ctx, engine::GameObject& ekrani
   engine::GameObject& e = ui::Objekat(s, "KrajEkran", &ekrani, {0, 0, kSloj.z}, false);
   auto& mt = e.Add<KrajEkran>();
   mt.pocetnoDugme = "RestartDugme";
+  mt.parser = ctx.jezikSkripta;
   engine::GameObject& k = Osnova(ctx, ekrani, mt, "Kraj", tekst::kIgraGotova, 2.0f, 3.3f);
   // Score and length, large, side by side; the message under them.
   for (int i = 0; i < 2; ++i) {
