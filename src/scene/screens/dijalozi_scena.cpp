@@ -92,8 +92,9 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
   engine::GameObject& k = Okvir(ctx, d, mt, ime, h, naslov);
   Zatvaranje(ctx, k, "xDugme", h);
   Redovi(ctx, k, ime, redovi, h / 2 - 1.35f);
-  ui::Dugme(ctx.scene, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f},
-            tekst::kU_redu, "", kSloj);
+  // A check mark says OK in every language.
+  ui::Dugme(ctx.scene, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f}, "",
+            "check", kSloj);
 }
 
 }  // namespace
@@ -118,8 +119,9 @@ TableTema TableTemaScene(const SceneContext& ctx) {
 }
 
 void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi) {
-  Info(ctx, dijalozi, "Rate1", "ENJOYING IT?", {"Tell us how you like", "Maze Winder."});
-  Info(ctx, dijalozi, "Rate2", "RATE US", {"A rating in the store", "helps us a lot."});
+  // The rating and purchase dialogs show what the language tables say.
+  Info(ctx, dijalozi, "Rate1", "DO YOU LIKE THE GAME?", {});
+  Info(ctx, dijalozi, "Rate2", "", {"Would you rate us on Google Play?"});
   Info(ctx, dijalozi, "Daily", "DAILY GIFT", {"Come back every day", "for a new gift."});
   BuildConfirmDijalog(ctx, dijalozi);
   BuildNotEnoughDijalog(ctx, dijalozi);

@@ -58,16 +58,21 @@ engine::GameObject& OstaliEkran(SceneContext& ctx, engine::GameObject& ekrani, c
             std::string("ui/ikona/") + o.znak, kSloj, 9)
       .SetLocalScale({1.8f, 1.8f, 1});
   const float h = 1.4f + 0.44f * static_cast<float>(o.redovi.size());
-  engine::GameObject& k =
-      ui::Slika(s, std::string(o.ime) + "Kartica", &e, {0, 0.6f, 0},
-                art::ui::Kartica(s.engine().pictures(), {4.7f, h}, 0), kSloj, 5);
+  engine::GameObject* k = nullptr;
+  if (!o.redovi.empty()) {
+    k = &ui::Slika(s, std::string(o.ime) + "Kartica", &e, {0, 0.6f, 0},
+                   art::ui::Kartica(s.engine().pictures(), {4.7f, h}, 0), kSloj, 5);
+  }
   for (size_t i = 0; i < o.redovi.size(); ++i) {
-    ui::Tekst(s, std::string(o.ime) + "Red" + std::to_string(i + 1) + "Tekst", &k,
+    ui::Tekst(s, std::string(o.ime) + "Red" + std::to_string(i + 1) + "Tekst", k,
               {0, (static_cast<float>(o.redovi.size()) - 1) * 0.22f - 0.44f * static_cast<float>(i),
                -0.1f},
-              o.redovi[i], 0.28f, boja::kTamno, kSloj, 10, engine::FontRole::Regular);
+              o.redovi[i], 0.28f, boja::kTamno, kSloj, 10, engine::FontRole::Regular)
+        .SetBox(4.3f, 2);
   }
-  ui::Dugme(s, o.dugme, &e, {0, -3.4f, 0}, Vrsta::Plava, {3.4f, 1.0f}, o.natpis, o.ikona, kSloj);
+  const engine::Vec2 velicina =
+      std::string_view(o.natpis).empty() ? engine::Vec2{1.2f, 1.0f} : engine::Vec2{3.4f, 1.0f};
+  ui::Dugme(s, o.dugme, &e, {0, -3.4f, 0}, Vrsta::Plava, velicina, o.natpis, o.ikona, kSloj);
   ui::Fokus(s, mt, kSloj);
   return e;
 }
@@ -88,18 +93,12 @@ void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje) {
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   engine::Scene& s = ctx.scene;
   auto pocetni = [&s] { Salji(s, "UpaliPocetniEkran"); };
+  // Only texts that the language tables hold: the back buttons show their symbol.
   const Ostali ostali[] = {
-      {"SettingsEkran",
-       "SETTINGS",
-       {"Sound, vibration, controls", "and language."},
-       "NazadDugme",
-       tekst::kNazad,
-       "back",
-       "settings",
-       Vrsta::Plava},
+      {"SettingsEkran", "SETTINGS", {}, "NazadDugme", "", "back", "settings", Vrsta::Plava},
       {"ReviveEkran",
        "CONTINUE?",
-       {"Watch a video to bring", "your snake back."},
+       {"Watch a video to keep playing?"},
        "NoDugme",
        tekst::kNe,
        "close",
@@ -107,31 +106,30 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
        Vrsta::Zelena},
       {"KrajEkran",
        "GAME OVER",
-       {"Well played!"},
+       {},
        "HomeDugme",
        tekst::kPocetna,
        "home",
        "achievements",
        Vrsta::Narandzasta},
-      {"JezikEkran",
-       "LANGUAGE",
-       {"Pick the language", "of the game."},
-       "NazadDugme",
-       tekst::kNazad,
-       "back",
-       "more",
-       Vrsta::Plava},
   };
   const std::function<void()> nazad[] = {
       pocetni,
       [&s] { Salji(s, "UpaliKrajEkran"); },
       [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); },
-      [&s] { Salji(s, "UpaliSettingsEkran"); },
   };
   // The shop (screen 2) has content of its own.
   for (size_t i = 0; i < std::size(ostali); ++i) {
     if (i == 1) BuildShop(ctx, ekrani);
-    OstaliEkran(ctx, ekrani, ostali[i], nazad[i]);
+    engine::GameObject& e = OstaliEkran(ctx, ekrani, ostali[i], nazad[i]);
+    if (i != 0) continue;
+    // Until the settings screen is built, it leads to the language screen.
+    auto* mt = e.Get<InfoEkranMT>();
+    ui::Dugme(s, "JezikDugme", &e, {0, 0.2f, 0}, Vrsta::Zelena, {3.8f, 1.05f}, "LANGUAGE", "",
+              kSloj);
+    mt->dugmeDalje = "JezikDugme";
+    mt->dalje = [&s] { Salji(s, "UpaliJezikEkran"); };
+    mt->pocetnoDugme = "JezikDugme";
   }
 }
 
@@ -143,6 +141,7 @@ void BuildScreens(SceneContext& ctx) {
   auto& ekrani = ekraniObj.Add<KontrolaEkranaMT>();
   ekrani.Ekrani.push_back(&BuildPocetniEkran(ctx, ekraniObj));
   BuildOstaleEkrane(ctx, ekraniObj);
+  BuildJezikEkran(ctx, ekraniObj);
   for (size_t i = 1; i < ekraniObj.children().size(); ++i) {
     ekrani.Ekrani.push_back(ekraniObj.children()[i]);
   }
