@@ -19,6 +19,7 @@ void ResetujStanjeIgre() {
   StanjeSettinga::notifications = true;
   StanjePocetnogEkrana::temaBroj = 0;
   StanjePocetnogEkrana::trenutnaKupovina = -1;
+  StanjeKoina::brojKoina = 100;
   StanjeToka::upaliPocetni = true;
   StanjeToka::prvoUlazenjeUIgru = true;
   StanjeJezika::jezik = "Engleski";

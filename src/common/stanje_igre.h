@@ -58,6 +58,13 @@ struct StanjePocetnogEkrana {
   inline static int trenutnaKupovina = -1;
 };
 
+// The coin wallet.
+struct StanjeKoina {
+  // The coin balance; the wallet replaces it with the stored one when it
+  // starts, and every change is stored in the same step.
+  inline static int brojKoina = 100;
+};
+
 // The screen-flow controller.
 struct StanjeToka {
   // At the next scene start show the start screen (true) or go straight into play.

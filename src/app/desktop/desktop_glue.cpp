@@ -37,7 +37,7 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   std::future<std::unique_ptr<engine::AudioBackend>> sound;
   hooks.onOpen = [&sound] {
     sound = std::async(std::launch::async,
-                       [] { return sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic); });
+                       [] { return sdl::MakeSdlAudio(synth::MakeAllEffects(), synth::MakeMusic); });
   };
   auto takeSound = [&] {
     if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
@@ -97,6 +98,16 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
 
 }  // namespace
 
+engine::GameObject& OkvirDijaloga(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
+                                  const std::string& ime, float visina, const std::string& naslov) {
+  return Okvir(ctx, d, mt, ime, visina, naslov);
+}
+
+void ZatvaranjeDijaloga(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
+                        float visina) {
+  Zatvaranje(ctx, kartica, ime, visina);
+}
+
 TableTema TableTemaScene(const SceneContext& ctx) {
   TableTema t;
   if (auto* o = ctx.teme[0]) t.kontrolaTetris = o->GetInChildren<KontrolaMatriceTetrisMT>();
@@ -110,9 +121,8 @@ void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi) {
   Info(ctx, dijalozi, "Rate1", "ENJOYING IT?", {"Tell us how you like", "Maze Winder."});
   Info(ctx, dijalozi, "Rate2", "RATE US", {"A rating in the store", "helps us a lot."});
   Info(ctx, dijalozi, "Daily", "DAILY GIFT", {"Come back every day", "for a new gift."});
-  Info(ctx, dijalozi, "Confirm", "UNLOCK THEME",
-       {"This theme is locked.", "Unlock it with coins."});
-  Info(ctx, dijalozi, "NotEnough", "NOT ENOUGH", {"You need more coins.", "Play to earn them."});
+  BuildConfirmDijalog(ctx, dijalozi);
+  BuildNotEnoughDijalog(ctx, dijalozi);
   Pauza(ctx, dijalozi, TableTemaScene(ctx));
   Quit(ctx, dijalozi);
   Info(ctx, dijalozi, "Credits", "CREDITS",

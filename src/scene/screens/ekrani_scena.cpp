@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "scene/art/art_ui.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
 #include "scene/screens/ui_kit.h"
@@ -96,14 +97,6 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
        "back",
        "settings",
        Vrsta::Plava},
-      {"ShopZaCoinsEkran",
-       "SHOP",
-       {"Earn coins to unlock", "new snakes."},
-       "NazadDugme",
-       tekst::kNazad,
-       "back",
-       "shop",
-       Vrsta::Narandzasta},
       {"ReviveEkran",
        "CONTINUE?",
        {"Watch a video to bring", "your snake back."},
@@ -131,12 +124,15 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   };
   const std::function<void()> nazad[] = {
       pocetni,
-      pocetni,
       [&s] { Salji(s, "UpaliKrajEkran"); },
       [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); },
       [&s] { Salji(s, "UpaliSettingsEkran"); },
   };
-  for (size_t i = 0; i < std::size(ostali); ++i) OstaliEkran(ctx, ekrani, ostali[i], nazad[i]);
+  // The shop (screen 2) has content of its own.
+  for (size_t i = 0; i < std::size(ostali); ++i) {
+    if (i == 1) BuildShop(ctx, ekrani);
+    OstaliEkran(ctx, ekrani, ostali[i], nazad[i]);
+  }
 }
 
 void BuildScreens(SceneContext& ctx) {
@@ -165,6 +161,7 @@ void BuildScreens(SceneContext& ctx) {
   auto& screenshot = sk.Add<ScreenshotKontroler>();
   screenshot.finishDialog = &finish;
 
+  BuildNovcanik(ctx);
   s.Create("Bootrap").Add<Bootrap>();
   s.Create("PracenjeUnosa").Add<PracenjeUnosa>();
 
