@@ -160,15 +160,16 @@ void Credits(SceneContext& ctx, engine::GameObject& roditelj) {
     const char* ime;
     const char* licenca;
   };
+  // Licence names as the Debian copyright files give them.
   static constexpr Delo kDela[] = {
-      {"SDL2", "zlib"},
-      {"SDL2_ttf, SDL2_mixer, SDL2_image", "zlib"},
+      {"SDL2", "zlib/libpng"},
+      {"SDL2_ttf, SDL2_mixer, SDL2_image", "zlib/libpng"},
       {"SQLite", "public domain"},
-      {"pugixml", "MIT"},
+      {"pugixml", "Expat (MIT)"},
       {"GNU FriBidi", "LGPL-2.1+"},
       {"fontconfig", "MIT-style"},
-      {"JSON for Modern C++", "MIT"},
-      {"CLI11", "BSD-3-Clause"},
+      {"JSON for Modern C++", "Expat (MIT)"},
+      {"CLI11", "BSD-3-clause"},
       {"Noto fonts", "SIL OFL 1.1"},
       {"DejaVu fonts", "Bitstream Vera"},
   };
