@@ -41,11 +41,12 @@ TEST(PoslednjiEkrani, AReviveAfterAVideoAndTheEndScreenAfterTheSecondDeath) {
                              "print texts Kraj\n"  // 4
                              "click RestartDugme\n"
                              "frames 2\n"
-                             "print screens\n";  // 5 straight into play
+                             "print screens\n"  // 5 straight into play
+                             "print state\n";   // 6
   GameRun r = RunGame(kArgs, script);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<json> w = r.answers();
-  ASSERT_EQ(w.size(), 6u) << r.out;
+  ASSERT_EQ(w.size(), 7u) << r.out;
   EXPECT_EQ(w[0]["activeScreens"], json::array({"ReviveEkran"}));
   EXPECT_TRUE(w[0]["DijalogPrikazan"].get<bool>());
   EXPECT_EQ(w[1]["screen"], -1);
@@ -66,7 +67,8 @@ TEST(PoslednjiEkrani, AReviveAfterAVideoAndTheEndScreenAfterTheSecondDeath) {
                                            "Practice makes perfect!"};
   EXPECT_NE(std::find(poruke.begin(), poruke.end(), poruka), poruke.end()) << poruka;
   EXPECT_EQ(w[5]["screen"], -1);
-  EXPECT_FALSE(w[5]["upaliPocetni"].is_boolean() && w[5]["upaliPocetni"].get<bool>());
+  EXPECT_FALSE(w[6]["upaliPocetni"].get<bool>());
+  EXPECT_EQ(w[6]["temaBroj"], 1);
 }
 
 TEST(PoslednjiEkrani, TheSettingsSwitchByDragAndTapAndTheSchemeCycles) {
