@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/teme.h"
+#include "economy/coins_kontroler_mt.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -136,6 +137,8 @@ json StateJson(engine::Engine& e) {
   j["upaliPocetni"] = KontrolaProtokaKrozEkraneMT::upaliPocetni;
   j["prvoUlazenjeUIgru"] = KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru;
   j["Chartboost"] = KomunikacijaMT::Chartboost;
+  j["imaVideoReklame"] = KomunikacijaMT::imaVideoReklame;
+  j["brojKoina"] = CoinsKontrolerMT::brojKoina;
   j["trenutanSkor"] = KomunikacijaMT::trenutanSkor;
   j["trenutnaDuzina"] = KomunikacijaMT::trenutnaDuzina;
   j["volume"] = Float(e.audio().volume());
