@@ -15,6 +15,7 @@
 #include "platform/text/fribidi_shaper.h"
 #include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
+#include "services/desktop/lokalni_domacin.h"
 #include "services/screenshot_kontroler.h"
 
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
@@ -107,7 +108,8 @@ bool RecordsMessages(const std::string& script) {
 
 }  // namespace
 
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0) {
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
+                                         std::unique_ptr<engine::Browser> browser) {
   engine::EngineConfig config;
   config.seed = options.seed ? *options.seed : std::random_device{}();
   config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
@@ -123,6 +125,7 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   game->bus().SetRecording(RecordsMessages(options.script));
   game->services().SetShaper(MakeTextShaper());
   game->resources().SetTableReader(xml::MakeTableReader());
+  InstalirajLokalneServise(*game, std::move(browser));
   SceneOptions scene;
   scene.theme = options.theme;
   scene.board = options.board;

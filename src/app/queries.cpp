@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/services_queries.h"
 #include "common/teme.h"
 #include "economy/coins_kontroler_mt.h"
 #include "engine/camera.h"
@@ -137,7 +138,6 @@ json StateJson(engine::Engine& e) {
   j["upaliPocetni"] = KontrolaProtokaKrozEkraneMT::upaliPocetni;
   j["prvoUlazenjeUIgru"] = KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru;
   j["Chartboost"] = KomunikacijaMT::Chartboost;
-  j["imaVideoReklame"] = KomunikacijaMT::imaVideoReklame;
   j["brojKoina"] = CoinsKontrolerMT::brojKoina;
   j["trenutanSkor"] = KomunikacijaMT::trenutanSkor;
   j["trenutnaDuzina"] = KomunikacijaMT::trenutnaDuzina;
@@ -148,6 +148,7 @@ json StateJson(engine::Engine& e) {
   j["time"] = e.time().time();
   j["realtime"] = e.time().realtimeSinceStartup();
   j["window"] = json::array({e.screen().width, e.screen().height});
+  AddBridgeState(j);
   return j;
 }
 
@@ -350,7 +351,11 @@ std::optional<json> Answer(engine::Engine& e, const std::vector<std::string>& ar
   }
   if (what == "requests") {
     if (!noArgs("print requests")) return std::nullopt;
-    return json{{"issued", json::array()}};
+    return RequestsJson(e);
+  }
+  if (what == "services") {
+    if (!noArgs("print services")) return std::nullopt;
+    return ServicesJson(e);
   }
   if (what == "log") {
     if (!noArgs("print log")) return std::nullopt;

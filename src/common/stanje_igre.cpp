@@ -5,6 +5,14 @@ void ResetujStanjeIgre() {
   StanjeKomunikacije::trenutanSkor = 0;
   StanjeKomunikacije::trenutnaDuzina = 0;
   StanjeKomunikacije::imaVideoReklame = false;
+  StanjeKomunikacije::zoveVideoReklameIzShop = false;
+  StanjeKomunikacije::prviPut = true;
+  StanjeKomunikacije::vremeZadnjegPrikaza = -30;
+  StanjeKomunikacije::adtitleFaceInterstitial.clear();
+  StanjeKomunikacije::adDescriptionInterstitial.clear();
+  StanjeKomunikacije::adCalltoActionFaceInterstitial = "Install now";
+  StanjeKomunikacije::adAdChoiceUrlInterstitial.clear();
+  StanjeGPlay::prviPut = true;
   StanjeDijaloga::DijalogPrikazan = false;
   StanjeSettinga::sound = true;
   StanjeSettinga::vibration = true;
