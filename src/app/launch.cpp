@@ -18,7 +18,13 @@
 #include "services/desktop/lokalni_domacin.h"
 #include "services/screenshot_kontroler.h"
 
-std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
+namespace {
+
+// "WxH" with both sides in [minW, max] and [minH, max]; `what` and `example`
+// make the reason.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text, const char* what,
+                                             const char* example, int minW, int minH, int max,
+                                             std::string& error) {
   const size_t x = text.find_first_of("xX");
   auto whole = [](std::string_view s, int& v) {
     if (s.empty()) return false;
@@ -28,16 +34,26 @@ std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::st
   int w = 0, h = 0;
   if (x == std::string_view::npos || !whole(text.substr(0, x), w) ||
       !whole(text.substr(x + 1), h)) {
-    error = "board size must look like 20x20";
+    error = std::string(what) + " must look like " + example;
     return std::nullopt;
   }
-  if (w < kMinBoardW || h < kMinBoardH || w > kMaxBoardSide || h > kMaxBoardSide) {
-    error = "board size must be from " + std::to_string(kMinBoardW) + "x" +
-            std::to_string(kMinBoardH) + " to " + std::to_string(kMaxBoardSide) + "x" +
-            std::to_string(kMaxBoardSide);
+  if (w < minW || h < minH || w > max || h > max) {
+    error = std::string(what) + " must be from " + std::to_string(minW) + "x" +
+            std::to_string(minH) + " to " + std::to_string(max) + "x" + std::to_string(max);
     return std::nullopt;
   }
   return std::make_pair(w, h);
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error) {
+  return ParseSize(text, "board size", "20x20", kMinBoardW, kMinBoardH, kMaxBoardSide, error);
+}
+
+std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text, std::string& error) {
+  return ParseSize(text, "screen size", "540x1110", kMinScreenSide, kMinScreenSide, kMaxScreenSide,
+                   error);
 }
 
 std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error) {
@@ -122,6 +138,7 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   }
   const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
   auto game = std::make_unique<engine::Engine>(config, MakePrefs(prefsPath));
+  if (options.screen) game->screen() = {options.screen->first, options.screen->second};
   game->bus().SetRecording(RecordsMessages(options.script));
   game->services().SetShaper(MakeTextShaper());
   game->resources().SetTableReader(xml::MakeTableReader());

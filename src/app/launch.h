@@ -22,13 +22,20 @@ struct LaunchOptions {
   std::optional<uint64_t> seed;
   std::optional<int> theme;
   std::optional<std::pair<int, int>> board;
+  // The game's screen in pixels (default 540 x 960): a taller one, such as
+  // 540x1110, shows the game as a tall phone shows it.
+  std::optional<std::pair<int, int>> screen;
 };
 
 // Smallest and largest board the automation accepts (the start layout needs 10 x 5).
 constexpr int kMinBoardW = 10, kMinBoardH = 5, kMaxBoardSide = 64;
 
+// Smallest and largest side of the game's screen.
+constexpr int kMinScreenSide = 240, kMaxScreenSide = 4096;
+
 // "WxH" with whole numbers in range; nothing and a reason otherwise.
 std::optional<std::pair<int, int>> ParseBoardSize(std::string_view text, std::string& error);
+std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text, std::string& error);
 
 // "N" with N written in decimal digits from 0 to 2^64-1; nothing and a reason
 // otherwise (no sign, no spaces, no other base).

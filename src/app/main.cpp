@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
   auto* themeOpt =
       cli.add_option("--theme", theme, "go straight into play of theme N")->check(CLI::Range(0, 3));
   auto* boardOpt = cli.add_option("--board", board, "board size WxH for every theme board");
+  std::string screen;
+  auto* screenOpt = cli.add_option("--screen", screen, "the game's screen WxH in pixels");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -81,6 +83,14 @@ int main(int argc, char** argv) {
     opt.board = ParseBoardSize(board, why);
     if (!opt.board) {
       std::cerr << "mazewinder: --board: " << why << std::endl;
+      return 2;
+    }
+  }
+  if (*screenOpt) {
+    std::string why;
+    opt.screen = ParseScreenSize(screen, why);
+    if (!opt.screen) {
+      std::cerr << "mazewinder: --screen: " << why << std::endl;
       return 2;
     }
   }

@@ -75,6 +75,8 @@ DrawList BuildDrawList(Engine& engine) {
           d.role = txt->role();
           d.align = txt->align();
           d.language = txt->language();
+          d.boxWidth = txt->boxWidth() * std::fabs(s.x) * ppu * k;
+          d.maxLines = txt->maxLines();
           batch.push_back({txt->sortingLayer(), txt->order(), seq++, std::move(d)});
         }
       }

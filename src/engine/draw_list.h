@@ -31,6 +31,9 @@ struct DrawItem {
   FontRole role = FontRole::Regular;
   TextAlign align = TextAlign::Center;
   std::string language;
+  // The box the text must fit, in pixels (0: unbounded), and its line limit.
+  float boxWidth = 0;
+  int maxLines = 1;
 };
 
 struct DrawList {

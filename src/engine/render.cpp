@@ -1,6 +1,7 @@
 #include "engine/render.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 
@@ -82,6 +83,15 @@ void TextRenderer::SetLanguage(std::string language) {
 void TextRenderer::SetSorting(int sortingLayer, int order) {
   sortingLayer_ = sortingLayer;
   order_ = order;
+  Changed();
+}
+
+void TextRenderer::SetBox(float widthWorld, int maxLines) {
+  widthWorld = std::isfinite(widthWorld) ? std::max(widthWorld, 0.0f) : 0.0f;
+  maxLines = std::max(maxLines, 1);
+  if (widthWorld == boxWidth_ && maxLines == maxLines_) return;
+  boxWidth_ = widthWorld;
+  maxLines_ = maxLines;
   Changed();
 }
 

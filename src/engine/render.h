@@ -72,6 +72,14 @@ class TextRenderer : public Component {
   int sortingLayer() const { return sortingLayer_; }
   int order() const { return order_; }
   void SetSorting(int sortingLayer, int order);
+  // The box the text must fit: `widthWorld` wide (before the object's
+  // scale) and at most `maxLines` lines. A longer text is wrapped at spaces
+  // up to that many lines and then drawn smaller until its widest line fits;
+  // it is never cut. A width of 0 leaves the text unbounded; `maxLines` below
+  // 1 counts as 1.
+  void SetBox(float widthWorld, int maxLines = 1);
+  float boxWidth() const { return boxWidth_; }
+  int maxLines() const { return maxLines_; }
 
  private:
   std::string text_;
@@ -82,6 +90,8 @@ class TextRenderer : public Component {
   std::string language_;
   int sortingLayer_ = 0;
   int order_ = 0;
+  float boxWidth_ = 0;
+  int maxLines_ = 1;
 };
 
 // Boolean parameters and triggers that drive small built-in animations. A

@@ -25,6 +25,15 @@ inline constexpr std::array<std::string_view, 26> kImenaLok = {
     "Rumunski",  "Ruski",        "Spanski",     "Srpski",   "Svedski",   "Tajlandski",
     "Turski",    "Vietnamski"};
 
+// Each language's name in itself, in flag order, for the language screen
+// (Arabic as written, before shaping).
+inline constexpr std::array<std::string_view, kBrojJezika> kSvojaImena = {
+    "English",       "Français",         "Español", "Русский", "Português", "Deutsch",
+    "العربية",       "Nederlands",       "Türkçe",  "Dansk",   "Italiano",  "Tiếng Việt",
+    "Bahasa Melayu", "Bahasa Indonesia", "ไทย",     "Polski",  "Srpski",    "Hrvatski",
+    "Ελληνικά",      "Čeština",          "Magyar",  "中文",    "日本語",    "Norsk",
+    "Svenska",       "Română",           "한국어"};
+
 inline constexpr std::string_view kPodrazumevani = "Engleski";
 inline constexpr std::string_view kArapski = "Arapski";
 inline constexpr std::string_view kTajlandski = "Tajlandski";

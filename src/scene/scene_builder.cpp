@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "scene/art/art.h"
 #include "scene/controls.h"
+#include "scene/lokalizacija.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/services/usluge_scena.h"
 #include "scene/themes/themes.h"
@@ -106,6 +107,7 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
     KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru = false;
   }
   SceneContext ctx = BuildPlay(scene, options);
+  BuildLokalizacija(ctx);
   BuildScreens(ctx);
   BuildUsluge(ctx);
   // The bridge sets the theme from the store when it wakes; a theme given as
@@ -113,6 +115,8 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
   if (scene.loadCount() == 0 && options.theme) {
     scene.Create("TemaIzOpcije").Add<TemaIzOpcije>(*options.theme);
   }
+  PoveziTekstove(ctx);
+  BuildVisokEkran(ctx);
 }
 
 void BuildBoardsOnlyScene(engine::Scene& scene, const SceneOptions& options) {

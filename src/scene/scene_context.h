@@ -8,6 +8,8 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 
+class xmlParserMT;
+
 // Options that shape the scene when it is built.
 struct SceneOptions {
   // Go straight into play of this theme (0..3).
@@ -37,4 +39,6 @@ struct SceneContext {
   std::array<engine::GameObject*, 4> teme{};
   // The menu music object.
   engine::GameObject* muzika = nullptr;
+  // The language tables on "XMLParser".
+  xmlParserMT* jezikSkripta = nullptr;
 };

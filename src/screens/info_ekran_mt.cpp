@@ -4,6 +4,11 @@
 #include "common/stanje_igre.h"
 
 void InfoEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
+  if (!dugmeDalje.empty() && imeObjekta == dugmeDalje) {
+    PustiKlik();
+    if (dalje) dalje();
+    return;
+  }
   if (imeObjekta != dugmeNazad) return;
   PustiKlik();
   if (nazad) nazad();

@@ -264,6 +264,17 @@ TEST(LaunchOptions, BoardSizes) {
   }
 }
 
+TEST(LaunchOptions, ScreenSizes) {
+  std::string why;
+  EXPECT_EQ(ParseScreenSize("540x1110", why), std::make_pair(540, 1110));
+  EXPECT_EQ(ParseScreenSize("240X4096", why), std::make_pair(240, 4096));
+  for (const char* bad : {"", "540", "239x960", "540x4097", "0x0", "540x960x2", "-540x960"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseScreenSize(bad, why));
+    EXPECT_FALSE(why.empty());
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -340,7 +351,7 @@ TEST_F(GameScriptTest, TextsAndTheScreenPointOfAnObjectLetAClientPressIt) {
   ASSERT_EQ(a.size(), 3u);
   ASSERT_EQ(a[0]["texts"].size(), 1u);
   EXPECT_EQ(a[0]["texts"][0]["name"], "ContinueDugmeTekst");
-  EXPECT_EQ(a[0]["texts"][0]["text"], "TAP TO CONTINUE");
+  EXPECT_EQ(a[0]["texts"][0]["text"], "Continue");
   EXPECT_EQ(a[0]["texts"][0]["font"], "Bold");
   ASSERT_TRUE(a[1].contains("screen"));
   const double x = a[1]["screen"][0], y = a[1]["screen"][1];

@@ -89,6 +89,26 @@ TEST_F(DrawLists, ColourIsTintTimesAlphaAndPlaceIsInScreenPixelsYDown) {
   EXPECT_EQ(d.picture, engine_.pictures().Get("a"));
 }
 
+TEST_F(DrawLists, ATextBoxScalesWithItsObjectsAndThePressedLook) {
+  GameObject& parent = scene().Create("panel");
+  parent.SetLocalScale({0.5f, 1, 1});
+  GameObject& label = scene().Create("label", &parent);
+  TextRenderer& text = label.Add<TextRenderer>("Hi", 0.5f, Rgb(0xffffff));
+  EXPECT_FLOAT_EQ(BuildDrawList(engine_).items[0].boxWidth, 0) << "no box: unbounded";
+  const uint64_t before = scene().revision();
+  text.SetBox(3, 2);
+  EXPECT_GT(scene().revision(), before) << "a new box changes what is drawn";
+  Animator& animator = parent.Add<Animator>();
+  animator.SetPressedLook("Kliknuo", 0.5f);
+  animator.SetBool("Kliknuo", true);
+  const DrawItem d = BuildDrawList(engine_).items[0];
+  EXPECT_FLOAT_EQ(d.boxWidth, 3 * 0.5f * 96 * 0.5f);
+  EXPECT_EQ(d.maxLines, 2);
+  text.SetBox(-1, 0);  // nonsense: unbounded, one line
+  EXPECT_FLOAT_EQ(text.boxWidth(), 0);
+  EXPECT_EQ(text.maxLines(), 1);
+}
+
 TEST_F(DrawLists, APressedLookShrinksTheObjectAndItsChildren) {
   SpriteRenderer& button = Sprite("a", 0, 0);
   GameObject& icon = scene().Create("icon", &button.gameObject());

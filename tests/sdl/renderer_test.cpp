@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/pictures.h"
 
 namespace sdl {
@@ -89,6 +92,33 @@ TEST_F(RendererTest, ATextInANewColourNeedsNoNewTexture) {
   list.items[0].text = "Score 1";
   draw.Draw(list, viewport);
   EXPECT_EQ(draw.textTextures(), 2u);
+}
+
+// Columns of the output that carry the white text's ink.
+std::pair<int, int> InkColumns(SDL_Surface* s, int y0, int y1) {
+  int lo = s->w, hi = -1;
+  for (int y = y0; y < y1; ++y) {
+    const auto* row = static_cast<const uint32_t*>(s->pixels) + y * s->pitch / 4;
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] & 0xff) > 128) lo = std::min(lo, x), hi = std::max(hi, x);
+    }
+  }
+  return {lo, hi};
+}
+
+TEST_F(RendererTest, ATextIsDrawnInsideItsBoxCentredOnItsAnchor) {
+  engine::DrawList list;
+  list.items.push_back(Text("Benachrichtigungen und Datenschutz", Rgb(0xffffff)));
+  draw.Draw(list, viewport);
+  const auto [freeLo, freeHi] = InkColumns(surface, 400, 560);
+  ASSERT_GT(freeHi - freeLo, 150);
+  list.items[0].boxWidth = 150;  // screen pixels; the viewport draws them 1:1
+  list.items[0].maxLines = 1;
+  draw.Draw(list, viewport);
+  EXPECT_EQ(draw.textTextures(), 2u) << "the box is part of the cached text";
+  const auto [lo, hi] = InkColumns(surface, 400, 560);
+  EXPECT_GE(lo, 230 + 270 - 75);
+  EXPECT_LE(hi, 230 + 270 + 75);
 }
 
 TEST_F(RendererTest, OverTheRasterBudgetAPictureIsStretchedOnceThenDrawnSharp) {

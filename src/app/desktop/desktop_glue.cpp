@@ -1,10 +1,12 @@
 #include "app/desktop/desktop_glue.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
 
+#include "app/first_run_language.h"
 #include "app/line_reader.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/browser.h"
@@ -45,7 +47,7 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
     }
   };
   // Before every frame: script operations until one asks for a frame.
-  hooks.beforeFrame = [&]() {
+  auto scriptStep = [&]() {
     takeSound();
     if (!lines) return true;
     if (OutputLost(std::cout, std::cerr)) {
@@ -73,6 +75,19 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
         return false;
       }
     }
+  };
+  // Before the first frame the scene is built, after the script's settings,
+  // and a player's first run gets the language of their desktop.
+  bool first = true;
+  hooks.beforeFrame = [&]() {
+    const bool go = scriptStep();
+    if (go && first) {
+      first = false;
+      if (engine.scene().loadCount() == 0) engine.scene().Load();
+      SendFirstRunLanguage(engine,
+                           LocaleLanguage([](const char* name) { return std::getenv(name); }));
+    }
+    return go;
   };
   // A script runs its operations before frames: every frame runs while one is read.
   // The sound backend still to come keeps the frames running until it is taken.

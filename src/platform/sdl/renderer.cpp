@@ -222,8 +222,18 @@ void Renderer::DrawText(const engine::DrawItem& item, const Viewport& v) {
 
 const Renderer::TextTexture* Renderer::TextFor(const engine::DrawItem& item, int linePixels) {
   const CjkVariant cjk = CjkVariantFor(item.language);
-  TextKey key{item.text, static_cast<int>(item.role), static_cast<int>(cjk),
-              static_cast<int>(item.align), linePixels};
+  // The box scales with the line (the line size may have been clamped).
+  const float box = std::clamp(item.boxWidth * linePixels / std::max(item.height, 1e-6f), 0.0f,
+                               static_cast<float>(kMaxTextWidth));
+  const int boxPixels = std::isfinite(box) ? static_cast<int>(std::lround(box)) : 0;
+  const int maxLines = boxPixels > 0 ? std::max(item.maxLines, 1) : 0;
+  TextKey key{item.text,
+              static_cast<int>(item.role),
+              static_cast<int>(cjk),
+              static_cast<int>(item.align),
+              linePixels,
+              boxPixels,
+              maxLines};
   if (const TextTexture* hit = texts_.Find(key)) return hit;
   TextRequest request;
   request.utf8 = item.text;
@@ -231,6 +241,8 @@ const Renderer::TextTexture* Renderer::TextFor(const engine::DrawItem& item, int
   request.language = item.language;
   request.linePixels = static_cast<float>(linePixels);
   request.align = item.align;
+  request.boxPixels = boxPixels;
+  request.maxLines = maxLines;
   TextImage image = RenderText(fonts_, request);
   TextTexture t;
   if (image.surface) {

@@ -16,8 +16,8 @@
 
 // Draws the engine's draw list with an SDL_Renderer (a window's or a software
 // one). Sprites are pictures rasterised at the exact pixel size they are
-// drawn at; texts are rendered once per string, role, size, alignment and CJK
-// variant. Both are cached as textures (bounded, least recently used first
+// drawn at; texts are rendered once per string, role, size, alignment, CJK
+// variant and box. Both are cached as textures (bounded, least recently used first
 // out) and coloured at draw time with colour and alpha modulation, so that a
 // change of tint or colour needs no new texture.
 
@@ -69,6 +69,8 @@ class Renderer {
     int cjk;
     int align;
     int linePixels;
+    int boxPixels;  // 0: unbounded
+    int maxLines;
     auto operator<=>(const TextKey&) const = default;
   };
   struct TextTexture {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/log.h"
@@ -73,14 +74,67 @@ LineImage RenderLine(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
   return out;
 }
 
-}  // namespace
+// Width of `line` drawn at `points`, measured run by run as RenderLine draws it.
+int LineWidth(FontLibrary& fonts, const std::vector<FaceSlot>& chain, const std::u32string& line,
+              int points) {
+  const std::vector<FontRun> runs =
+      SplitRuns(line, static_cast<int>(chain.size()),
+                [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); });
+  int width = 0;
+  for (const FontRun& run : runs) {
+    std::string utf8;
+    for (char32_t cp : run.text) AppendUtf8(utf8, cp);
+    TTF_Font* font = fonts.Open(chain[run.font], points);
+    int w = 0;
+    if (font && !utf8.empty() && TTF_SizeUTF8(font, utf8.c_str(), &w, nullptr) == 0) width += w;
+  }
+  return width;
+}
 
-TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
+std::vector<std::u32string> SplitWords(const std::u32string& line) {
+  std::vector<std::u32string> words;
+  size_t start = 0;
+  while (start <= line.size()) {
+    const size_t end = std::min(line.find(U' ', start), line.size());
+    if (end > start) words.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+// Greedy wrapping at spaces: each line takes words while they fit `box`;
+// once `maxLines` lines are made the last one takes the rest.
+std::vector<std::u32string> Wrap(const std::vector<std::u32string>& paragraphs, int box,
+                                 int maxLines,
+                                 const std::function<int(const std::u32string&)>& width) {
+  std::vector<std::u32string> out;
+  for (const std::u32string& paragraph : paragraphs) {
+    const std::vector<std::u32string> words = SplitWords(paragraph);
+    if (words.empty()) {
+      out.emplace_back();
+      continue;
+    }
+    std::u32string current = words.front();
+    for (size_t i = 1; i < words.size(); ++i) {
+      std::u32string longer = current + U' ' + words[i];
+      const bool lastLine = static_cast<int>(out.size()) + 1 >= maxLines;
+      if (lastLine || width(longer) <= box) {
+        current = std::move(longer);
+      } else {
+        out.push_back(std::move(current));
+        current = words[i];
+      }
+    }
+    out.push_back(std::move(current));
+  }
+  return out;
+}
+
+// The lines drawn at `points` and stacked into one surface.
+TextImage RenderBlock(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
+                      const std::vector<std::u32string>& texts, int points,
+                      engine::TextAlign align) {
   TextImage result;
-  if (!fonts.ready() || !(request.linePixels >= 1)) return result;
-  const std::vector<FaceSlot> chain = fonts.Chain(request.role, CjkVariantFor(request.language));
-  if (chain.empty()) return result;
-  const int points = fonts.PointSizeFor(request.role, request.linePixels);
   TTF_Font* primary = fonts.Open(chain.front(), points);
   if (!primary) return result;
   const int pitch = std::max(1, TTF_FontHeight(primary));
@@ -90,7 +144,6 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   int width = 0;
   int top = 0;
   int bottom = 0;
-  const std::vector<std::u32string> texts = SplitLines(DecodeUtf8(request.utf8));
   for (size_t i = 0; i < texts.size(); ++i) {
     LineImage line = RenderLine(fonts, chain, texts[i], points);
     const int lineBaseline = static_cast<int>(i) * pitch + baseline;
@@ -113,8 +166,8 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const LineImage& line = lines[i];
     int x = 0;
-    if (request.align == engine::TextAlign::Center) x = (width - line.width) / 2;
-    if (request.align == engine::TextAlign::Right) x = width - line.width;
+    if (align == engine::TextAlign::Center) x = (width - line.width) / 2;
+    if (align == engine::TextAlign::Right) x = width - line.width;
     const int lineBaseline = static_cast<int>(i) * pitch + baseline - top;
     for (const RunImage& run : line.runs) {
       SDL_Rect dst{x, lineBaseline - run.ascent, run.surface->w, run.surface->h};
@@ -126,7 +179,45 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   result.surface = std::move(target);
   result.lineTop = -top;
   result.blockHeight = blockHeight;
+  result.points = points;
+  result.lines = texts;
   return result;
+}
+
+}  // namespace
+
+TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
+  if (!fonts.ready() || !(request.linePixels >= 1)) return {};
+  const std::vector<FaceSlot> chain = fonts.Chain(request.role, CjkVariantFor(request.language));
+  if (chain.empty()) return {};
+  int points = fonts.PointSizeFor(request.role, request.linePixels);
+  const std::vector<std::u32string> paragraphs = SplitLines(DecodeUtf8(request.utf8));
+  if (request.boxPixels <= 0) return RenderBlock(fonts, chain, paragraphs, points, request.align);
+
+  const int box = request.boxPixels;
+  const int maxLines = std::max(1, request.maxLines);
+  // Wrap at the size asked for; while the widest line is wider than the box,
+  // lower the size in proportion (at least one point) and wrap again.
+  for (;;) {
+    const auto width = [&](const std::u32string& line) {
+      return LineWidth(fonts, chain, line, points);
+    };
+    const std::vector<std::u32string> lines = Wrap(paragraphs, box, maxLines, width);
+    int widest = 0;
+    for (const std::u32string& line : lines) widest = std::max(widest, width(line));
+    if (widest > box && points > 1) {
+      points = std::clamp(static_cast<int>(static_cast<long long>(points) * box / widest), 1,
+                          points - 1);
+      continue;
+    }
+    TextImage image = RenderBlock(fonts, chain, lines, points, request.align);
+    // Drawn wider than measured (kerning across runs): one point smaller.
+    if (image.surface && image.surface->w > box && points > 1) {
+      --points;
+      continue;
+    }
+    return image;
+  }
 }
 
 }  // namespace sdl

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render.h"
 #include "platform/sdl/fonts.h"
@@ -13,7 +14,9 @@
 // colours it with a colour modulation. Each line is split into runs by the
 // font that has each character (see font_runs.h); the runs are drawn side by
 // side on the baseline of the role's main font, whose line height sets the
-// line pitch.
+// line pitch. A request with a box wraps each line at spaces (up to the
+// box's line limit; explicit line breaks are always kept) and then lowers the
+// point size until the widest line fits the box: a text is never cut.
 
 namespace sdl {
 
@@ -29,6 +32,9 @@ struct TextImage {
   int lineTop = 0;
   // Height of all line boxes together; the block is centred on the anchor.
   int blockHeight = 0;
+  // The point size drawn at and the lines as laid out (after wrapping).
+  int points = 0;
+  std::vector<std::u32string> lines;
 };
 
 struct TextRequest {
@@ -39,9 +45,13 @@ struct TextRequest {
   float linePixels = 0;
   // Alignment of lines of different widths inside the block.
   engine::TextAlign align = engine::TextAlign::Center;
+  // Width the text must fit in output pixels (0: unbounded) and the number
+  // of lines wrapping may make.
+  int boxPixels = 0;
+  int maxLines = 1;
 };
 
-// Widest surface made; a longer line is cut off.
+// Widest surface made; a longer line without a box is cut off.
 constexpr int kMaxTextWidth = 8192;
 
 TextImage RenderText(FontLibrary& fonts, const TextRequest& request);

@@ -23,8 +23,14 @@ void BuildLoader(SceneContext& ctx, engine::GameObject*& loader, engine::GameObj
 // The dialogs in index order under `dijalozi`.
 void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi);
 engine::GameObject& BuildFinishDialog(SceneContext& ctx);
-// Screens 1 to 5, in index order, under `ekrani`.
+// Screens 1 to 4, in index order, under `ekrani`.
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani);
+// The language screen (screen 5) under `ekrani`.
+engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekrani);
+// Screens 1, 3 and 4 with their own content, one file each.
+engine::GameObject& BuildSettingsEkran(SceneContext& ctx, engine::GameObject& ekrani);
+engine::GameObject& BuildReviveEkran(SceneContext& ctx, engine::GameObject& ekrani);
+engine::GameObject& BuildKrajEkran(SceneContext& ctx, engine::GameObject& ekrani);
 // The four board engines of the built themes.
 TableTema TableTemaScene(const SceneContext& ctx);
 // The sheet, the popping card and the focus frame of dialog `d`; returns the card.

@@ -60,8 +60,11 @@ engine::GameObject& Dugme(engine::Scene& s, const std::string& ime, engine::Game
   }
   if (!natpis.empty()) {
     const float x = ikona.empty() ? 0.0f : velicina.y * 0.25f;
+    // Every language's label fits beside the symbol: smaller or on two lines, never cut.
+    const float sirina = velicina.x - (ikona.empty() ? 0.4f : velicina.y * 1.25f);
     Tekst(s, ime + "Tekst", &o, {x, lice - visina * 0.05f, 0}, natpis, visina, art::ui::boja::kBela,
-          sloj, 22);
+          sloj, 22)
+        .SetBox(sirina, velicina.y >= 0.9f ? 2 : 1);
   }
   return o;
 }
@@ -104,8 +107,10 @@ engine::GameObject& Kartica(engine::Scene& s, const std::string& ime, engine::Ga
       s, ime, roditelj, p, art::ui::Kartica(s.engine().pictures(), velicina, zaglavlje), sloj, 5);
   // Touches on the card itself go nowhere.
   o.Add<engine::Collider>(velicina);
+  // The title leaves room for a close button at each end of the header.
   Tekst(s, ime + "NaslovTekst", &o, {0, velicina.y / 2 - zaglavlje / 2 + 0.02f, 0}, naslov, 0.46f,
-        art::ui::boja::kBela, sloj, 10);
+        art::ui::boja::kBela, sloj, 10)
+      .SetBox(velicina.x - 1.5f, 1);
   return o;
 }
 

@@ -1,0 +1,106 @@
+// Which text object of the scene shows which text of the language tables:
+// the 64 slots of "XMLParser" (data/Lokalizacija/README.md lists them), the
+// loader's continue button and the texts outside the slots.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/render.h"
+#include "localization/dodatni_tekstovi.h"
+#include "localization/xml_parser_continue_mt.h"
+#include "localization/xml_parser_mt.h"
+#include "scene/lokalizacija.h"
+#include "scene/scene_context.h"
+
+namespace {
+
+struct Mesto {
+  int broj;  // slot, or table position for the texts outside the slots
+  std::string_view koren;
+  std::string_view ime;
+};
+
+// Slots whose screens exist; the others stay empty until their screens are built.
+constexpr Mesto kSlotovi[] = {
+    {1, "0PocetniEkran", "PlayDugmeTekst"},
+    {2, "0PocetniEkran", "IzaberiTemuTekst"},
+    {9, "SettingsEkran", "SettingsNaslovTekst"},
+    {12, "SettingsEkran", "JezikDugmeTekst"},
+    {38, "ReviveEkran", "NoDugmeTekst"},
+    {39, "ReviveEkran", "ReviveNaslovTekst"},
+    {40, "ReviveEkran", "RevivePitanjeTekst"},
+    {41, "ShopZaCoinsEkran", "ShopNaslovTekst"},
+    {42, "ConfirmDijalog", "ConfirmKarticaNaslovTekst"},
+    {43, "NotEnoughDijalog", "NotEnoughKarticaNaslovTekst"},
+    {48, "Rate2Dijalog", "OceniTekst"},
+    {52, "KrajEkran", "KrajNaslovTekst"},
+    {53, "FinishDialog", "FinishKarticaNaslovTekst"},
+    {54, "JezikEkran", "JezikNaslovTekst"},
+    {57, "FinishDialog", "RestartDugmeTekst"},
+    {59, "KrajEkran", "HomeDugmeTekst"},
+    {60, "FinishDialog", "HomeDugmeTekst"},
+    {61, "PauzaDijalog", "PauzaKarticaNaslovTekst"},
+    {62, "PauzaDijalog", "ResumeDugmeTekst"},
+    {63, "Rate1Dijalog", "Rate1KarticaNaslovTekst"},
+};
+
+// Texts outside the slots, by table position.
+constexpr Mesto kDodatni[] = {
+    {3, "0PocetniEkran", "Tema1DugmeTekst"},   {4, "0PocetniEkran", "Tema2DugmeTekst"},
+    {5, "0PocetniEkran", "Tema3DugmeTekst"},   {6, "0PocetniEkran", "Tema4DugmeTekst"},
+    {23, "Loader", "UcitavanjeTekst"},         {8, "FinishDialog", "RezultatNaslovTekst"},
+    {41, "FinishDialog", "DuzinaNaslovTekst"}, {60, "PauzaDijalog", "RestartDugmeTekst"},
+    {61, "PauzaDijalog", "HomeDugmeTekst"},    {45, "QuitDijalog", "YesDugmeTekst"},
+    {46, "QuitDijalog", "NoDugmeTekst"},       {40, "CreditsDijalog", "CreditsKarticaNaslovTekst"},
+};
+
+engine::GameObject* Potomak(engine::GameObject& koren, std::string_view ime) {
+  for (engine::GameObject* c : koren.children()) {
+    if (c->name() == ime) return c;
+    if (engine::GameObject* o = Potomak(*c, ime)) return o;
+  }
+  return nullptr;
+}
+
+engine::TextRenderer* Tekst(engine::Scene& s, const Mesto& m) {
+  engine::GameObject* koren = s.FindIncludingInactive(m.koren);
+  engine::GameObject* o = koren ? Potomak(*koren, m.ime) : nullptr;
+  engine::TextRenderer* t = o ? o->Get<engine::TextRenderer>() : nullptr;
+  if (!t) {
+    engine::Log::Warning("tekstovi: nema teksta " + std::string(m.koren) + "/" +
+                         std::string(m.ime));
+  }
+  return t;
+}
+
+}  // namespace
+
+void PoveziTekstove(SceneContext& ctx) {
+  engine::Scene& s = ctx.scene;
+  xmlParserMT* parser = ctx.jezikSkripta;
+  if (!parser) return;
+  for (const Mesto& m : kSlotovi) parser->Tekstovi[static_cast<size_t>(m.broj)] = Tekst(s, m);
+
+  auto& dodatni = parser->gameObject().Add<DodatniTekstovi>();
+  for (const Mesto& m : kDodatni) {
+    if (engine::TextRenderer* t = Tekst(s, m)) {
+      dodatni.Tekstovi.push_back(t);
+      dodatni.pozicije.push_back(m.broj);
+    }
+  }
+  for (const Mesto& m :
+       {Mesto{0, "0PocetniEkran", "PodnaslovTekst"}, Mesto{0, "Splash", "SplashPodnaslovTekst"}}) {
+    engine::GameObject* koren = s.FindIncludingInactive(m.koren);
+    if (engine::GameObject* o = koren ? Potomak(*koren, m.ime) : nullptr) {
+      dodatni.samoEngleski.push_back(o);
+    }
+  }
+
+  if (engine::GameObject* loader = s.FindIncludingInactive("Loader")) {
+    auto& dalje = loader->Add<xmlParserContinueMT>();
+    dalje.Tekstovi[0] = Tekst(s, {65, "Loader", "ContinueDugmeTekst"});
+  }
+  parser->gameObject().Add<PocetniJezik>().JezikSkripta = parser;
+}
