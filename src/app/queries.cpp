@@ -4,6 +4,7 @@
 
 #include "app/services_queries.h"
 #include "common/teme.h"
+#include "economy/coins_kontroler_mt.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -137,6 +138,7 @@ json StateJson(engine::Engine& e) {
   j["upaliPocetni"] = KontrolaProtokaKrozEkraneMT::upaliPocetni;
   j["prvoUlazenjeUIgru"] = KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru;
   j["Chartboost"] = KomunikacijaMT::Chartboost;
+  j["brojKoina"] = CoinsKontrolerMT::brojKoina;
   j["trenutanSkor"] = KomunikacijaMT::trenutanSkor;
   j["trenutnaDuzina"] = KomunikacijaMT::trenutnaDuzina;
   j["volume"] = Float(e.audio().volume());

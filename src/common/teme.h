@@ -28,13 +28,17 @@ struct OpisTeme {
   std::string_view dugme;          // the start screen's button that chooses it
   int cena;                        // coins to unlock; 0 for the free theme
   std::string_view kljucKupovine;  // settings key stored once bought; empty for the free theme
+  std::string_view ime;            // English name, as the English language table gives it
 };
 
 inline constexpr std::array<OpisTeme, kBrojTema> kTeme{{
-    {kBlokovi, "KontrolaMatriceTetris", "Tema1", "t0", "Tema1Dugme", 0, ""},
-    {kKlasicna, "KontrolaMatrice", "Tema2", "t1", "Tema2Dugme", 200, kljuc::kKupljenaTema2},
-    {kTriHrane, "KontrolaMatriceSteroids", "Tema3", "t2", "Tema3Dugme", 600, kljuc::kKupljenaTema3},
-    {kBoje, "KontrolaMatriceExpert", "Tema4", "t3", "Tema4Dugme", 1200, kljuc::kKupljenaTema4},
+    {kBlokovi, "KontrolaMatriceTetris", "Tema1", "t0", "Tema1Dugme", 0, "", "Blocks"},
+    {kKlasicna, "KontrolaMatrice", "Tema2", "t1", "Tema2Dugme", 200, kljuc::kKupljenaTema2,
+     "Classic"},
+    {kTriHrane, "KontrolaMatriceSteroids", "Tema3", "t2", "Tema3Dugme", 600, kljuc::kKupljenaTema3,
+     "Turbo"},
+    {kBoje, "KontrolaMatriceExpert", "Tema4", "t3", "Tema4Dugme", 1200, kljuc::kKupljenaTema4,
+     "Expert"},
 }};
 
 inline constexpr bool PostojiTema(int broj) {

@@ -6,18 +6,9 @@
 #include "engine/game_object.h"
 #include "localization/xml_parser_mt.h"
 
-namespace {
-
-// The themes' English names, as the English table gives them; for a game
-// whose tables cannot be read.
-constexpr std::array<std::string_view, tema::kBrojTema> kEngleskaImena{"Blocks", "Classic", "Turbo",
-                                                                       "Expert"};
-
-}  // namespace
-
 std::string EngleskoPitanje(int k) {
   if (!tema::PostojiTema(k)) return {};
-  const std::string ime(kEngleskaImena[static_cast<size_t>(k)]);
+  const std::string ime(tema::Tema(k).ime);
   return "Unlock " + ime + " for " + std::to_string(tema::Tema(k).cena) + " coins?";
 }
 

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "screens/zvuci_sve.h"
+#include "services/google_ad_manager.h"
 #include "services/komunikacija_mt.h"
 
 namespace {
@@ -344,12 +345,13 @@ bool ShopZaCoinsEkranMT::ZatraziVideo(std::shared_ptr<Pretplate> p) {
   dogadjaji.failedToLoad = kad(&Pretplate::neuspeh, &ShopZaCoinsEkranMT::NaNeuspeh);
   dogadjaji.rewardEarned = kad(&Pretplate::nagrada, &ShopZaCoinsEkranMT::NaNagradu);
   dogadjaji.closed = [p] { p->zatvoren = false; };
-  engine::Ads& ads = engine().services().ads();
-  ads.RequestRewarded("", std::move(dogadjaji));
-  return ads.RewardedLoaded();
+  if (GoogleAdManager* m = GoogleAdManager::Instance) return m->RequestVideo(std::move(dogadjaji));
+  // No ad manager in this scene: nothing can load, and the player is told so.
+  engine::Log::Warning("shop: no ad manager for the rewarded video");
+  Obavesti(std::string(kNijeUcitan));
+  return false;
 }
 
 void ShopZaCoinsEkranMT::PrikaziVideo() {
-  engine::Ads& ads = engine().services().ads();
-  if (ads.RewardedLoaded()) ads.ShowRewarded();
+  if (GoogleAdManager* m = GoogleAdManager::Instance) m->ShowVideoAd();
 }

@@ -128,7 +128,7 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   EXPECT_EQ(a[1]["texts"][1]["text"], "locked");
   EXPECT_EQ(a[2]["objects"], json::array());
   bool titled = false;
-  for (auto& t : a[3]["texts"]) titled = titled || t["text"] == "BEST SCORES: Three Foods";
+  for (auto& t : a[3]["texts"]) titled = titled || t["text"] == "BEST SCORES: Turbo";
   EXPECT_TRUE(titled) << a[3].dump();
   EXPECT_EQ(a[4]["objects"], json::array());
 }

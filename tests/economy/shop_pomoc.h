@@ -16,6 +16,7 @@
 #include "engine/services.h"
 #include "koini_pomoc.h"
 #include "screens/zvuci_sve.h"
+#include "services/google_ad_manager.h"
 #include "services/komunikacija_mt.h"
 
 namespace koini_test {
@@ -81,6 +82,7 @@ class ShopTest : public KoiniTest {
     for (int i = 0; i < 12; ++i)
       zvuci.zvuciSvi.push_back(&s.Create("Zvuk", &z).Add<engine::AudioSource>(i));
     if (saMostom) s.Create("Komunikacija").Add<KomunikacijaMT>();
+    s.Create("GoogleAdManager").Add<GoogleAdManager>();
 
     engine::GameObject& e = s.Create("ShopZaCoinsEkran", nullptr, false);
     shop = &e.Add<ShopZaCoinsEkranMT>();
@@ -106,6 +108,9 @@ class ShopTest : public KoiniTest {
     }
     Poruke();
     eng->audio().DrainPlayed();
+    // The ad manager asked for a video of its own when it started.
+    oglasi->videi.clear();
+    domacin->zahtevi.clear();
   }
 
   // Dividers shown, in child order.

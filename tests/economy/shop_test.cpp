@@ -323,3 +323,19 @@ TEST_F(ShopTest, EscapeWithAnAdUpOnlyClosesTheAd) {
 
 }  // namespace
 }  // namespace koini_test
+
+namespace koini_test {
+namespace {
+
+TEST_F(ShopTest, WithoutAnAdManagerTheVideoSaysItFailedAndPaysNothing) {
+  Napravi();
+  scena().Destroy(scena().Find("GoogleAdManager"));
+  Kadrovi(1);
+  shop->KlikNa2DObjekat("item0");
+  EXPECT_TRUE(oglasi->videi.empty());
+  EXPECT_EQ(obavestenja->obavestenja, (std::vector<std::string>{"Reward video failed to load"}));
+  EXPECT_EQ(CoinsKontrolerMT::brojKoina, 0);
+}
+
+}  // namespace
+}  // namespace koini_test

@@ -63,7 +63,7 @@ void BrojacUIgri(SceneContext& ctx, int t, CoinsKontrolerMT& novcanik) {
     }
     (t == tema::kBlokovi ? novcanik.brojkePrva : novcanik.brojkeDruga) = &b;
   } else {
-    const engine::Color boja = t == tema::kTriHrane ? engine::Rgb(0xFFE36E) : engine::Rgb(0xFFFFFF);
+    const engine::Color boja = t == tema::kTriHrane ? engine::Rgb(0xFFE36E) : engine::Rgb(0x1E2747);
     novcanik.brojCoinaTextovi.push_back(&teme::Tekst(s, "KoiniIgraTekst", &o, {0.3f, -0.02f, 0},
                                                      "0", 0.3f, boja, engine::TextAlign::Left,
                                                      teme::kRedHuda));
@@ -124,10 +124,10 @@ void BuildNotEnoughDijalog(SceneContext& ctx, engine::GameObject& dijalozi) {
   NotEnoughDijalogMT* mt = nullptr;
   engine::GameObject& k =
       DijalogKupovine(ctx, dijalozi, "NotEnough", "NOT ENOUGH", 3.7f, "ShopYesDugme", mt);
-  ui::Slika(s, "NotEnoughKoin", &k, {0, 0.55f, kIspred}, "ui/koin", kDijalog, 10)
+  ui::Slika(s, "NotEnoughKoin", &k, {0, 0.42f, kIspred}, "ui/koin", kDijalog, 10)
       .SetLocalScale({1.3f, 1.3f, 1});
-  Redovi(ctx, k, "NotEnough", {"You need more coins.", "Get free coins in the shop!"}, -0.05f);
-  ui::Dugme(s, "ShopYesDugme", &k, {0, -1.12f, kIspred}, Vrsta::Zelena, {3.2f, 0.9f}, "GET COINS",
+  Redovi(ctx, k, "NotEnough", {"You need more coins.", "Get free coins in the shop!"}, -0.15f);
+  ui::Dugme(s, "ShopYesDugme", &k, {0, -1.2f, kIspred}, Vrsta::Zelena, {3.2f, 0.9f}, "GET COINS",
             "shop", kDijalog);
 }
 

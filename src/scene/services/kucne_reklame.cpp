@@ -20,8 +20,7 @@ constexpr float kPolaVisine = 5;
 }  // namespace
 
 const char* KucneReklameMT::ImeTeme(int tema) {
-  static const char* kImena[] = {"Blocks", "Classic", "Three Foods", "Colours"};
-  return kImena[tema::PostojiTema(tema) ? tema : 0];
+  return tema::Tema(tema).ime.data();
 }
 
 const char* KucneReklameMT::OpisTeme(int tema) {

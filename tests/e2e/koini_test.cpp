@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/game_process.h"
+
+// The economy driven like a player through the automation protocol: buying a
+// theme with the exact balance, one coin short sent to the shop, a social
+// action in the shop paid when the app comes back, and the balance kept by
+// the store across runs.
+
+namespace {
+
+using nlohmann::json;
+
+const char* kDoPocetnog =
+    "frames 300\n"
+    "click ContinueDugme\n"
+    "wait 0.9\n";
+
+json Pref(const json& prefs, const std::string& key) {
+  const json& p = prefs["prefs"];
+  return p.contains(key) ? p[key]["value"] : json();
+}
+
+TEST(Koini, ExactBalanceBuysATheme) {
+  const std::string dir = TempDir();
+  const std::vector<std::string> args = {"--headless", "--prefs", dir + "/prefs.sqlite", "--seed",
+                                         "5"};
+  GameRun r = RunGame(args, std::string("pref set brojKoina int 600\n") + kDoPocetnog +
+                                "click Tema3Dugme\n"
+                                "frames 2\n"
+                                "click YesDugme\n"
+                                "wait 2\n"
+                                "print prefs\n"
+                                "print state\n"
+                                "print object PocetniKoiniTekst\n"
+                                "print screens\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(Pref(a[0], "brojKoina"), 0);
+  EXPECT_EQ(Pref(a[0], "KupljenaTema3"), "aa");
+  EXPECT_EQ(Pref(a[0], "temaBroj"), 2);
+  EXPECT_EQ(a[1]["brojKoina"], 0);
+  EXPECT_EQ(a[1]["temaBroj"], 2);
+  EXPECT_EQ(a[2]["text"], "0");
+  EXPECT_EQ(a[3]["DijalogPrikazan"], false);
+
+  // The next run starts with what was stored: the theme stays bought.
+  GameRun again = RunGame(args, std::string(kDoPocetnog) + "print state\nprint prefs\n");
+  ASSERT_EQ(again.status, 0) << again.err;
+  auto b = again.answers();
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0]["brojKoina"], 0);
+  EXPECT_EQ(Pref(b[1], "KupljenaTema3"), "aa");
+}
+
+TEST(Koini, OneCoinShortLeadsToTheShopWhereAShareIsPaidOnReturn) {
+  GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", "5"},
+                      std::string("pref set brojKoina int 199\n") + kDoPocetnog +
+                          "click Tema2Dugme\n"
+                          "frames 2\n"
+                          "click YesDugme\n"
+                          "frames 2\n"
+                          "print screens\n"
+                          "click ShopYesDugme\n"
+                          "wait 1\n"
+                          "print screens\n"
+                          "click item6\n"
+                          "frames 2\n"
+                          "app pause\n"
+                          "frames 2\n"
+                          "app resume\n"
+                          "wait 1.5\n"
+                          "print state\n"
+                          "print prefs\n"
+                          "print object ShopKoiniTekst\n"
+                          "app pause\n"
+                          "app resume\n"
+                          "wait 1\n"
+                          "print state\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_EQ(a[0]["activeDialogs"], json::array({"NotEnoughDijalog"}));
+  EXPECT_EQ(a[1]["screen"], 2);
+  EXPECT_EQ(a[1]["DijalogPrikazan"], false);
+  EXPECT_EQ(a[2]["brojKoina"], 299);
+  EXPECT_EQ(Pref(a[3], "brojKoina"), 299);
+  EXPECT_EQ(Pref(a[3], "Share"), "ss");
+  EXPECT_EQ(Pref(a[3], "UkupnaZarada"), 100);
+  EXPECT_FALSE(a[3]["prefs"].contains("KupljenaTema2"));
+  EXPECT_EQ(a[4]["text"], "299");
+  EXPECT_EQ(a[5]["brojKoina"], 299) << "one reward per action";
+}
+
+}  // namespace
