@@ -15,12 +15,15 @@ deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game and its libraries (no tests, no benchmarks), with one
+# progress line.
+play: deps $(BUILD)/build.ninja
+	@bash scripts/quiet-build.sh $(BUILD) --target mazewinder -j $(JOBS)
 	./$(BUILD)/src/app/mazewinder $(ARGS)
 
 # Everything CI runs: the unit and end-to-end tests, then the same tests built

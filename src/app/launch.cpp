@@ -15,6 +15,7 @@
 #include "platform/text/fribidi_shaper.h"
 #include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
+#include "services/desktop/lokalni_domacin.h"
 #include "services/screenshot_kontroler.h"
 
 namespace {
@@ -123,7 +124,8 @@ bool RecordsMessages(const std::string& script) {
 
 }  // namespace
 
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0) {
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
+                                         std::unique_ptr<engine::Browser> browser) {
   engine::EngineConfig config;
   config.seed = options.seed ? *options.seed : std::random_device{}();
   config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
@@ -140,6 +142,7 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   game->bus().SetRecording(RecordsMessages(options.script));
   game->services().SetShaper(MakeTextShaper());
   game->resources().SetTableReader(xml::MakeTableReader());
+  InstalirajLokalneServise(*game, std::move(browser));
   SceneOptions scene;
   scene.theme = options.theme;
   scene.board = options.board;

@@ -59,8 +59,10 @@ inline constexpr const char* kMemoryPrefs = ":memory:";
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
 
 // The engine with its services and the scene's builder, ready for the first
-// frame (which builds the scene).
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0);
+// frame (which builds the scene). `browser` opens the addresses the game hands
+// out; without one they are only recorded.
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
+                                         std::unique_ptr<engine::Browser> browser = nullptr);
 
 // Runs the script with no window: 0 at its end or on quit, 2 when a line is
 // malformed or a command fails (with the line number on `err`), 1 when the

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/services_queries.h"
 #include "common/teme.h"
 #include "engine/camera.h"
 #include "engine/log.h"
@@ -145,6 +146,7 @@ json StateJson(engine::Engine& e) {
   j["time"] = e.time().time();
   j["realtime"] = e.time().realtimeSinceStartup();
   j["window"] = json::array({e.screen().width, e.screen().height});
+  AddBridgeState(j);
   return j;
 }
 
@@ -347,7 +349,11 @@ std::optional<json> Answer(engine::Engine& e, const std::vector<std::string>& ar
   }
   if (what == "requests") {
     if (!noArgs("print requests")) return std::nullopt;
-    return json{{"issued", json::array()}};
+    return RequestsJson(e);
+  }
+  if (what == "services") {
+    if (!noArgs("print services")) return std::nullopt;
+    return ServicesJson(e);
   }
   if (what == "log") {
     if (!noArgs("print log")) return std::nullopt;

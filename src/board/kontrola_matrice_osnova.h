@@ -186,6 +186,8 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
   void PostaviIzvorSlucajnih(IzvorSlucajnih izvor) { izvor_ = std::move(izvor); }
   int Slucajan(int min, int max);
   const Pravila& pravila() const { return pravila_; }
+  // The dead snake is being rewound (between VratiZmiju and the revive).
+  bool Premotava() const { return IsRoutineRunning(kVracanjeZmije); }
 
  protected:
   void Start() override;

@@ -15,6 +15,26 @@ struct StanjeKomunikacije {
   // Score and length of the last game, written by the board engine at death.
   inline static int trenutanSkor = 0;
   inline static int trenutnaDuzina = 0;
+  // The host has reported a rewarded video for the shop; never cleared.
+  inline static bool imaVideoReklame = false;
+  // The coming rewarded video was asked for by the shop (nothing sets it, so
+  // a fully watched video always pays a revive).
+  inline static bool zoveVideoReklameIzShop = false;
+  // The first return to the foreground after start has not been seen yet.
+  inline static bool prviPut = true;
+  // Real time (seconds since start) of the last interstitial attempt.
+  inline static double vremeZadnjegPrikaza = -30;
+  // Texts of the native full-screen ad, as the host sends them.
+  inline static std::string adtitleFaceInterstitial;
+  inline static std::string adDescriptionInterstitial;
+  inline static std::string adCalltoActionFaceInterstitial = "Install now";
+  inline static std::string adAdChoiceUrlInterstitial;
+};
+
+// The games service's component.
+struct StanjeGPlay {
+  // The start-time count of sign-in prompting has not run yet in this process.
+  inline static bool prviPut = true;
 };
 
 // The dialog switcher.
@@ -36,6 +56,13 @@ struct StanjePocetnogEkrana {
   inline static int temaBroj = 0;
   // Theme the player is about to buy, set before the purchase dialog opens; -1 for none.
   inline static int trenutnaKupovina = -1;
+};
+
+// The coin wallet.
+struct StanjeKoina {
+  // The coin balance; the wallet replaces it with the stored one when it
+  // starts, and every change is stored in the same step.
+  inline static int brojKoina = 100;
 };
 
 // The screen-flow controller.

@@ -31,6 +31,10 @@ void MemoryPrefs::Set(std::string_view key, Value value) {
   }
 }
 
+void MemoryPrefs::SetMany(std::span<const std::pair<std::string, Value>> values) {
+  for (const auto& [key, value] : values) Set(key, value);
+}
+
 void MemoryPrefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);

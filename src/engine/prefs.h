@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,9 @@ class Prefs {
   virtual std::optional<Value> Get(std::string_view key) const = 0;
   // Replaces the value of `key`, of either type, and commits it.
   virtual void Set(std::string_view key, Value value) = 0;
+  // Replaces several values at once: a lasting store commits all of them or
+  // none, so values that must agree (a purchase and its charge) never part.
+  virtual void SetMany(std::span<const std::pair<std::string, Value>> values) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
   // Every key with its value, ordered by key.
@@ -46,6 +50,7 @@ class MemoryPrefs final : public Prefs {
  public:
   std::optional<Value> Get(std::string_view key) const override;
   void Set(std::string_view key, Value value) override;
+  void SetMany(std::span<const std::pair<std::string, Value>> values) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override { values_.clear(); }
   std::map<std::string, Value> All() const override;

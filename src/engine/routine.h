@@ -102,8 +102,8 @@ class Scheduler {
   // this runs are first resumed in a later frame.
   void RunDue();
   size_t size() const;
-  // The first frame whose game time reaches this resumes a routine (plus
-  // infinity with none waiting).
+  // The first frame whose game time reaches this resumes a routine;
+  // infinity when none waits.
   double NextWakeTime() const;
 
   const Time& time() const { return time_; }

@@ -93,6 +93,9 @@ class HostPlugin {
   virtual void Request(const std::string& operation, const std::string& parameter) {
     (void)operation, (void)parameter;
   }
+  // A game has just ended. A host that watches the game may answer with a
+  // callback (on the desktop: whether a revive video is ready).
+  virtual void GameEnded() {}
 };
 
 // Sharing a picture (an empty path shares none) through the host, with the

@@ -1,7 +1,9 @@
 #include "scene/controls.h"
 
 #include <string>
+#include <tuple>
 
+#include "board/naznaka_unosa.h"
 #include "board/upravljanje_kontrola.h"
 #include "common/poruke.h"
 #include "engine/engine.h"
@@ -117,6 +119,23 @@ void BuildControls(SceneContext& ctx) {
   Dugme(ctx, "Desno", "hud/button/right", &desnaIvica, {-kOdIvice, kRedDugmica, 0}, kDugme);
 
   upravljanje.tipoviKontrola = {&svajp, &tap, &dugmici};
+
+  // The keys, in place of the swipe and tap hints after a key press.
+  engine::GameObject& tasteri = Hud(s, "TasteriObjekat", &sve, kPovrsinaHinta, false);
+  tasteri.SetLocalScale(kRazmeraHinta);
+  tasteri.Add<engine::SpriteRenderer>("hud/keys_area", 0, kRedHud);
+  const engine::Color natpis = engine::Rgb(0x8A94A6, 0.95f);
+  for (const auto& [ime, tekst, x, y] : {std::tuple{"TasteriSmer", "Arrows: steer", -0.85f, -0.95f},
+                                         std::tuple{"TasteriPauza", "Esc: pause", 1.5f, -0.55f}}) {
+    engine::GameObject& o = Hud(s, ime, &tasteri, {x, y, 0});
+    auto& t = o.Add<engine::TextRenderer>(tekst, 0.34f, natpis);
+    t.SetRole(engine::FontRole::Bold);
+    t.SetSorting(0, kRedHud + 1);
+  }
+  auto& naznaka = sve.Add<NaznakaUnosa>();
+  naznaka.naznakeDodira = {svajpPovrsina.Get<engine::SpriteRenderer>(),
+                           tapPovrsina.Get<engine::SpriteRenderer>()};
+  naznaka.tasteri = &tasteri;
 
   // The pause button, top left in every scheme.
   engine::GameObject& pauzaIvica = Hud(s, "PauzaIvica", &sve, {-kWorldWidth / 2, 0, 0});

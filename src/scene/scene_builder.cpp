@@ -10,6 +10,7 @@
 #include "scene/controls.h"
 #include "scene/lokalizacija.h"
 #include "scene/screens/screens_builder.h"
+#include "scene/services/usluge_scena.h"
 #include "scene/themes/themes.h"
 #include "screens/kontrola_protoka_mt.h"
 #include "screens/muzika.h"
@@ -51,6 +52,25 @@ engine::GameObject* BuildSounds(engine::Scene& scene) {
 
 }  // namespace
 
+namespace {
+
+// Stores and sets the theme given as an option, after the bridge has woken.
+class TemaIzOpcije : public engine::Component {
+ public:
+  explicit TemaIzOpcije(int tema) : tema_(tema) {}
+
+ protected:
+  void Awake() override {
+    prefs().SetInt(kljuc::kTemaBroj, tema_);
+    PocetniEkranMT::temaBroj = tema_;
+  }
+
+ private:
+  int tema_;
+};
+
+}  // namespace
+
 int ThemeToPlay(engine::Scene& scene, const SceneOptions& options) {
   const int theme =
       options.theme ? *options.theme : scene.engine().prefs().GetInt(kljuc::kTemaBroj, 0);
@@ -89,6 +109,12 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
   SceneContext ctx = BuildPlay(scene, options);
   BuildLokalizacija(ctx);
   BuildScreens(ctx);
+  BuildUsluge(ctx);
+  // The bridge sets the theme from the store when it wakes; a theme given as
+  // an option counts as the stored choice, as the start screen stores one.
+  if (scene.loadCount() == 0 && options.theme) {
+    scene.Create("TemaIzOpcije").Add<TemaIzOpcije>(*options.theme);
+  }
   PoveziTekstove(ctx);
   BuildVisokEkran(ctx);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/dijalozi_kupovine.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -13,6 +14,7 @@
 #include "localization/xml_parser_mt.h"
 #include "scene/lokalizacija.h"
 #include "scene/scene_context.h"
+#include "services/komunikacija_mt.h"
 
 namespace {
 
@@ -26,18 +28,31 @@ struct Mesto {
 constexpr Mesto kSlotovi[] = {
     {1, "0PocetniEkran", "PlayDugmeTekst"},
     {2, "0PocetniEkran", "IzaberiTemuTekst"},
+    {3, "ConfirmDijalog", "YesDugmeTekst"},
+    {4, "ConfirmDijalog", "NoDugmeTekst"},
     {9, "SettingsEkran", "SettingsEkranNaslovTekst"},
     {12, "SettingsEkran", "JezikDugmeTekst"},
+    {20, "ShopZaCoinsEkran", "item0Tekst"},
+    {21, "ShopZaCoinsEkran", "item1Tekst"},
+    {22, "ShopZaCoinsEkran", "item2Tekst"},
+    {23, "ShopZaCoinsEkran", "item3Tekst"},
+    {24, "ShopZaCoinsEkran", "item4Tekst"},
+    {25, "ShopZaCoinsEkran", "item5Tekst"},
+    {26, "ShopZaCoinsEkran", "item6Tekst"},
+    {27, "ShopZaCoinsEkran", "item7Tekst"},
+    {35, "ShopZaCoinsEkran", "item8Tekst"},
+    {36, "ShopZaCoinsEkran", "item9Tekst"},
     {38, "ReviveEkran", "NoDugmeTekst"},
     {39, "ReviveEkran", "ReviveEkranNaslovTekst"},
     {40, "ReviveEkran", "ReviveEkranRed1Tekst"},
-    {41, "ShopZaCoinsEkran", "ShopZaCoinsEkranNaslovTekst"},
+    {41, "ShopZaCoinsEkran", "ShopNaslovTekst"},
     {42, "ConfirmDijalog", "ConfirmKarticaNaslovTekst"},
     {43, "NotEnoughDijalog", "NotEnoughKarticaNaslovTekst"},
     {48, "Rate2Dijalog", "Rate2Red1Tekst"},
     {52, "KrajEkran", "KrajEkranNaslovTekst"},
     {53, "FinishDialog", "FinishKarticaNaslovTekst"},
     {54, "JezikEkran", "JezikNaslovTekst"},
+    {55, "NotEnoughDijalog", "ShopYesDugmeTekst"},
     {57, "FinishDialog", "RestartDugmeTekst"},
     {59, "KrajEkran", "HomeDugmeTekst"},
     {60, "FinishDialog", "HomeDugmeTekst"},
@@ -102,5 +117,11 @@ void PoveziTekstove(SceneContext& ctx) {
     auto& dalje = loader->Add<xmlParserContinueMT>();
     dalje.Tekstovi[0] = Tekst(s, {65, "Loader", "ContinueDugmeTekst"});
   }
-  parser->gameObject().Add<PocetniJezik>().JezikSkripta = parser;
+  if (engine::GameObject* d = s.FindIncludingInactive("ConfirmDijalog")) {
+    if (auto* c = d->Get<ConfirmDijalogMT>()) c->parser = parser;
+  }
+  // The bridge loads the stored language at start.
+  if (engine::GameObject* k = s.FindIncludingInactive("Komunikacija")) {
+    if (auto* most = k->Get<KomunikacijaMT>()) most->language = parser;
+  }
 }

@@ -66,6 +66,14 @@ void EkranSaDugmadimaMT::PratiUnos(const engine::Input& in) {
   if (in.GetPointerDown()) tasteri_ = false;
 }
 
+bool EkranSaDugmadimaMT::IdleWithoutInput() const {
+  if (NaVrhu() != this) return true;
+  if (pravila_.zakljucavanje && !mozeKlik) return fokusirano_ == nullptr;
+  if (!fokusirano_ || !fokusirano_->activeInHierarchy()) return !tasteri_;
+  const engine::Vec3 c = fokusirano_->Get<engine::Collider>()->center();
+  return c == fokusCentar_ && fokusirano_->lossyScale() == fokusRazmera_;
+}
+
 void EkranSaDugmadimaMT::OnEnable() {
   std::erase(upaljeni_, this);
   upaljeni_.push_back(this);

@@ -99,7 +99,8 @@ class EkranSaDugmadimaMT : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  bool IdleWithoutInput() const override { return true; }
+  // Idle unless the focus would show, hide or follow its button.
+  bool IdleWithoutInput() const override;
 
   // A click on the object named `imeObjekta`; unknown names are ignored.
   virtual void KlikNa2DObjekat(const std::string& imeObjekta) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render.h"
 #include "screens/ekran_sa_dugmadima.h"
 
@@ -11,6 +13,8 @@ class FinishDialog : public EkranSaDugmadimaMT {
  public:
   FinishDialog() : EkranSaDugmadimaMT(PravilaDijaloga()) {}
 
+  // The name under the pointer at the press, under this dialog's own name.
+  std::string& raycast = rez2dKamera;
   engine::TextRenderer* scoreText = nullptr;
   engine::TextRenderer* duzinaText = nullptr;
 

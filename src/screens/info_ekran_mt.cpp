@@ -1,5 +1,6 @@
 #include "screens/info_ekran_mt.h"
 
+#include "common/poruke.h"
 #include "common/stanje_igre.h"
 
 void InfoEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
@@ -14,7 +15,11 @@ void InfoEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void InfoEkranMT::Escape() {
-  if (!StanjeDijaloga::DijalogPrikazan && nazad) nazad();
+  if (StanjeKomunikacije::Chartboost) {
+    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
+  } else if (!StanjeDijaloga::DijalogPrikazan && nazad) {
+    nazad();
+  }
 }
 
 void InfoDijalogMT::KlikNa2DObjekat(const std::string& imeObjekta) {

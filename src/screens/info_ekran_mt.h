@@ -7,9 +7,10 @@
 #include "screens/ekran_sa_dugmadima.h"
 
 // A screen whose only behaviour is leaving: its button (`dugmeNazad`, by
-// default "NazadDugme") or Back runs `nazad`, after the click sound for the
-// button. The screens whose own behaviour is built elsewhere (settings, shop,
-// revive, end of game, language) stand on it until then.
+// default "NazadDugme") runs `nazad` after the click sound; Back closes a
+// full-screen ad if one is up, else runs `nazad` unless a dialog is up. The screens whose own
+// behaviour is built elsewhere (settings, shop, revive, end of game, language) stand on it until
+// then.
 class InfoEkranMT : public EkranSaDugmadimaMT {
  public:
   InfoEkranMT() : EkranSaDugmadimaMT(PravilaEkrana()) {}

@@ -7,6 +7,7 @@
 #include "common/stanje_igre.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "services/imena.h"
 #include "services/oglasi.h"
 
 namespace {
@@ -19,6 +20,7 @@ std::string ScreenshotKontroler::Folder() const {
 
 void ScreenshotKontroler::Awake() {
   On(std::string(poruke::kUhvatiScreenshot), [this] { UhvatiScreenshot(); });
+  On(std::string(imena::kSkloniFinishDialog), [this] { SkloniFinishDialog(); });
   for (std::string_view share :
        {poruke::kShareSlikeFB, poruke::kShareSlikeTW, poruke::kShareSlikeDefault}) {
     On(std::string(share),
@@ -36,11 +38,18 @@ void ScreenshotKontroler::Awake() {
 
 void ScreenshotKontroler::UhvatiScreenshot() {
   engine::Log::Error("here");
+  odgovorDomacina_ = false;
+  engine().services().host().GameEnded();
   StartRoutine("KrajIgre", KrajIgre());
+}
+
+void ScreenshotKontroler::SkloniFinishDialog() {
+  odgovorDomacina_ = true;
+  if (finishDialog) finishDialog->SetActive(false);
 }
 
 engine::Routine ScreenshotKontroler::KrajIgre() {
   co_await engine::Wait{kPosleSmrti};
   OglasiInstance().ShowInterAD(engine().services());
-  if (finishDialog) finishDialog->SetActive(true);
+  if (finishDialog && !odgovorDomacina_) finishDialog->SetActive(true);
 }

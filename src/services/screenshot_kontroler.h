@@ -6,8 +6,12 @@
 #include "engine/game_object.h"
 #include "engine/routine.h"
 
-// The game-over hand-off (scene object "ScreenshotKontroler"): 0.5 s after a
-// death it offers the interstitial ad and opens the finish dialog; it passes
+// The game-over hand-off (scene object "ScreenshotKontroler"): at a death it
+// tells the host, which may answer whether a revive video is ready; 0.5 s
+// later it offers the interstitial ad and opens the finish dialog, unless the
+// host has answered by then - the revive or end screen that the answer opens
+// takes the dialog's place, and an answer or a revive that comes later
+// switches the dialog off (`SkloniFinishDialog`). It passes
 // the end screen's share requests on to the bridge; and at scene start it
 // clears the last score and makes sure the game's picture folder exists.
 class ScreenshotKontroler : public engine::Component {
@@ -30,5 +34,9 @@ class ScreenshotKontroler : public engine::Component {
 
  private:
   void UhvatiScreenshot();
+  void SkloniFinishDialog();
   engine::Routine KrajIgre();
+
+  // The host answered since the last death.
+  bool odgovorDomacina_ = false;
 };

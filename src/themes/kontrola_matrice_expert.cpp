@@ -60,6 +60,10 @@ void KontrolaMatriceExpert::KorakNaSlobodno(poljeMatrice h0) {
 }
 
 void KontrolaMatriceExpert::PrimeniEfekat(int kod) {
+  if (kod == kBrze || kod == kSporije || kod == kDuze || kod == kKrace) {
+    poslednjiEfekat = kod;
+    ++brojEfekata;
+  }
   switch (kod) {
     case kBrze:
       brzinaZmije -= kPromenaBrzine;

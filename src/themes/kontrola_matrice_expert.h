@@ -61,6 +61,11 @@ class KontrolaMatriceExpert : public KontrolaSaSpecijalkom {
   std::vector<int> bojeRepova;
   // Colour slot of every cell for the current refresh (x * H + y), 10 = none.
   std::vector<int> matricaBojenja;
+  // The effect a special applied last (kBrze, kSporije, kDuze or kKrace; a
+  // random one counts as the effect it drew) and how many were applied, for
+  // the pop-up that names it.
+  int poslednjiEfekat = 0;
+  int brojEfekata = 0;
 
   engine::Vec2 PozicijaPolja(int i, int j) const override;
   void InicijalizujMatricu() override;

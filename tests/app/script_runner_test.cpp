@@ -325,10 +325,11 @@ TEST_F(GameScriptTest, QueriesBeforeTheFirstFrameSayTheSceneHasNotStarted) {
 }
 
 TEST_F(GameScriptTest, SettingsBeforeTheFirstFramesAreThereWhenTheSceneIsBuilt) {
-  // A returning player: the stored theme is the one chosen, and the loader's
-  // continue counts the fourth launch.
+  // A returning player (one who has run the game before): the stored theme
+  // is the one chosen, and the loader's continue counts the fourth launch.
   Outcome r =
-      Run("pref set temaBroj int 2\nprint prefs\npref set Sesija int 3\nframes 1\nprint state\n"
+      Run("pref set pokrenuonekad string \"aaa\"\npref set temaBroj int 2\nprint prefs\n"
+          "pref set Sesija int 3\nframes 1\nprint state\n"
           "wait 4.05\nclick ContinueDugme\nframes 1\nprint screens\n");
   ASSERT_EQ(r.status, 0) << r.err;
   auto a = r.answers();

@@ -19,6 +19,10 @@ const char* kUmri = "key press Up\nwait 0.1\nkey press Left\nwait 0.1\nkey press
 
 TEST(Flow, ANewPlayerWalksTheWholeLoopByTouch) {
   const std::string script = std::string(
+                                 // No ad loads and the host stays silent at a
+                                 // death, so the finish dialog follows it.
+                                 "pref set LokalneReklameNeuspesne int 1\n"
+                                 "pref set LokalniDomacinNeOdgovara int 1\n"
                                  "frames 1\n"
                                  "print screens\n"  // 0 loader
                                  "wait 4.05\n"
@@ -78,6 +82,8 @@ TEST(Flow, ANewPlayerWalksTheWholeLoopByTouch) {
 
 TEST(Flow, TheKeyboardAloneReachesPlayPausesAndComesHome) {
   const std::string script = std::string(
+                                 "pref set LokalneReklameNeuspesne int 1\n"
+                                 "pref set LokalniDomacinNeOdgovara int 1\n"
                                  "frames 1\n"
                                  "wait 4.05\n"
                                  "key press Enter\n"  // shows the focus on Continue

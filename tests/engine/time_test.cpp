@@ -56,6 +56,17 @@ TEST(GameTime, RealTimeFollowsItsOwnDelta) {
   EXPECT_NEAR(t.realtimeSinceStartup(), 1.0, 1e-9);
 }
 
+TEST(GameTime, RealTimeOfFramesOfOneLengthIsCountedExactly) {
+  Time t;
+  for (int i = 0; i < 1794; ++i) t.BeginFrame(1.0 / 60, 1.0 / 60);
+  EXPECT_EQ(t.realtimeSinceStartup(), 29.9);
+  for (int i = 0; i < 6; ++i) t.BeginFrame(1.0 / 60, 1.0 / 60);
+  EXPECT_EQ(t.realtimeSinceStartup(), 30.0);
+  t.BeginFrame(1.0 / 60, 0.5);
+  t.BeginFrame(1.0 / 60, 1.0 / 60);
+  EXPECT_NEAR(t.realtimeSinceStartup(), 30.5 + 1.0 / 60, 1e-12);
+}
+
 TEST(GameTime, TheEngineFrameAdvancesTime) {
   Engine engine{EngineConfig{}};
   for (int i = 0; i < 60; ++i) engine.Frame(kFrame);

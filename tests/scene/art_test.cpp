@@ -195,7 +195,23 @@ Vec2 ExpectedSize(const std::string& name) {
   if (name == "hud/button/pause") return {0.7f, 0.7f};
   if (starts("hud/button/")) return {1.1f, 1.1f};
   if (name == "hud/countdown") return {1.6f, 1.6f};
-  if (name == "hud/swipe_area" || name == "hud/tap_area") return {5.625f, 5};
+  if (name == "hud/swipe_area" || name == "hud/tap_area" || name == "hud/keys_area")
+    return {5.625f, 5};
+  if (name == "t0/head") return art::kBlockCell;
+  if (starts("t1/icon/")) return {0.245f, 0.245f};
+  if (name == "t3/popup") return {1.3f, 0.42f};
+  if (ends("/warn") || ends("/crash")) {
+    const int theme = name[1] - '0';
+    const Vec2 cell = theme == 0   ? art::kBlockCell
+                      : theme == 1 ? art::kClassicCell
+                                   : art::kWideCell;
+    const float cells = theme == 1      ? (ends("/warn") ? 9.0f : 13.0f) / 5
+                        : ends("/warn") ? 1.6f
+                                        : 2.6f;
+    return {cell.x * cells, cell.y * cells};
+  }
+  if (ends("/countdown")) return {1.2f, 1.2f};
+  if (name.find("/countdown/") != std::string::npos) return {0.6f, 0.9f};
   ADD_FAILURE() << "undocumented picture " << name;
   return {};
 }
@@ -207,8 +223,10 @@ TEST_F(ArtTest, EveryNameIsRegisteredOnceWithItsDocumentedSize) {
   const std::set<std::string> unique(names.begin(), names.end());
   EXPECT_EQ(unique.size(), names.size()) << "a name is listed twice";
   // 2 block cells, 3 x 39 snake-theme cells, 2 x 5 indicators, 20 digits,
-  // 4 backgrounds, 4 boards, 8 HUD pictures.
-  EXPECT_EQ(names.size(), 2u + 3 * 39 + 10 + 20 + 4 + 4 + 8);
+  // 4 backgrounds, 4 boards, 8 HUD pictures, per theme a warning, a crash mark,
+  // a countdown plate and three numbers, theme 0's head mark, theme 1's two
+  // HUD labels, theme 3's effect pop-up and the keys panel.
+  EXPECT_EQ(names.size(), 2u + 3 * 39 + 10 + 20 + 4 + 4 + 8 + 4 * 6 + 1 + 2 + 1 + 1);
   EXPECT_EQ(pictures_->size(), names.size()) << "RegisterAll registers a picture not in AllNames";
   for (const char* name : {"t0/cell/1", "t1/cell/38", "t3/indicator/4", "digit/lcd/9",
                            "digit/block/0", "hud/tap_area", "t2/board"}) {

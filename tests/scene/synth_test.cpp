@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,22 +57,110 @@ double Similarity(const engine::AudioClip& x, const engine::AudioClip& y) {
   return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 1.0;
 }
 
+// RMS of the loudest 50 ms stretch: how loud a short sound is heard.
+double Loudness(const engine::AudioClip& c) {
+  const size_t window = static_cast<size_t>(c.sampleRate) / 20;
+  double best = 0;
+  for (size_t from = 0; from < c.samples.size(); from += window / 5) {
+    double sum = 0;
+    for (size_t i = from; i < std::min(c.samples.size(), from + window); ++i) {
+      sum += static_cast<double>(c.samples[i]) * c.samples[i];
+    }
+    best = std::max(best, sum / static_cast<double>(window));
+  }
+  return std::sqrt(best) / kFullScale;
+}
+
+// In-place radix-2 FFT; the size is a power of two.
+void Fft(std::vector<std::complex<double>>& x) {
+  const size_t n = x.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> w = std::polar(1.0, -2 * 3.14159265358979323846 / len);
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> wk = 1;
+      for (size_t k = 0; k < len / 2; ++k, wk *= w) {
+        const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * wk;
+        x[i + k] = a + b;
+        x[i + k + len / 2] = a - b;
+      }
+    }
+  }
+}
+
+// Share of a clip's energy above `hz`, summed over Hann-windowed frames of
+// 2048 samples that overlap by half.
+double EnergyAbove(const engine::AudioClip& c, double hz) {
+  constexpr size_t kFrame = 2048;
+  std::vector<int16_t> s = c.samples;
+  s.resize(std::max(s.size(), kFrame), 0);
+  double above = 0, total = 0;
+  for (size_t from = 0; from + kFrame <= s.size(); from += kFrame / 2) {
+    std::vector<std::complex<double>> x(kFrame);
+    for (size_t i = 0; i < kFrame; ++i) {
+      const double hann = 0.5 - 0.5 * std::cos(2 * 3.14159265358979323846 * i / kFrame);
+      x[i] = hann * s[from + i];
+    }
+    Fft(x);
+    for (size_t k = 1; k <= kFrame / 2; ++k) {
+      const double e = std::norm(x[k]);
+      total += e;
+      if (k * static_cast<double>(c.sampleRate) / kFrame > hz) above += e;
+    }
+  }
+  return total > 0 ? above / total : 0.0;
+}
+
+// Writes a clip as a 16-bit mono WAV file, to listen to it or look at it.
+void WriteWav(const engine::AudioClip& c, const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const uint32_t bytes = static_cast<uint32_t>(c.samples.size() * 2);
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(static_cast<uint32_t>(c.sampleRate));
+  u32(static_cast<uint32_t>(c.sampleRate) * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  out.write(reinterpret_cast<const char*>(c.samples.data()), bytes);
+}
+
 // Generation is deterministic, so the suite makes the clips once.
 class SynthTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     effects_ = new std::vector<engine::AudioClip>(synth::MakeEffects());
+    themed_ = new std::vector<engine::AudioClip>(synth::MakeThemeEffects());
     music_ = new std::vector<engine::AudioClip>(synth::MakeMusic());
   }
   static void TearDownTestSuite() {
     delete effects_;
+    delete themed_;
     delete music_;
   }
   static const std::vector<engine::AudioClip>& effects() { return *effects_; }
   static const std::vector<engine::AudioClip>& music() { return *music_; }
+  // The turn, countdown and death sounds of every theme, by ThemeSoundClip - 12.
+  static const std::vector<engine::AudioClip>& themed() { return *themed_; }
+  static const engine::AudioClip& Themed(int theme, synth::ThemeSound sound) {
+    return themed()[static_cast<size_t>(synth::ThemeSoundClip(theme, sound) - synth::kEffectCount)];
+  }
 
  private:
   static inline std::vector<engine::AudioClip>* effects_ = nullptr;
+  static inline std::vector<engine::AudioClip>* themed_ = nullptr;
   static inline std::vector<engine::AudioClip>* music_ = nullptr;
 };
 
@@ -216,6 +306,127 @@ TEST_F(SynthTest, GenerationIsDeterministic) {
   for (size_t i = 0; i < music().size(); ++i) {
     EXPECT_EQ(musicAgain[i].samples, music()[i].samples) << "track " << i;
   }
+}
+
+TEST_F(SynthTest, EveryThemeHasAShortTurnCountdownAndDeathSound) {
+  using synth::ThemeSound;
+  ASSERT_EQ(themed().size(), static_cast<size_t>(synth::kThemeCount * synth::kThemeSoundCount));
+  // The backend's list holds the twelve effects and then these, where
+  // ThemeSoundClip points.
+  const auto all = synth::MakeAllEffects();
+  ASSERT_EQ(all.size(), effects().size() + themed().size());
+  for (int theme = 0; theme < synth::kThemeCount; ++theme) {
+    SCOPED_TRACE("theme " + std::to_string(theme));
+    for (ThemeSound kind : {ThemeSound::kTurn, ThemeSound::kCountdown, ThemeSound::kDeath}) {
+      EXPECT_EQ(all[static_cast<size_t>(synth::ThemeSoundClip(theme, kind))].samples,
+                Themed(theme, kind).samples);
+    }
+    // A turn comes with every key press; a countdown number must end before
+    // the next (1.3 s for three); a death before the game-over hand-off (0.5 s).
+    EXPECT_LE(Seconds(Themed(theme, ThemeSound::kTurn)), 0.06);
+    EXPECT_LE(Seconds(Themed(theme, ThemeSound::kCountdown)), 0.4);
+    EXPECT_LE(Seconds(Themed(theme, ThemeSound::kDeath)), 0.5);
+    // A turn is the quietest sound of its theme.
+    EXPECT_LT(Loudness(Themed(theme, ThemeSound::kTurn)),
+              Loudness(Themed(theme, ThemeSound::kCountdown)));
+    EXPECT_LT(Loudness(Themed(theme, ThemeSound::kTurn)),
+              Loudness(effects()[static_cast<size_t>(6 + theme)]));
+  }
+  for (size_t i = 0; i < themed().size(); ++i) {
+    SCOPED_TRACE("theme sound " + std::to_string(i));
+    const auto& c = themed()[i];
+    EXPECT_FALSE(c.loop);
+    ASSERT_GE(c.samples.size(), 8u);
+    EXPECT_GT(Loudness(c), 0.02);
+    for (size_t k = 0; k < 4; ++k) {
+      EXPECT_LE(std::abs(c.samples[k]), 0.01 * kFullScale);
+      EXPECT_LE(std::abs(c.samples[c.samples.size() - 1 - k]), 0.01 * kFullScale);
+    }
+    EXPECT_LT(std::fabs(Mean(c)), 0.002);
+    for (size_t j = i + 1; j < themed().size(); ++j) {
+      EXPECT_LT(Similarity(c, themed()[j]), 0.9) << "and theme sound " << j;
+    }
+  }
+}
+
+// Tones are sums of harmonics up to 10 kHz and noise is filtered below it, so
+// nothing reaches the top octave: a naive square or sawtooth would, and its
+// harmonics past 22 kHz would fold back as aliasing.
+TEST_F(SynthTest, NoClipHasEnergyAboveItsHighestHarmonic) {
+  const auto check = [](const engine::AudioClip& c, const std::string& name) {
+    EXPECT_LT(EnergyAbove(c, 12000), 1e-5) << name;
+  };
+  for (size_t i = 0; i < effects().size(); ++i) check(effects()[i], "effect " + std::to_string(i));
+  for (size_t i = 0; i < themed().size(); ++i)
+    check(themed()[i], "theme sound " + std::to_string(i));
+  for (size_t i = 0; i < music().size(); ++i) check(music()[i], "track " + std::to_string(i));
+}
+
+TEST_F(SynthTest, TheThreeLoudestEffectsOverMusicNeverClip) {
+  std::vector<const engine::AudioClip*> all;
+  for (const auto& c : effects()) all.push_back(&c);
+  for (const auto& c : themed()) all.push_back(&c);
+  std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return Peak(*a) > Peak(*b); });
+  for (size_t t = 0; t < music().size(); ++t) {
+    SCOPED_TRACE("track " + std::to_string(t));
+    const auto& track = music()[t].samples;
+    // The worst moment: each effect's loudest sample, with the music's sign,
+    // lands on the music's loudest sample.
+    const size_t at = static_cast<size_t>(
+        std::max_element(track.begin(), track.end(),
+                         [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }) -
+        track.begin());
+    const int sign = track[at] < 0 ? -1 : 1;
+    std::vector<int> mix(track.begin(), track.end());
+    for (size_t e = 0; e < 3; ++e) {
+      const auto& fx = all[e]->samples;
+      const size_t peak = static_cast<size_t>(
+          std::max_element(fx.begin(), fx.end(),
+                           [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }) -
+          fx.begin());
+      const int flip = (fx[peak] < 0 ? -1 : 1) * sign;
+      for (size_t i = 0; i < fx.size(); ++i) {
+        const long k = static_cast<long>(at) - static_cast<long>(peak) + static_cast<long>(i);
+        if (k >= 0 && static_cast<size_t>(k) < mix.size())
+          mix[static_cast<size_t>(k)] += flip * fx[i];
+      }
+    }
+    int loudest = 0;
+    for (int v : mix) loudest = std::max(loudest, std::abs(v));
+    EXPECT_LE(loudest, 32767);
+  }
+}
+
+// Sounds of one kind are heard about equally loud: the four eat sounds, the
+// special food, the coins and the deaths within 2 dB of one another.
+TEST_F(SynthTest, EatingDyingAndRewardsAreBalancedInLoudness) {
+  std::vector<std::pair<std::string, double>> levels;
+  for (size_t i : {5u, 6u, 7u, 8u, 9u, 10u}) {
+    levels.emplace_back("effect " + std::to_string(i), Loudness(effects()[i]));
+  }
+  for (int theme = 0; theme < synth::kThemeCount; ++theme) {
+    levels.emplace_back("death of theme " + std::to_string(theme),
+                        Loudness(Themed(theme, synth::ThemeSound::kDeath)));
+  }
+  const auto [quiet, loud] = std::minmax_element(
+      levels.begin(), levels.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  EXPECT_LT(20 * std::log10(loud->second / quiet->second), 2.0)
+      << quiet->first << " " << quiet->second << ", " << loud->first << " " << loud->second;
+}
+
+// With MW_SOUND_DIR set, every clip is written there as a WAV file
+// (effect_<i>.wav, theme<t>_<turn|countdown|death>.wav, track_<i>.wav).
+TEST_F(SynthTest, ClipsCanBeWrittenForListening) {
+  const char* dir = std::getenv("MW_SOUND_DIR");
+  if (!dir) GTEST_SKIP() << "set MW_SOUND_DIR to write the clips";
+  const std::string d = dir;
+  for (size_t i = 0; i < effects().size(); ++i)
+    WriteWav(effects()[i], d + "/effect_" + std::to_string(i) + ".wav");
+  const char* kinds[] = {"turn", "countdown", "death"};
+  for (size_t i = 0; i < themed().size(); ++i)
+    WriteWav(themed()[i], d + "/theme" + std::to_string(i / 3) + "_" + kinds[i % 3] + ".wav");
+  for (size_t i = 0; i < music().size(); ++i)
+    WriteWav(music()[i], d + "/track_" + std::to_string(i) + ".wav");
 }
 
 }  // namespace

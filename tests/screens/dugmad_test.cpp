@@ -47,7 +47,7 @@ TEST_F(TokTest, TheStartScreenTakesNoClicksUntilItHasBeenOpenFor08Seconds) {
   Sekunde(0.8);
   Klik("Tema2Dugme");
   EXPECT_TRUE(Aktivan("ConfirmDijalog"));
-  Klik("OkDugme");
+  Klik("xDugme");
 
   // After Play the lock is on again for good: Settings does nothing.
   Klik("PlayDugme");
@@ -80,7 +80,7 @@ TEST_F(TokTest, ThemeButtonsShowLockedSelectedAndFreeAndStoreTheChoice) {
   EXPECT_TRUE(Aktivan("ConfirmDijalog"));
   EXPECT_EQ(StanjePocetnogEkrana::trenutnaKupovina, 2);
   EXPECT_EQ(StanjePocetnogEkrana::temaBroj, 0);
-  Klik("OkDugme");
+  Klik("xDugme");
 
   // Bought: selected at once and stored; button 3 reports its achievement each time.
   eng->scene().SendByName("0PocetniEkran", "KupioTemu3");
@@ -144,6 +144,8 @@ TEST_F(TokTest, BackOnEachScreen) {
     eng->scene().SendByName("KontrolaProtokaKrozEkrane", c.handler);
     Kadrovi(1);
     Taster(engine::Key::Back);
+    // The shop leaves after its closing animation.
+    Sekunde(0.55);
     EXPECT_TRUE(Aktivan(c.posle));
   }
   // The end screen reloads into the start screen.

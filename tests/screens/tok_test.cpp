@@ -197,7 +197,7 @@ TEST_F(TokTest, ADialogReplacesAnotherAndTheCountFollowsBothClosing) {
   Tok().UpaliDijalog(KontrolaProtokaKrozEkraneMT::kNotEnough);
   EXPECT_TRUE(Aktivan("NotEnoughDijalog"));
   EXPECT_TRUE(KontrolaDijalogaMT::DijalogPrikazan);
-  Klik("OkDugme");
+  Klik("xDugme");
   EXPECT_FALSE(Aktivan("NotEnoughDijalog"));
   EXPECT_FALSE(KontrolaDijalogaMT::DijalogPrikazan);
   EXPECT_EQ(Dijalozi().prethodnoUpaljeniDijalog, -1);

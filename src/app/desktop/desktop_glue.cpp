@@ -21,8 +21,7 @@ ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
 }
 
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
-  auto game = MakeGame(options, argv0);
-  game->services().SetBrowser(std::make_unique<sdl::DesktopBrowser>());
+  auto game = MakeGame(options, argv0, std::make_unique<sdl::DesktopBrowser>());
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
   std::unique_ptr<LineReader> lines;
@@ -40,7 +39,7 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   std::future<std::unique_ptr<engine::AudioBackend>> sound;
   hooks.onOpen = [&sound] {
     sound = std::async(std::launch::async,
-                       [] { return sdl::MakeSdlAudio(synth::MakeEffects(), synth::MakeMusic); });
+                       [] { return sdl::MakeSdlAudio(synth::MakeAllEffects(), synth::MakeMusic); });
   };
   auto takeSound = [&] {
     if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

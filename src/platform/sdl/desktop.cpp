@@ -97,13 +97,17 @@ bool MayHaveHardwareGl() {
 #endif
 }
 
+// The renderer asked for by name (SDL_RENDER_DRIVER), or null.
+const char* NamedRenderer() {
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return wanted && *wanted ? wanted : nullptr;
+}
+
 // Whether to draw with SDL's software renderer from the start: asked for by
 // name, or OpenGL could only be a rasteriser on the CPU, which costs far more
 // than SDL's own software drawing (and tens of megabytes to load).
 bool StartWithSoftware() {
-  if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER); wanted && *wanted) {
-    return std::strcmp(wanted, "software") == 0;
-  }
+  if (const char* wanted = NamedRenderer()) return std::strcmp(wanted, "software") == 0;
   return !MayHaveHardwareGl();
 }
 
@@ -152,7 +156,8 @@ bool Open(Window& w, const std::string& title, const engine::Screen& screen, Des
   if (!software) {
     w.renderer =
         SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w.renderer || GlIsSoftware(w.renderer)) {
+    // A renderer asked for by name is kept, whatever draws behind it.
+    if (!w.renderer || (!NamedRenderer() && GlIsSoftware(w.renderer))) {
       // Not shown yet: a window without OpenGL replaces it unseen.
       if (w.renderer) SDL_DestroyRenderer(w.renderer);
       w.renderer = nullptr;

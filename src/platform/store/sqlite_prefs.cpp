@@ -377,19 +377,33 @@ void SqlitePrefs::Reconnect() {
   Flush();
 }
 
-// Saves every waiting write, in order, stopping at the first failure.
+// Saves every waiting write. Several go in one transaction, so writes
+// recorded together (SetMany) reach the file together or not at all; after a
+// failure nothing of it is saved and every write keeps waiting.
 void SqlitePrefs::Flush() {
+  const bool together = pending_.size() + (pendingClear_ ? 1 : 0) > 1;
+  if (together) {
+    const int rc = Exec(db_, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) return Trouble(rc, "saving several settings together");
+  }
+  auto fail = [&](int rc, const std::string& what) {
+    if (together) Exec(db_, "ROLLBACK");
+    Trouble(rc, what);
+  };
   if (pendingClear_) {
     const int rc = ClearRows(db_);
-    if (rc != SQLITE_OK) return Trouble(rc, "clearing every setting");
-    pendingClear_ = false;
+    if (rc != SQLITE_OK) return fail(rc, "clearing every setting");
   }
-  while (!pending_.empty()) {
-    auto it = pending_.begin();
-    const int rc = WriteRow(db_, it->first, it->second ? &*it->second : nullptr);
-    if (rc != SQLITE_DONE) return Trouble(rc, "saving \"" + Printable(it->first) + "\"");
-    pending_.erase(it);
+  for (const auto& [key, value] : pending_) {
+    const int rc = WriteRow(db_, key, value ? &*value : nullptr);
+    if (rc != SQLITE_DONE) return fail(rc, "saving \"" + Printable(key) + "\"");
   }
+  if (together) {
+    const int rc = Exec(db_, "COMMIT");
+    if (rc != SQLITE_OK) return fail(rc, "saving several settings together");
+  }
+  pendingClear_ = false;
+  pending_.clear();
   if (troubled_) {
     troubled_ = false;
     Log::Info("settings store " + path_ + " takes changes again; every change is saved");
@@ -417,6 +431,11 @@ void SqlitePrefs::Record(std::string_view key, const Value* value) {
   if (mode_ == Mode::Off) return;
   pending_.insert_or_assign(std::string(key),
                             value != nullptr ? std::optional<Value>(*value) : std::nullopt);
+  Push();
+}
+
+// Hands the waiting writes to the file, or tries to reach it again.
+void SqlitePrefs::Push() {
   if (mode_ == Mode::Writable) {
     Flush();
   } else if (mode_ == Mode::ReadOnly) {
@@ -429,6 +448,13 @@ void SqlitePrefs::Set(std::string_view key, Value value) {
   Record(key, &value);
 }
 
+void SqlitePrefs::SetMany(std::span<const std::pair<std::string, Value>> values) {
+  for (const auto& [key, value] : values) cache_.Set(key, value);
+  if (mode_ == Mode::Off) return;
+  for (const auto& [key, value] : values) pending_.insert_or_assign(key, value);
+  Push();
+}
+
 void SqlitePrefs::DeleteKey(std::string_view key) {
   cache_.DeleteKey(key);
   Record(key, nullptr);
@@ -439,11 +465,7 @@ void SqlitePrefs::DeleteAll() {
   if (mode_ == Mode::Off) return;
   pending_.clear();
   pendingClear_ = true;
-  if (mode_ == Mode::Writable) {
-    Flush();
-  } else if (mode_ == Mode::ReadOnly) {
-    Reconnect();
-  }
+  Push();
 }
 
 bool SqlitePrefs::Saved(std::string_view key) const {

@@ -37,6 +37,8 @@ class SqlitePrefs final : public engine::Prefs {
 
   std::optional<Value> Get(std::string_view key) const override { return cache_.Get(key); }
   void Set(std::string_view key, Value value) override;
+  // Saved in one transaction: after a kill either every value is there or none.
+  void SetMany(std::span<const std::pair<std::string, Value>> values) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   std::map<std::string, Value> All() const override { return cache_.All(); }
@@ -79,6 +81,7 @@ class SqlitePrefs final : public engine::Prefs {
   void Flush();
   void Trouble(int rc, const std::string& what);
   void Record(std::string_view key, const Value* value);
+  void Push();
 
   std::string path_;
   std::string vfs_;

@@ -62,6 +62,7 @@ void RegisterAll(engine::Pictures& pictures) {
   kit::RegisterExpert(pictures);
   kit::RegisterDigits(pictures);
   kit::RegisterHud(pictures);
+  kit::RegisterStates(pictures);
   for (int theme = 0; theme < tema::kBrojTema; ++theme) {
     const engine::Vec2 size = DefaultBoardSize(theme);
     RegisterBoardPlate(pictures, theme, size.x, size.y);
@@ -79,7 +80,15 @@ std::vector<std::string> AllNames() {
     if (theme == 1 || theme == 3) {
       for (int k = 0; k < 5; ++k) add(tema::Slika(theme, "indicator/" + std::to_string(k)));
     }
+    add(tema::Slika(theme, "warn"));
+    add(tema::Slika(theme, "crash"));
+    add(tema::Slika(theme, "countdown"));
+    for (int n = 1; n <= 3; ++n) add(tema::Slika(theme, "countdown/" + std::to_string(n)));
   }
+  add(tema::Slika(tema::kBlokovi, "head"));
+  add(tema::Slika(tema::kKlasicna, "icon/score"));
+  add(tema::Slika(tema::kKlasicna, "icon/timer"));
+  add(tema::Slika(tema::kBoje, "popup"));
   for (const char* set : {"lcd", "block"}) {
     for (int d = 0; d < 10; ++d) add(std::string("digit/") + set + "/" + std::to_string(d));
   }
@@ -88,6 +97,7 @@ std::vector<std::string> AllNames() {
   add("hud/countdown");
   add("hud/swipe_area");
   add("hud/tap_area");
+  add("hud/keys_area");
   return names;
 }
 

@@ -24,6 +24,16 @@
 //   hud/button/pause                      0.7 x 0.7
 //   hud/countdown                         1.6 x 1.6
 //   hud/swipe_area, hud/tap_area          5.625 x 5
+//   hud/keys_area                         5.625 x 5, the keys in place of the touch hints
+//   t<theme>/warn                         the grace step's mark on the head, 1.6 cells
+//                                         (theme 1: 9 LCD pixels)
+//   t<theme>/crash                        the crash mark on a dead head, 2.6 cells
+//                                         (theme 1: 13 LCD pixels)
+//   t0/head                               theme 0's head mark, one cell
+//   t1/icon/score, t1/icon/timer          theme 1's HUD labels, 0.245 x 0.245
+//   t3/popup                              theme 3's effect pop-up plate, 1.3 x 0.42
+//   t<theme>/countdown                    the countdown's plate, 1.2 x 1.2
+//   t<theme>/countdown/<n>, n = 1..3      its numbers, 0.6 x 0.9
 
 namespace art {
 

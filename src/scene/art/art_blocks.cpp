@@ -19,27 +19,18 @@ const Color kAmberLight = engine::Rgb(0xFFE7A0);
 const Color kAmberDark = engine::Rgb(0x9A5A00);
 const Color kField = engine::Rgb(0x0C1019);
 
-// A bevelled square of side `side` at `at`: light top and left, dark bottom
-// and right, flat face inset by `bevel`.
-void Bevel(Picture& p, Vec2 at, float side, float bevel, Color light, Color face, Color dark) {
-  const float h = side / 2;
-  p.Rect(at, {side, side}, light);
-  p.Polygon({{at.x + h, at.y + h}, {at.x + h, at.y - h}, {at.x - h, at.y - h}}, dark);
-  p.Rect(at, {side - 2 * bevel, side - 2 * bevel}, face);
-}
-
 Picture Block() {
   Picture p = UnitPicture();
-  Bevel(p, {0, 0}, 0.9f, 0.14f, kTealLight, kTeal, kTealDark);
+  Bevel(p, {0, 0}, {0.9f, 0.9f}, 0.14f, kTealLight, kTeal, kTealDark);
   p.Rect({-0.17f, 0.17f}, {0.1f, 0.1f}, WithAlpha(kTealLight, 0.8f));
   return p;
 }
 
 Picture Food() {
   Picture p = UnitPicture();
-  Bevel(p, {0, 0}, 0.9f, 0.14f, kAmberLight, kAmber, kAmberDark);
+  Bevel(p, {0, 0}, {0.9f, 0.9f}, 0.14f, kAmberLight, kAmber, kAmberDark);
   // The set-in stone: a bevel turned inside out, then a bright centre.
-  Bevel(p, {0, 0}, 0.44f, 0.09f, kAmberDark, engine::Rgb(0xFFF1C4), kAmberLight);
+  Bevel(p, {0, 0}, {0.44f, 0.44f}, 0.09f, kAmberDark, engine::Rgb(0xFFF1C4), kAmberLight);
   return p;
 }
 
@@ -49,12 +40,12 @@ Picture BlocksBoard(Vec2 grid) {
   Picture p;
   p.size = {grid.x + 2 * kBoardFrame, grid.y + 2 * kBoardFrame};
   const float f = kBoardFrame;
-  p.Rect({0, 0}, p.size, engine::Rgb(0x3A4558));
-  p.Polygon(
-      {{p.size.x / 2, p.size.y / 2}, {p.size.x / 2, -p.size.y / 2}, {-p.size.x / 2, -p.size.y / 2}},
-      engine::Rgb(0x1E2533));
-  p.Rect({0, 0}, {grid.x + f * 0.5f, grid.y + f * 0.5f}, engine::Rgb(0x070A10));
+  // A soft rim and a dashed edge: the board wraps round, so no wall.
+  p.RoundRect({0, 0}, p.size, f, engine::Rgb(0x1E2533, 0.7f));
+  p.Rect({0, 0}, {grid.x + f * 0.5f, grid.y + f * 0.5f}, engine::Rgb(0x070A10, 0.8f));
   p.Rect({0, 0}, grid, kField);
+  DashedFrame(p, {grid.x + f, grid.y + f}, f * 0.3f, kBlockCell.x * 0.55f, kBlockCell.x * 0.45f,
+              engine::Rgb(0x5A6B86));
   // Unlit cells.
   const int cols = CellCount(grid.x, kBlockCell.x), rows = CellCount(grid.y, kBlockCell.y);
   const float cx = grid.x / cols, cy = grid.y / rows;

@@ -25,6 +25,16 @@ const Color kBezel = engine::Rgb(0x39413A);
 
 using Rows = std::vector<std::string_view>;
 
+// A 7 x 7 pixel HUD label, 0.245 x 0.245.
+constexpr float kIconPitch = 0.035f;
+Picture HudIcon(const Rows& rows) {
+  Picture p;
+  p.size = {7 * kIconPitch, 7 * kIconPitch};
+  PixelArt(p, rows, {-3 * kIconPitch, 3 * kIconPitch}, kIconPitch, kIconPitch * kGap * 2,
+           [](char) { return kInk; });
+  return p;
+}
+
 Picture Cell(const Rows& rows) {
   Picture p = UnitPicture();
   PixelArt(p, rows, kTopLeft, kPitch, kGap, [](char) { return kInk; });
@@ -129,11 +139,11 @@ Picture ClassicBoard(Vec2 grid) {
   Picture p;
   p.size = {grid.x + 2 * kBoardFrame, grid.y + 2 * kBoardFrame};
   const float f = kBoardFrame;
-  p.RoundRect({0, 0}, p.size, f * 1.2f, kBezel);
-  p.RoundRect({0, f * 0.15f}, {p.size.x - f * 0.4f, p.size.y - f * 0.55f}, f,
-              engine::Rgb(0x505a50));
-  p.RoundRect({0, 0}, {grid.x + f * 0.5f, grid.y + f * 0.5f}, f * 0.5f, engine::Rgb(0x262c27));
+  // A light bezel with a dashed ink edge: the board wraps round, so no wall.
+  p.RoundRect({0, 0}, p.size, f * 1.2f, WithAlpha(kBezel, 0.35f));
   p.Rect({0, 0}, grid, kLcd);
+  DashedFrame(p, {grid.x + f, grid.y + f}, f * 0.35f, kClassicCell.x * 0.6f, kClassicCell.x * 0.4f,
+              kInk);
   // A soft shade along the top and left inner edges, as of a recessed screen.
   for (int i = 0; i < 4; ++i) {
     const float d = f * 0.25f * static_cast<float>(i + 1);
@@ -158,11 +168,11 @@ void RegisterClassic(engine::Pictures& pictures) {
   CellSet cells;
   PlaceSnakePieces(Snake(), cells);
   // clang-format off
-  cells[kFoodSlot] = Cell({".....",
-                           "..X..",
-                           ".X.X.",
-                           "..X..",
-                           "....."});
+  cells[kFoodSlot] = Cell({"..X..",
+                           ".XXX.",
+                           "XX.XX",
+                           ".XXX.",
+                           "..X.."});
   // clang-format on
   for (int k = 0; k < 5; ++k) {
     cells[kSpecialSlot + 2 * k] = SpecialHalf(k, 0);
@@ -171,14 +181,34 @@ void RegisterClassic(engine::Pictures& pictures) {
   }
   RegisterCells(pictures, kTheme, cells, kClassicCell);
 
+  // HUD labels in LCD pixels: a cup before the score, an hourglass before the
+  // special food's counter of steps.
+  // clang-format off
+  pictures.Add(tema::Slika(tema::kKlasicna, "icon/score"), HudIcon({"XXXXXXX",
+                                                                    "XXXXXXX",
+                                                                    "X.XXX.X",
+                                                                    ".XXXXX.",
+                                                                    "..XXX..",
+                                                                    "...X...",
+                                                                    "..XXX.."}));
+  pictures.Add(tema::Slika(tema::kKlasicna, "icon/timer"), HudIcon({"XXXXXXX",
+                                                                    ".X...X.",
+                                                                    "..XXX..",
+                                                                    "...X...",
+                                                                    "..X.X..",
+                                                                    ".X.X.X.",
+                                                                    "XXXXXXX"}));
+  // clang-format on
+
   // Background: the device's pale screen, lit a little brighter at the top.
   Picture bg;
   bg.size = {5.625f, 10};
   VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0xD5DCC6), engine::Rgb(0xB4BF9F), 48);
   // Printed hairlines framing the play area, as on a handheld's face.
   const Color print = engine::Rgb(0x39413A, 0.35f);
-  bg.Rect({0, 4.72f}, {5.2f, 0.02f}, print);
-  bg.Rect({0, 4.66f}, {5.2f, 0.008f}, print);
+  // Above the HUD row, clear of the buttons and digits in it.
+  bg.Rect({0, 4.965f}, {5.2f, 0.02f}, print);
+  bg.Rect({0, 4.935f}, {5.2f, 0.008f}, print);
   bg.Rect({0, -4.72f}, {5.2f, 0.02f}, print);
   bg.Rect({0, -4.66f}, {5.2f, 0.008f}, print);
   pictures.Add(tema::Slika(tema::kKlasicna, "background"), std::move(bg));

@@ -36,10 +36,12 @@ std::vector<Vec2> Segment(Vec2 from, Vec2 to, float t, float skew) {
   return pts;
 }
 
-Picture LcdDigit(int d) {
+}  // namespace
+
+Picture SegmentDigit(int d, Color lit, Color unlit, float thickness, float skew) {
   Picture p;
   p.size = kDigitSize;
-  constexpr float x = 0.1f, y = 0.195f, t = 0.058f, g = 0.012f, skew = 0.05f;
+  constexpr float x = 0.1f, y = 0.195f, g = 0.012f;
   const std::array<std::pair<Vec2, Vec2>, 7> seg{{
       {{-x + g, y}, {x - g, y}},    // a
       {{x, y - g}, {x, g}},         // b
@@ -49,11 +51,10 @@ Picture LcdDigit(int d) {
       {{-x, y - g}, {-x, g}},       // f
       {{-x + g, 0}, {x - g, 0}},    // g
   }};
-  const Color ink = engine::Rgb(0x1E2A1F, 0.92f);
-  const Color ghost = engine::Rgb(0x1E2A1F, 0.07f);
   for (int i = 0; i < 7; ++i) {
-    const bool lit = (kSegments[d] >> i) & 1u;
-    p.Polygon(Segment(seg[i].first, seg[i].second, t, skew), lit ? ink : ghost);
+    const bool on = (kSegments[d % 10] >> i) & 1u;
+    if (!on && unlit.a <= 0) continue;
+    p.Polygon(Segment(seg[i].first, seg[i].second, thickness, skew), on ? lit : unlit);
   }
   return p;
 }
@@ -70,7 +71,7 @@ Picture BlockDigit(int d) {
       {D | E, D, C | D},
   }};
   constexpr float pitch = 0.1f, side = 0.088f, bevel = 0.016f;
-  const unsigned on = kSegments[d];
+  const unsigned on = kSegments[d % 10];
   for (int r = 0; r < 5; ++r) {
     for (int c = 0; c < 3; ++c) {
       const unsigned mask = kBlocks[r][c];
@@ -90,11 +91,10 @@ Picture BlockDigit(int d) {
   return p;
 }
 
-}  // namespace
-
 void RegisterDigits(engine::Pictures& pictures) {
   for (int d = 0; d < 10; ++d) {
-    pictures.Add("digit/lcd/" + std::to_string(d), LcdDigit(d));
+    pictures.Add("digit/lcd/" + std::to_string(d),
+                 SegmentDigit(d, engine::Rgb(0x1E2A1F, 0.92f), engine::Rgb(0x1E2A1F, 0.07f)));
     pictures.Add("digit/block/" + std::to_string(d), BlockDigit(d));
   }
 }

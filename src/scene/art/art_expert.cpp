@@ -165,9 +165,12 @@ Picture ExpertBoard(Vec2 grid) {
   Picture p;
   p.size = {grid.x + 2 * kBoardFrame, grid.y + 2 * kBoardFrame};
   const float f = kBoardFrame;
-  p.RoundRect({0, 0}, p.size, f * 1.4f, kInk);
-  p.RoundRect({0, 0}, {grid.x + f * 0.8f, grid.y + f * 0.8f}, f, kSlate);
-  p.Rect({0, 0}, grid, engine::Rgb(0xF4F1EA));
+  // Paper on a soft slate shadow, edged with a dashed ink line (a line to cut
+  // along): the board wraps round, so no wall.
+  p.RoundRect({0, 0}, p.size, f * 1.4f, WithAlpha(kSlate, 0.22f));
+  p.Rect({0, 0}, {grid.x + f * 0.5f, grid.y + f * 0.5f}, engine::Rgb(0xF4F1EA));
+  DashedFrame(p, {grid.x + f * 1.1f, grid.y + f * 1.1f}, f * 0.3f, kWideCell.x * 0.55f,
+              kWideCell.x * 0.45f, kInk);
   // A dot at every cell corner: paper for the snake to wind over.
   const int cols = CellCount(grid.x, kWideCell.x), rows = CellCount(grid.y, kWideCell.y);
   const Color dot = engine::Rgb(0xC9C4B8);
@@ -182,6 +185,13 @@ Picture ExpertBoard(Vec2 grid) {
 }
 
 void RegisterExpert(engine::Pictures& pictures) {
+  // The effect's pop-up: a white sticker with an ink edge, 1.3 x 0.42.
+  Picture popup;
+  popup.size = {1.3f, 0.42f};
+  popup.RoundRect({0.012f, -0.02f}, {1.27f, 0.37f}, 0.18f, engine::Rgb(0x000000, 0.18f));
+  popup.RoundRect({0, 0.01f}, {1.27f, 0.37f}, 0.18f, kInk);
+  popup.RoundRect({0, 0.01f}, {1.21f, 0.31f}, 0.15f, kWhite);
+  pictures.Add(tema::Slika(kTheme, "popup"), std::move(popup));
   CellSet cells;
   PlaceSnakePieces(TubeSnake(SnakeStyle()), cells);
   cells[kFoodSlot] = Ball();

@@ -126,6 +126,41 @@ Picture TapArea() {
   return p;
 }
 
+// A key cap of `size` at `at` with its shadow; `glyph` draws its symbol.
+template <class Glyph>
+void KeyCap(Picture& p, Vec2 at, Vec2 size, Glyph glyph) {
+  p.RoundRect({at.x, at.y - 0.03f}, size, 0.08f, kHintShadow);
+  p.RoundRect(at, size, 0.08f, WithAlpha(kHint, 0.9f));
+  p.RoundRect({at.x, at.y + 0.02f}, {size.x - 0.08f, size.y - 0.1f}, 0.06f,
+              engine::Rgb(0x1B2130, 0.55f));
+  glyph(p, at);
+}
+
+// The keyboard's controls, shown instead of the touch hints when the last
+// input came from keys: four arrow caps (steer) and an Escape cap with the
+// pause sign (pause). The words under them are text objects of the scene.
+Picture KeysArea() {
+  Picture p = HintPanel();
+  constexpr float kCap = 0.62f, kGapX = 0.7f;
+  const Vec2 arrows{-0.85f, 0.05f};
+  const auto arrow = [](int turn) {
+    return [turn](Picture& pic, Vec2 at) {
+      Picture a;
+      a.Polygon({{0.16f, 0}, {-0.1f, 0.17f}, {-0.1f, -0.17f}}, kHint);
+      Append(pic, Rotated(a, turn), {at.x, at.y + 0.02f});
+    };
+  };
+  KeyCap(p, {arrows.x, arrows.y + kGapX / 2 + 0.03f}, {kCap, kCap}, arrow(1));
+  KeyCap(p, {arrows.x - kGapX, arrows.y - kGapX / 2}, {kCap, kCap}, arrow(2));
+  KeyCap(p, {arrows.x, arrows.y - kGapX / 2}, {kCap, kCap}, arrow(3));
+  KeyCap(p, {arrows.x + kGapX, arrows.y - kGapX / 2}, {kCap, kCap}, arrow(0));
+  KeyCap(p, {1.5f, arrows.y}, {0.9f, kCap}, [](Picture& pic, Vec2 at) {
+    pic.Rect({at.x - 0.07f, at.y + 0.02f}, {0.07f, 0.26f}, kHint);
+    pic.Rect({at.x + 0.07f, at.y + 0.02f}, {0.07f, 0.26f}, kHint);
+  });
+  return p;
+}
+
 }  // namespace
 
 void RegisterHud(engine::Pictures& pictures) {
@@ -137,6 +172,7 @@ void RegisterHud(engine::Pictures& pictures) {
   pictures.Add("hud/countdown", Countdown());
   pictures.Add("hud/swipe_area", SwipeArea());
   pictures.Add("hud/tap_area", TapArea());
+  pictures.Add("hud/keys_area", KeysArea());
 }
 
 }  // namespace art::kit

@@ -185,4 +185,32 @@ void VerticalGradient(Picture& p, Vec2 centre, Vec2 size, Color top, Color botto
   }
 }
 
+void Bevel(Picture& p, Vec2 at, Vec2 size, float bevel, Color light, Color face, Color dark) {
+  const float hx = size.x / 2, hy = size.y / 2;
+  p.Rect(at, size, light);
+  p.Polygon({{at.x + hx, at.y + hy}, {at.x + hx, at.y - hy}, {at.x - hx, at.y - hy}}, dark);
+  p.Rect(at, {size.x - 2 * bevel, size.y - 2 * bevel}, face);
+}
+
+void DashedFrame(Picture& p, Vec2 size, float thickness, float dash, float gap, Color color) {
+  const float hx = size.x / 2, hy = size.y / 2;
+  const auto side = [&](float length, auto place) {
+    const float step = dash + gap;
+    // Dashes centred at k * step for |k| <= m, clear of the corner squares.
+    const int m = static_cast<int>(std::floor((length / 2 - thickness - gap - dash / 2) / step));
+    for (int k = -m; k <= m; ++k) place(static_cast<float>(k) * step);
+  };
+  side(size.x, [&](float x) {
+    p.Rect({x, hy}, {dash, thickness}, color);
+    p.Rect({x, -hy}, {dash, thickness}, color);
+  });
+  side(size.y, [&](float y) {
+    p.Rect({hx, y}, {thickness, dash}, color);
+    p.Rect({-hx, y}, {thickness, dash}, color);
+  });
+  for (float x : {-hx, hx}) {
+    for (float y : {-hy, hy}) p.Rect({x, y}, {thickness, thickness}, color);
+  }
+}
+
 }  // namespace art::kit

@@ -94,6 +94,17 @@ Color Mix(Color a, Color b, float t);
 Color WithAlpha(Color c, float alpha);
 Color Grey(float value, float alpha = 1);
 
+// A bevelled rectangle of `size` at `at`: light top and left, dark bottom and
+// right, flat face inset by `bevel`.
+void Bevel(Picture& p, Vec2 at, Vec2 size, float bevel, Color light, Color face, Color dark);
+
+// A dashed line round a rectangle of `size` centred on the origin: dashes of
+// `dash` with gaps of `gap`, `thickness` wide and centred on the outline,
+// laid out from the middle of each side (so every side's middle is a dash)
+// with a square at each corner. Board plates draw their edge this way: the
+// boards wrap round, and a solid frame would read as a wall.
+void DashedFrame(Picture& p, Vec2 size, float thickness, float dash, float gap, Color color);
+
 // Fills `size` at `centre` with a vertical gradient from `top` to `bottom`
 // in `bands` steps. Each band reaches one band further down than it shows,
 // under the next one, so no seam shows between them.
@@ -141,6 +152,14 @@ void RegisterSteroids(engine::Pictures& pictures);  // art_steroids.cpp
 void RegisterExpert(engine::Pictures& pictures);    // art_expert.cpp
 void RegisterDigits(engine::Pictures& pictures);    // art_digits.cpp
 void RegisterHud(engine::Pictures& pictures);       // art_hud.cpp
+
+void RegisterStates(engine::Pictures& pictures);  // art_states.cpp
+
+// A seven-segment digit (0.30 x 0.50) with pointed segments `thickness`
+// thick, slanted by `skew`; unlit segments drawn in `unlit` unless it is clear.
+Picture SegmentDigit(int d, Color lit, Color unlit, float thickness = 0.058f, float skew = 0.05f);
+// A digit of the block font: 3 x 5 bevelled teal blocks (0.30 x 0.50).
+Picture BlockDigit(int d);
 
 // Board plates: a grid of `grid` world units plus kBoardFrame on each side.
 Picture BlocksBoard(Vec2 grid);

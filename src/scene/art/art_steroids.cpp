@@ -99,11 +99,15 @@ Picture SteroidsBoard(Vec2 grid) {
   Picture p;
   p.size = {grid.x + 2 * kBoardFrame, grid.y + 2 * kBoardFrame};
   const float f = kBoardFrame;
-  p.RoundRect({0, 0}, p.size, f * 1.6f, WithAlpha(kMagenta, 0.3f));
-  p.RoundRect({0, 0}, {p.size.x - f * 0.5f, p.size.y - f * 0.5f}, f * 1.3f, kMagenta);
-  p.RoundRect({0, 0}, {grid.x + f * 0.7f, grid.y + f * 0.7f}, f, engine::Rgb(0x2A0E4E));
-  p.RoundRect({0, 0}, {grid.x + f * 0.2f, grid.y + f * 0.2f}, f * 0.6f, kCyan);
+  // A soft glow and dashed neon edges: the board wraps round, so no wall.
+  p.RoundRect({0, 0}, p.size, f * 1.6f, WithAlpha(kMagenta, 0.18f));
+  p.RoundRect({0, 0}, {p.size.x - f * 0.3f, p.size.y - f * 0.3f}, f * 1.3f,
+              engine::Rgb(0x2A0E4E, 0.85f));
   p.Rect({0, 0}, grid, engine::Rgb(0x0B0A26));
+  DashedFrame(p, {grid.x + f, grid.y + f}, f * 0.32f, kWideCell.x * 0.6f, kWideCell.x * 0.4f,
+              kMagenta);
+  DashedFrame(p, {grid.x + f * 0.3f, grid.y + f * 0.3f}, f * 0.12f, kWideCell.x * 0.6f,
+              kWideCell.x * 0.4f, WithAlpha(kCyan, 0.8f));
   // Faint grid lines between the cells.
   const int cols = CellCount(grid.x, kWideCell.x), rows = CellCount(grid.y, kWideCell.y);
   const Color line = engine::Rgb(0x3B2A7A, 0.55f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
@@ -98,6 +99,16 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
 
 }  // namespace
 
+engine::GameObject& OkvirDijaloga(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
+                                  const std::string& ime, float visina, const std::string& naslov) {
+  return Okvir(ctx, d, mt, ime, visina, naslov);
+}
+
+void ZatvaranjeDijaloga(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
+                        float visina) {
+  Zatvaranje(ctx, kartica, ime, visina);
+}
+
 TableTema TableTemaScene(const SceneContext& ctx) {
   TableTema t;
   if (auto* o = ctx.teme[0]) t.kontrolaTetris = o->GetInChildren<KontrolaMatriceTetrisMT>();
@@ -112,8 +123,8 @@ void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi) {
   Info(ctx, dijalozi, "Rate1", "DO YOU LIKE THE GAME?", {});
   Info(ctx, dijalozi, "Rate2", "", {"Would you rate us on Google Play?"});
   Info(ctx, dijalozi, "Daily", "DAILY GIFT", {"Come back every day", "for a new gift."});
-  Info(ctx, dijalozi, "Confirm", "UNLOCK THEME", {});
-  Info(ctx, dijalozi, "NotEnough", "NOT ENOUGH", {});
+  BuildConfirmDijalog(ctx, dijalozi);
+  BuildNotEnoughDijalog(ctx, dijalozi);
   Pauza(ctx, dijalozi, TableTemaScene(ctx));
   Quit(ctx, dijalozi);
   Info(ctx, dijalozi, "Credits", "CREDITS",

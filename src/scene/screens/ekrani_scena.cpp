@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "scene/art/art_ui.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/tekstovi.h"
 #include "scene/screens/ui_kit.h"
@@ -95,7 +96,6 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   // Only texts that the language tables hold: the back buttons show their symbol.
   const Ostali ostali[] = {
       {"SettingsEkran", "SETTINGS", {}, "NazadDugme", "", "back", "settings", Vrsta::Plava},
-      {"ShopZaCoinsEkran", "SHOP", {}, "NazadDugme", "", "back", "shop", Vrsta::Narandzasta},
       {"ReviveEkran",
        "CONTINUE?",
        {"Watch a video to keep playing?"},
@@ -115,11 +115,12 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani) {
   };
   const std::function<void()> nazad[] = {
       pocetni,
-      pocetni,
       [&s] { Salji(s, "UpaliKrajEkran"); },
       [&s] { KontrolaProtokaKrozEkraneMT::PonovoUcitaj(s, true); },
   };
+  // The shop (screen 2) has content of its own.
   for (size_t i = 0; i < std::size(ostali); ++i) {
+    if (i == 1) BuildShop(ctx, ekrani);
     engine::GameObject& e = OstaliEkran(ctx, ekrani, ostali[i], nazad[i]);
     if (i != 0) continue;
     // Until the settings screen is built, it leads to the language screen.
@@ -159,6 +160,7 @@ void BuildScreens(SceneContext& ctx) {
   auto& screenshot = sk.Add<ScreenshotKontroler>();
   screenshot.finishDialog = &finish;
 
+  BuildNovcanik(ctx);
   s.Create("Bootrap").Add<Bootrap>();
   s.Create("PracenjeUnosa").Add<PracenjeUnosa>();
 

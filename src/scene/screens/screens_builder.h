@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/game_object.h"
 #include "scene/scene_context.h"
 #include "screens/table_tema.h"
 
+class EkranSaDugmadimaMT;
 class PocetniEkranMT;
 
 // The menus' scene content, built after the themes and the controls: the six
@@ -26,5 +29,11 @@ void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani);
 engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekrani);
 // The four board engines of the built themes.
 TableTema TableTemaScene(const SceneContext& ctx);
+// The sheet, the popping card and the focus frame of dialog `d`; returns the card.
+engine::GameObject& OkvirDijaloga(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
+                                  const std::string& ime, float visina, const std::string& naslov);
+// The round close button `ime` in the header of a card of `visina`.
+void ZatvaranjeDijaloga(SceneContext& ctx, engine::GameObject& kartica, const std::string& ime,
+                        float visina);
 // The backdrop of a full screen.
 void Pozadina(SceneContext& ctx, engine::GameObject& ekran, int sortiranje);

@@ -4,14 +4,16 @@
 
 #include "engine/audio_clip.h"
 
-// The game's sounds, synthesized at start from simple oscillators (sine,
-// triangle, pulse, noise) shaped by envelopes, pitch sweeps and vibrato.
+// The game's sounds, synthesized at start from band-limited oscillators
+// (sine, and triangle, pulse and saw as sums of their harmonics, none above
+// 10 kHz) and filtered noise, shaped by envelopes, pitch sweeps and vibrato.
 // Generation is deterministic: every call returns the same samples.
 //
-// Clips are mono at 44100 Hz. Effects peak at or below half of full scale and
-// music at or below 0.3, so three effects and a track can play together
-// without clipping. Effects start and end on silence with no DC offset; music
-// tracks loop seamlessly on a bar line.
+// Clips are mono at 44100 Hz. Effects are scaled to a common loudness with
+// peaks at or below a quarter of full scale, and music peaks at 0.22, so the
+// three loudest effects and a track can play together without clipping.
+// Effects start and end on silence with no DC offset; music tracks loop
+// seamlessly on a bar line.
 namespace synth {
 
 // The twelve effects; index i is sound index i (0..11):
@@ -20,9 +22,29 @@ namespace synth {
 //   2     end of game for themes 2 and 3;  11  end of game for themes 0 and 1
 //   3     revive after a rewarded video
 //   5     special food
-//   6..9  ordinary food in themes 0, 1, 2, 3
+//   6..9  ordinary food in themes 0, 1, 2, 3, each in its theme's voice
 //   10    coins earned
 std::vector<engine::AudioClip> MakeEffects();
+
+inline constexpr int kEffectCount = 12;
+inline constexpr int kThemeCount = 4;
+
+// Sounds of each theme besides the indexed effects, played by its board
+// scene: a turn of the snake, each number of the countdown, a death.
+enum class ThemeSound { kTurn, kCountdown, kDeath };
+inline constexpr int kThemeSoundCount = 3;
+
+// The theme sounds of themes 0..3, kThemeSoundCount per theme in the order of
+// ThemeSound.
+std::vector<engine::AudioClip> MakeThemeEffects();
+
+// Every effect clip a backend plays: the twelve effects, then the theme sounds.
+std::vector<engine::AudioClip> MakeAllEffects();
+
+// Clip index of a theme sound among MakeAllEffects().
+constexpr int ThemeSoundClip(int theme, ThemeSound sound) {
+  return kEffectCount + theme * kThemeSoundCount + static_cast<int>(sound);
+}
 
 // The two looping menu music tracks.
 std::vector<engine::AudioClip> MakeMusic();

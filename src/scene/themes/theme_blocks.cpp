@@ -36,8 +36,7 @@ void BuildBlocksTheme(SceneContext& ctx) {
   NapraviCifreSkora(s, koren, tabla, {kCifreSkoraX, kVisinaHuda, 0}, kRazmakCifara, "digit/block/",
                     kRedHuda);
 
-  tabla.odbrojavanjeGame =
-      &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "digit/block/", engine::Color{});
+  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, tabla, kTema);
 }
 
 }  // namespace teme

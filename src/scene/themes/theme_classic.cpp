@@ -18,7 +18,11 @@ constexpr int kKlasicnaSirina = 20;
 constexpr int kKlasicnaVisina = 20;
 // The special's kind and counter in the middle of the HUD row.
 constexpr float kIndikatorX = -0.55f;
-constexpr float kBrojacX = 0.1f;
+constexpr float kBrojacX = 0.14f;
+// The HUD labels: the hourglass between the kind and the counter, the cup
+// before the score.
+constexpr float kPescanikX = -0.14f;
+constexpr float kPeharX = kCifreSkoraX - 0.39f;
 
 }  // namespace
 
@@ -53,13 +57,19 @@ void BuildClassicTheme(SceneContext& ctx) {
   indikatorObjekat.SetLocalPosition({kIndikatorX, kVisinaHuda, 0});
   auto& indikator = indikatorObjekat.Add<KontrolaSpecijalkiMT>();
   for (int k = 0; k < 5; ++k) {
-    indikator.Deca.push_back(&Slika(s, "Indikator" + std::to_string(k), &indikatorObjekat, {},
-                                    tema::Slika(tema::kKlasicna, "indicator/" + std::to_string(k)),
-                                    kRedHuda, false));
+    engine::GameObject& ind =
+        Slika(s, "Indikator" + std::to_string(k), &indikatorObjekat, {},
+              tema::Slika(tema::kKlasicna, "indicator/" + std::to_string(k)), kRedHuda, false);
+    // The hourglass between the kind and its counter says the number counts steps.
+    Slika(s, "Pescanik", &ind, {kPescanikX - kIndikatorX, 0, 0},
+          tema::Slika(tema::kKlasicna, "icon/timer"), kRedHuda);
+    indikator.Deca.push_back(&ind);
   }
   tabla.kontrolaSpec = &indikator;
+  // The cup before the score tells it from the counter.
+  Slika(s, "IkonaSkora", &koren, {kPeharX, kVisinaHuda, 0},
+        tema::Slika(tema::kKlasicna, "icon/score"), kRedHuda);
 
-  // The countdown: a disc over the board's centre with the LCD digits 3, 2, 1.
-  tabla.odbrojavanjeGame =
-      &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "digit/lcd/", engine::Color{});
+  // The countdown: an LCD panel with its digits 3, 2, 1.
+  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, tabla, 1);
 }

@@ -7,6 +7,7 @@
 #include "scene/art/art.h"
 #include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_expert.h"
+#include "themes/natpis_efekta.h"
 
 namespace teme {
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kTema = 3;
 const engine::Color kTinta = engine::Rgb(0x161A22);
+// The effect's pop-up: above the cells and the state marks.
+constexpr int kRedNatpisa = kRedPolja + 8;
 // The score text ends at the right edge of the HUD row; the special's kind
 // and steps left sit in the middle.
 constexpr float kScoreX = 2.6f;
@@ -56,7 +59,18 @@ void BuildExpertTheme(SceneContext& ctx) {
   }
   tabla.kontrolaSpec = &indikator;
 
-  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "", kTinta);
+  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, tabla, kTema);
+
+  // The pop-up that names a special's effect by the head.
+  engine::GameObject& drzac = s.Create("NatpisEfekta", &koren);
+  drzac.SetLayer(koren.layer());
+  auto& natpis = drzac.Add<NatpisEfekta>();
+  natpis.tabla = &tabla;
+  natpis.natpis = &Slika(s, "Natpis", &drzac, {}, tema::Slika(kTema, "popup"), kRedNatpisa);
+  natpis.pozadina = natpis.natpis->Get<engine::SpriteRenderer>();
+  natpis.tekst = &Tekst(s, "NatpisTekst", natpis.natpis, {0, 0, 0}, "", 0.3f, kTinta,
+                        engine::TextAlign::Center, kRedNatpisa + 1);
+  natpis.tekst->SetRole(engine::FontRole::Bold);
 }
 
 }  // namespace teme

@@ -4,6 +4,8 @@
 
 #include "board/jedna_brojka_mt.h"
 #include "board/odbrojavanje.h"
+#include "board/polozaj_odbrojavanja.h"
+#include "common/teme.h"
 #include "engine/engine.h"
 #include "scene/art/art.h"
 #include "scene/controls.h"
@@ -86,27 +88,19 @@ void PostaviPlocu(SceneContext& ctx, engine::GameObject& koren, const KontrolaMa
 }
 
 engine::GameObject& NapraviOdbrojavanje(SceneContext& ctx, engine::GameObject& koren,
-                                        engine::Vec2 centar, const std::string& prefiksCifara,
-                                        engine::Color bojaTeksta) {
+                                        KontrolaMatriceOsnova& tabla, int theme) {
   engine::Scene& s = ctx.scene;
   engine::GameObject& o = s.Create("OdbrojavanjeGame", &koren, false);
+  const engine::Vec2 centar = SredinaTable(tabla);
   o.SetLocalPosition({centar.x, centar.y, 0});
   o.SetLayer(kLayerUi);
   auto& prikaz = o.Add<Odbrojavanje>();
-  Slika(s, "Krug", &o, {}, "hud/countdown", 20);
+  o.Add<PolozajOdbrojavanja>().tabla = &tabla;
+  Slika(s, "Ploca", &o, {}, tema::Slika(theme, "countdown"), 20);
   for (int broj = 3; broj >= 1; --broj) {
-    const std::string ime = "Broj" + std::to_string(broj);
-    engine::GameObject* b = nullptr;
-    if (prefiksCifara.empty()) {
-      b = &Tekst(s, ime, &o, {}, std::to_string(broj), 1.0f, bojaTeksta, engine::TextAlign::Center,
-                 21)
-               .gameObject();
-    } else {
-      b = &Slika(s, ime, &o, {}, prefiksCifara + std::to_string(broj), 21);
-      b->SetLocalScale({2, 2, 1});
-    }
-    b->SetActive(false);
-    prikaz.brojevi.push_back(b);
+    const std::string n = std::to_string(broj);
+    prikaz.brojevi.push_back(
+        &Slika(s, "Broj" + n, &o, {}, tema::Slika(theme, "countdown/" + n), 21, false));
   }
   return o;
 }

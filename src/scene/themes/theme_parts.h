@@ -64,13 +64,16 @@ engine::TextRenderer& Tekst(engine::Scene& s, const std::string& ime, engine::Ga
                             engine::Vec3 p, const std::string& tekst, float velicina,
                             engine::Color boja, engine::TextAlign poravnanje, int red);
 
-// The countdown display "OdbrojavanjeGame" over the board's centre, on the
-// HUD layer: the shared disc with 3, 2, 1 shown one after another. The
-// numbers are the sprite digits "<prefiksCifara><n>" or, with an empty
-// prefix, text in `bojaTeksta`.
+// The countdown display "OdbrojavanjeGame" on the HUD layer, placed each
+// time it appears where it hides neither the head nor food: the theme's plate
+// "t<theme>/countdown" with its numbers 3, 2, 1 shown one after another.
 engine::GameObject& NapraviOdbrojavanje(SceneContext& ctx, engine::GameObject& koren,
-                                        engine::Vec2 centar, const std::string& prefiksCifara,
-                                        engine::Color bojaTeksta);
+                                        KontrolaMatriceOsnova& tabla, int theme);
+
+// The board's state marks (grace step, crash, theme 0's head) and the theme's
+// sounds of play (turn, countdown, death): "PrikazStanja" under the theme's
+// root, watching its board. Built for every theme by BuildThemes.
+void NapraviPrikazStanja(SceneContext& ctx, int theme);
 
 // Gives a cell object its child pictures "<prefiks><slot>" for slots 0..n-1,
 // all hidden, and hands them to the cell view. Every theme's template uses it.

@@ -16,7 +16,6 @@ namespace {
 constexpr int kTema = 2;
 const engine::Color kNeonLime = engine::Rgb(0xC6FF6A);
 const engine::Color kNeonTekst = engine::Rgb(0xF4E9FF);
-const engine::Color kTamnoLjubicasta = engine::Rgb(0x2A0E4E);
 // The score text ends at the right edge of the HUD row.
 constexpr float kScoreX = 2.6f;
 // The legend in the middle of the HUD row: food picture, then its points.
@@ -60,8 +59,7 @@ void BuildSteroidsTheme(SceneContext& ctx) {
           engine::TextAlign::Left, kRedHuda);
   }
 
-  tabla.odbrojavanjeGame =
-      &NapraviOdbrojavanje(ctx, koren, SredinaTable(tabla), "", kTamnoLjubicasta);
+  tabla.odbrojavanjeGame = &NapraviOdbrojavanje(ctx, koren, tabla, kTema);
 }
 
 }  // namespace teme

@@ -14,4 +14,5 @@ void BuildThemes(SceneContext& ctx) {
       engine::Log::Error("nema graditelja scene za temu " + std::to_string(i));
     }
   }
+  for (int theme = 0; theme < tema::kBrojTema; ++theme) teme::NapraviPrikazStanja(ctx, theme);
 }

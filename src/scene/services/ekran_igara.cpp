@@ -1,0 +1,147 @@
+#include "scene/services/ekran_igara.h"
+
+#include "scene/art/art_ui.h"
+#include "scene/services/kucne_reklame.h"
+#include "services/desktop/lokalni_domacin.h"
+#include "services/konfiguracija.h"
+
+namespace {
+
+namespace boja = art::ui::boja;
+constexpr const char* kZatvori = "ZatvoriIgreDugme";
+constexpr const char* kPrefiksTeme = "TabelaTema";
+
+}  // namespace
+
+const char* EkranIgaraMT::ImeDostignuca(int i) {
+  static const char* kImena[] = {"Ten foods",   "Twenty foods", "Thirty foods", "Second chances",
+                                 "Three foods", "Tail eater",   "Saver"};
+  return i >= 0 && i < 7 ? kImena[i] : "";
+}
+
+const char* EkranIgaraMT::OpisDostignuca(int i) {
+  static const char* kOpisi[] = {"Eat 10 foods in one game",  "Eat 20 foods in one game",
+                                 "Eat 30 foods in one game",  "Watch 5 videos to play on",
+                                 "Play the three-food theme", "Bite your own tail in 50 games",
+                                 "Earn 300 coins in all"};
+  return i >= 0 && i < 7 ? kOpisi[i] : "";
+}
+
+void EkranIgaraMT::Red(int i, const std::string& levo, const std::string& desnoTekst, unsigned b) {
+  if (i < 0 || i >= kRedova) return;
+  if (redovi[i]) {
+    redovi[i]->SetText(levo);
+    redovi[i]->SetColor(engine::Rgb(b));
+  }
+  if (desno[i]) {
+    desno[i]->SetText(desnoTekst);
+    desno[i]->SetColor(engine::Rgb(b));
+  }
+}
+
+void EkranIgaraMT::Prikazi(const LokalneIgre::Ekran& ekran) {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  if (!s) return;
+  for (int i = 0; i < kRedova; ++i) Red(i, "", "", boja::kTamno);
+  for (auto* d : dugmadTema) {
+    if (d) d->SetActive(false);
+  }
+  using Vrsta = LokalneIgre::Ekran::Vrsta;
+  switch (ekran.vrsta) {
+    case Vrsta::Dostignuca:
+      Dostignuca(*s->igre);
+      break;
+    case Vrsta::Tabela: {
+      int tema = -1;
+      for (size_t t = 0; t < konfiguracija::kLeaderBoardIds.size(); ++t) {
+        if (konfiguracija::kLeaderBoardIds[t] == ekran.tabela) tema = static_cast<int>(t);
+      }
+      Tabela(*s->igre, tema);
+      break;
+    }
+    case Vrsta::SveTabele:
+      SveTabele(*s->igre);
+      break;
+  }
+  gameObject().SetActive(true);
+}
+
+void EkranIgaraMT::Dostignuca(const LokalneIgre& igre) {
+  if (naslov) naslov->SetText("ACHIEVEMENTS");
+  int otkljucano = 0;
+  const auto sva = igre.Dostignuca();
+  for (int i = 0; i < 7; ++i) {
+    const std::string id(konfiguracija::kAchIDs[i]);
+    std::string datum;
+    for (auto& [k, d] : sva) {
+      if (k == id) datum = d.substr(0, 10);
+    }
+    const bool ima = igre.Otkljucano(id);
+    otkljucano += ima;
+    Red(i, std::string(ImeDostignuca(i)) + " - " + OpisDostignuca(i),
+        ima ? datum : std::string("locked"), ima ? boja::kTamno : boja::kBledo);
+  }
+  if (podnaslov) {
+    podnaslov->SetText(std::to_string(otkljucano) + " of 7 unlocked by " + igre.igrac());
+  }
+}
+
+void EkranIgaraMT::Tabela(const LokalneIgre& igre, int tema) {
+  if (naslov) naslov->SetText(std::string("BEST SCORES: ") + KucneReklameMT::ImeTeme(tema));
+  if (tema < 0) return;
+  const auto r = igre.Tabela(std::string(konfiguracija::kLeaderBoardIds[tema]));
+  bool oznacen = false;
+  for (int i = 0; i < kRedova && i < static_cast<int>(r.size()); ++i) {
+    // The player's best is the first of the player's entries.
+    const bool najbolji = !oznacen && r[i].igrac == igre.igrac();
+    oznacen = oznacen || najbolji;
+    Red(i, std::to_string(i + 1) + ".  " + std::to_string(r[i].skor) + "   " + r[i].igrac,
+        (najbolji ? "BEST  " : "") + r[i].datum, najbolji ? boja::kNarandzasta : boja::kTamno);
+  }
+  if (podnaslov) {
+    podnaslov->SetText(r.empty() ? std::string("No scores yet: play a game of this theme!")
+                                 : std::to_string(r.size()) + " scores kept");
+  }
+}
+
+void EkranIgaraMT::SveTabele(const LokalneIgre& igre) {
+  if (naslov) naslov->SetText("LEADERBOARDS");
+  if (podnaslov) podnaslov->SetText("The best score of each theme");
+  for (int t = 0; t < 4; ++t) {
+    const auto r = igre.Tabela(std::string(konfiguracija::kLeaderBoardIds[t]));
+    Red(2 * t,
+        std::string(KucneReklameMT::ImeTeme(t)) + ":  " +
+            (r.empty() ? std::string("no score yet") : std::to_string(r.front().skor)),
+        "", boja::kTamno);
+    if (dugmadTema[t]) dugmadTema[t]->SetActive(true);
+  }
+}
+
+void EkranIgaraMT::KlikNa2DObjekat(const std::string& ime) {
+  if (ime == kZatvori) {
+    PustiKlik();
+    Zatvori();
+    return;
+  }
+  if (ime.rfind(kPrefiksTeme, 0) != 0 || ime.size() < 12) return;
+  const int tema = ime[10] - '1';
+  LokalniServisi* s = LokalniServisiOd(engine());
+  if (!s || tema < 0 || tema > 3) return;
+  PustiKlik();
+  for (auto* d : dugmadTema) {
+    if (d) d->SetActive(false);
+  }
+  for (int i = 0; i < kRedova; ++i) Red(i, "", "", boja::kTamno);
+  Tabela(*s->igre, tema);
+}
+
+void PracenjeIgaraMT::Update() {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  if (!s || !ekran) return;
+  if (auto e = s->igre->UzmiEkran()) ekran->Prikazi(*e);
+}
+
+bool PracenjeIgaraMT::IdleWithoutInput() const {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  return !s || !s->igre->ImaEkran();
+}

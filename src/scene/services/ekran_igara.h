@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
+#include "screens/ekran_sa_dugmadima.h"
+#include "services/desktop/lokalne_igre.h"
+
+// The games service's own screens as the desktop draws them, over every menu:
+// the seven achievements (unlocked with their date, or locked), one theme's
+// leaderboard (its best scores with the player's best marked) and all the
+// leaderboards (each theme's best, with a button to its board). Close or
+// Back shuts it.
+class EkranIgaraMT : public EkranSaDugmadimaMT {
+ public:
+  static constexpr int kRedova = 10;
+
+  EkranIgaraMT() : EkranSaDugmadimaMT(PravilaDijaloga()) {}
+
+  engine::TextRenderer* naslov = nullptr;
+  engine::TextRenderer* podnaslov = nullptr;
+  std::array<engine::TextRenderer*, kRedova> redovi{};
+  std::array<engine::TextRenderer*, kRedova> desno{};
+  // The buttons of the all-leaderboards page, by theme index.
+  std::array<engine::GameObject*, 4> dugmadTema{};
+
+  // Fills the screen for a request of the service and shows it.
+  void Prikazi(const LokalneIgre::Ekran& ekran);
+
+  // Names and lines of the achievements, by index.
+  static const char* ImeDostignuca(int i);
+  static const char* OpisDostignuca(int i);
+
+ protected:
+  void KlikNa2DObjekat(const std::string& imeObjekta) override;
+  void Escape() override { Zatvori(); }
+
+ private:
+  void Dostignuca(const LokalneIgre& igre);
+  void Tabela(const LokalneIgre& igre, int tema);
+  void SveTabele(const LokalneIgre& igre);
+  void Red(int i, const std::string& levo, const std::string& desnoTekst, unsigned boja);
+};
+
+// Opens the games service's screen when the service is asked for one.
+class PracenjeIgaraMT : public engine::Component {
+ public:
+  EkranIgaraMT* ekran = nullptr;
+
+ protected:
+  void Update() override;
+  bool IdleWithoutInput() const override;
+};

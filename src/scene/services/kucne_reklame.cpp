@@ -1,0 +1,180 @@
+#include "scene/services/kucne_reklame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/board_report.h"
+#include "common/poruke.h"
+#include "common/stanje_igre.h"
+#include "common/teme.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/pictures.h"
+#include "services/desktop/lokalni_domacin.h"
+
+namespace {
+constexpr float kDometPogotka = 30;
+constexpr const char* kZatvori = "ZatvoriReklamuDugme";
+constexpr float kPolaVisine = 5;
+}  // namespace
+
+const char* KucneReklameMT::ImeTeme(int tema) {
+  static const char* kImena[] = {"Blocks", "Classic", "Three Foods", "Colours"};
+  return kImena[tema::PostojiTema(tema) ? tema : 0];
+}
+
+const char* KucneReklameMT::OpisTeme(int tema) {
+  static const char* kOpisi[] = {
+      "Clean blocks, pure speed.",
+      "The snake you remember, with double-cell treats.",
+      "Three foods on the board at once.",
+      "Colours that change your speed and your length.",
+  };
+  return kOpisi[tema::PostojiTema(tema) ? tema : 0];
+}
+
+bool KucneReklameMT::IgraTece() const {
+  engine::GameObject* o = scene().Find(tema::Tema(StanjePocetnogEkrana::temaBroj).objekatTable);
+  if (!o) return false;
+  for (auto& c : o->components()) {
+    if (auto* t = dynamic_cast<const IzvestajTable*>(c.get())) return !t->Izvestaj().krajIgre;
+  }
+  return false;
+}
+
+void KucneReklameMT::PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina) {
+  if (!s) return;
+  // The theme's tile of the start screen, else its board.
+  s->SetPicture("ui/tema/" + std::to_string(tema));
+  if (!s->resolved()) s->SetPicture(tema::Slika(tema, "board"));
+  const engine::Picture* p = s->resolved();
+  if (!p || p->size.x <= 0 || p->size.y <= 0) return;
+  const float k = std::min(sirina / p->size.x, visina / p->size.y);
+  s->gameObject().SetLocalScale({k, k, 1});
+}
+
+bool KucneReklameMT::PokrivaDugme() const {
+  // The strip's top edge, in world units from the screen's centre.
+  const float vrh = baner ? baner->position().y + visinaBanera / 2 : -kPolaVisine;
+  for (const engine::GameObject* o : scene().Objects()) {
+    if (!o->activeInHierarchy() || o->name().find("Dugme") == std::string::npos) continue;
+    if (baner && o->parent() == baner) continue;
+    const auto* c = o->Get<engine::Collider>();
+    if (!c || (o->layer() != baner->layer())) continue;
+    const float dno = c->center().y - std::fabs(c->size().y * o->lossyScale().y) / 2;
+    if (dno < vrh) return true;
+  }
+  return false;
+}
+
+bool KucneReklameMT::BanerTreba() const {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  return s && s->reklame->BanerNaEkranu() &&
+         s->reklame->prikaz() == LokalneReklame::Prikaz::Nista && !IgraTece() && !PokrivaDugme();
+}
+
+bool KucneReklameMT::IdleWithoutInput() const {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  if (!s) return !(baner && baner->activeSelf()) && !(preko && preko->activeSelf());
+  if (s->obavestenja->NaEkranu(time().time()) || (obavestenje && obavestenje->activeSelf())) {
+    return false;
+  }
+  return s->reklame->prikaz() == LokalneReklame::Prikaz::Nista && !bioPrikaz_ && !utisano_ &&
+         (!baner || baner->activeSelf() == BanerTreba());
+}
+
+void KucneReklameMT::OnDisable() {
+  if (utisano_) audio().SetVolume(volumePreVidea_);
+  utisano_ = false;
+}
+
+void KucneReklameMT::Update() {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  if (!s) {
+    if (baner) baner->SetActive(false);
+    if (preko) preko->SetActive(false);
+    return;
+  }
+  Obavestenja();
+  LokalneReklame& r = *s->reklame;
+  using Prikaz = LokalneReklame::Prikaz;
+  const Prikaz prikaz = r.prikaz();
+
+  // The banner: only outside play and under no full-screen ad.
+  const bool banerVidi = BanerTreba();
+  if (baner && baner->activeSelf() != banerVidi) {
+    baner->SetActive(banerVidi);
+    if (banerVidi) {
+      temaBanera_ = (temaBanera_ + 1) % tema::kBrojTema;
+      if (banerTekst) {
+        banerTekst->SetText(std::string("Maze Winder: ") + ImeTeme(temaBanera_) + " - play now");
+      }
+      PostaviSliku(banerSlika, temaBanera_, 1.0f, 0.72f);
+    }
+  }
+
+  // The full-screen ad, with Back routed to closing it while it is up.
+  const bool naEkranu = prikaz != Prikaz::Nista;
+  if (preko && preko->activeSelf() != naEkranu) preko->SetActive(naEkranu);
+  if (naEkranu != bioPrikaz_) {
+    StanjeKomunikacije::Chartboost = naEkranu;
+    bioPrikaz_ = naEkranu;
+    prikazanaTema_ = -1;
+  }
+  // The shop's video keeps the game silent; the host's video is silenced by
+  // the bridge on the host's callbacks.
+  const bool video = prikaz == Prikaz::Video || prikaz == Prikaz::KucniVideo;
+  if (prikaz == Prikaz::Video && !utisano_) {
+    volumePreVidea_ = audio().volume();
+    audio().SetVolume(0);
+    utisano_ = true;
+  } else if (prikaz != Prikaz::Video && utisano_) {
+    audio().SetVolume(volumePreVidea_);
+    utisano_ = false;
+  }
+  if (!naEkranu) return;
+  const int tema = r.TemaOglasa();
+  if (tema != prikazanaTema_) {
+    prikazanaTema_ = tema;
+    if (naslov) naslov->SetText(std::string("Maze Winder: ") + ImeTeme(tema));
+    if (opis) opis->SetText(OpisTeme(tema));
+    PostaviSliku(slikaTeme, tema, sirinaSlike, visinaSlike);
+  }
+  if (traka) traka->SetActive(video);
+  if (video && trakaPuna) {
+    const float n = static_cast<float>(r.Napredak());
+    trakaPuna->SetLocalScale({std::max(n, 0.001f) * sirinaTrake, 1, 1});
+    trakaPuna->SetLocalPosition({(n - 1) * sirinaTrake / 2, 0, -0.01f});
+  }
+  if (oznaka) {
+    if (video) {
+      const int ostalo =
+          static_cast<int>(std::ceil((1 - r.Napredak()) * LokalneReklame::kTrajanjeVidea - 1e-9));
+      oznaka->SetText(ostalo > 0 ? "Reward in " + std::to_string(ostalo) + " s" : "Reward earned");
+    } else {
+      oznaka->SetText("Ad");
+    }
+  }
+  Klikovi();
+}
+
+void KucneReklameMT::Obavestenja() {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  const auto* o = s ? s->obavestenja->NaEkranu(time().time()) : nullptr;
+  if (obavestenje && obavestenje->activeSelf() != (o != nullptr)) obavestenje->SetActive(o);
+  if (o && obavestenjeTekst && obavestenjeTekst->text() != o->tekst)
+    obavestenjeTekst->SetText(o->tekst);
+}
+
+void KucneReklameMT::Klikovi() {
+  if (!HudCamera) return;
+  const engine::Input& in = input();
+  if (in.GetPointerDown())
+    pritisnuto_ = HudCamera->RaycastName(in.PointerPosition(), kDometPogotka);
+  if (!in.GetPointerUp()) return;
+  const std::string ispod = HudCamera->RaycastName(in.PointerPosition(), kDometPogotka);
+  if (std::exchange(pritisnuto_, {}) != ispod || ispod != kZatvori) return;
+  poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
+  if (LokalniServisi* s = LokalniServisiOd(engine())) s->reklame->Zatvori();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/camera.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
+
+// The desktop's house ads as the player sees them: the banner strip at the
+// bottom (never while a game is being played, so it never covers the board,
+// and never over a button of the screen below),
+// and over everything a full-screen interstitial or rewarded video with a
+// visible close button; a video shows its progress and keeps the game silent
+// while it plays. Each ad advertises one of the game's own themes. It reads
+// the local ad service and draws nothing when the engine runs another one.
+class KucneReklameMT : public engine::Component {
+ public:
+  engine::Camera* HudCamera = nullptr;
+  engine::GameObject* baner = nullptr;
+  engine::TextRenderer* banerTekst = nullptr;
+  engine::SpriteRenderer* banerSlika = nullptr;
+  engine::GameObject* preko = nullptr;
+  engine::TextRenderer* naslov = nullptr;
+  engine::TextRenderer* opis = nullptr;
+  engine::TextRenderer* oznaka = nullptr;
+  engine::SpriteRenderer* slikaTeme = nullptr;
+  engine::GameObject* traka = nullptr;
+  engine::GameObject* trakaPuna = nullptr;
+  // The short notice over the bottom of the screen.
+  engine::GameObject* obavestenje = nullptr;
+  engine::TextRenderer* obavestenjeTekst = nullptr;
+  // Width of the full progress bar in world units.
+  float sirinaTrake = 4;
+  // Height of the banner strip in world units.
+  float visinaBanera = 0.9f;
+  // Largest width and height of a theme's picture on the ad.
+  float sirinaSlike = 3.6f;
+  float visinaSlike = 3.6f;
+
+  // The themes' names and lines on the ads, by theme index.
+  static const char* ImeTeme(int tema);
+  static const char* OpisTeme(int tema);
+
+ protected:
+  void Update() override;
+  void OnDisable() override;
+  bool IdleWithoutInput() const override;
+
+ private:
+  bool IgraTece() const;
+  // Whether the banner should be up now: never over the board in play, and
+  // never over a button.
+  bool BanerTreba() const;
+  bool PokrivaDugme() const;
+  void PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina);
+  void Klikovi();
+  void Obavestenja();
+
+  std::string pritisnuto_;
+  bool utisano_ = false;
+  float volumePreVidea_ = 1;
+  bool bioPrikaz_ = false;
+  int prikazanaTema_ = -1;
+  // The theme the banner advertises; the next one each time it comes up.
+  int temaBanera_ = 0;
+};

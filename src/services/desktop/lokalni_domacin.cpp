@@ -1,0 +1,168 @@
+#include "services/desktop/lokalni_domacin.h"
+
+#include <cstdlib>
+
+#include "engine/log.h"
+#include "services/desktop/adrese.h"
+#include "services/imena.h"
+
+namespace {
+
+// How long a notice stays on screen, short and long.
+constexpr double kKratkoObavestenje = 2.0;
+constexpr double kDugoObavestenje = 3.5;
+// Setting that makes every ad fail to load (1), for tests of the failure paths.
+constexpr std::string_view kNeuspesneReklame = "LokalneReklameNeuspesne";
+constexpr std::string_view kNema = "nema";
+// Setting that keeps the host silent at a game's end (1).
+constexpr std::string_view kBezOdgovora = "LokalniDomacinNeOdgovara";
+
+}  // namespace
+
+void ZapisnikPregledaca::Open(const std::string& url) {
+  otvoreno_.push_back(url);
+  if (pravi_) pravi_->Open(url);
+}
+
+void LokalnaObavestenja::Show(const std::string& text, bool longDisplay) {
+  nova_.push_back({text, longDisplay});
+  poslednje_ = {text, longDisplay};
+  pokazanoU_ = sada_;
+}
+
+const LokalnaObavestenja::Obavestenje* LokalnaObavestenja::NaEkranu(double sada) const {
+  const double trajanje = poslednje_.dugo ? kDugoObavestenje : kKratkoObavestenje;
+  return sada >= pokazanoU_ && sada < pokazanoU_ + trajanje ? &poslednje_ : nullptr;
+}
+
+LokalniDomacin::LokalniDomacin(engine::Engine& engine, LokalneReklame& reklame)
+    : engine_(engine), reklame_(reklame) {}
+
+void LokalniDomacin::Javi(std::string_view povratni, std::string arg) {
+  cekaju_.emplace_back(std::string(povratni), std::move(arg));
+}
+
+void LokalniDomacin::Otvori(const std::string& adresa) {
+  // Only https pages leave the game.
+  if (adresa.rfind("https://", 0) != 0) {
+    engine::Log::Warning("host: not an https address: " + adresa);
+    return;
+  }
+  engine_.services().OpenUrl(adresa);
+}
+
+void LokalniDomacin::Request(const std::string& operation, const std::string& parameter) {
+  using namespace imena;
+  zahtevi_.push_back({operation, parameter});
+  if (operation == zahtev::kReklame) {
+    // No house ad at start-up, so a player who just started reaches the menu.
+    if (parameter != "KrajIgre") return;
+    if (reklame_.PrikaziKucniInterstitial([this] { Javi(povratni::kChartboostSklonjen); })) {
+      Javi(povratni::kChartboostPrikazan);
+    }
+  } else if (operation == zahtev::kSkloniChartboost) {
+    // Back closes whatever full-screen ad is up (a video closed so is
+    // skipped), at the next frame: every screen sees one Back press with the
+    // ad still up, so none of them takes it for its own.
+    zatvoriOglas_ = true;
+  } else if (operation == zahtev::kPustiVideoReklame) {
+    const bool pusta = reklame_.PustiKucniVideo([this](bool odgledao) {
+      Javi(odgledao ? povratni::kOdgledaoCeoVideo : povratni::kSkipovaoVideo);
+      Javi(povratni::kZavrsioVideoReklame);
+    });
+    if (pusta) Javi(povratni::kPustioVideoReklame);
+  } else if (operation == zahtev::kProveravajVideoReklame) {
+    if (reklame_.KucniVideoSpreman()) Javi(povratni::kProverioVideoReklameShop, std::string(kIma));
+  } else if (operation == zahtev::kProveriInstaliraneAplikacije) {
+    for (const auto& a : kDrustveneAplikacije) {
+      Javi(povratni::kPodesavamAkoNemaInstalirane, std::string(a.ime));
+    }
+  } else if (operation == zahtev::kRazneFunkcije) {
+    if (auto adresa = adrese::ZaAkciju(parameter)) Otvori(*adresa);
+  } else if (operation == zahtev::kTvitni) {
+    Otvori(adrese::Deljenje(parameter));
+  }
+}
+
+void LokalniDomacin::GameEnded() {
+  // Like a phone's host that sends nothing: the finish dialog follows a death.
+  if (engine_.prefs().GetInt(kBezOdgovora, 0) == 1) return;
+  Javi(imena::povratni::kProverioReklame,
+       std::string(reklame_.KucniVideoSpreman() ? imena::kIma : kNema));
+}
+
+void LokalniDomacin::Tick() {
+  if (std::exchange(zatvoriOglas_, false) && reklame_.prikaz() != LokalneReklame::Prikaz::Nista) {
+    reklame_.Zatvori();
+  }
+  // A callback may cause new requests and so new callbacks: those wait for
+  // the next frame.
+  auto sada = std::exchange(cekaju_, {});
+  for (auto& [povratni, arg] : sada) {
+    engine_.scene().SendByName(imena::kKomunikacija, povratni, arg);
+  }
+}
+
+void LokalnoDeljenje::Share(const std::string& imagePath, const std::string& language) {
+  (void)imagePath;
+  engine_.services().OpenUrl(adrese::Deljenje(language));
+}
+
+void LokalniServisi::Tick(engine::Engine& engine) {
+  const double sada = engine.time().time();
+  reklame->SetNeuspesnoUcitavanje(engine.prefs().GetInt(kNeuspesneReklame, 0) == 1);
+  reklame->Tick(sada);
+  igre->Tick(sada);
+  obavestenja->Tick(sada);
+  domacin->Tick();
+}
+
+namespace {
+
+// The stand-ins' record, owned by the host that the engine owns.
+class DomacinSaServisima : public LokalniDomacin {
+ public:
+  using LokalniDomacin::LokalniDomacin;
+  LokalniServisi servisi;
+};
+
+}  // namespace
+
+LokalniServisi& InstalirajLokalneServise(engine::Engine& engine,
+                                         std::unique_ptr<engine::Browser> pregledac) {
+  auto reklame = std::make_unique<LokalneReklame>();
+  const char* korisnik = std::getenv("USER");
+  auto igre = std::make_unique<LokalneIgre>(
+      engine.prefs(), [&engine] { return engine.time().Now(); }, korisnik ? korisnik : "");
+  auto domacin = std::make_unique<DomacinSaServisima>(engine, *reklame);
+  auto zapisnik = std::make_unique<ZapisnikPregledaca>(std::move(pregledac));
+  auto obavestenja = std::make_unique<LokalnaObavestenja>();
+  LokalniServisi& s = domacin->servisi;
+  s = {reklame.get(), igre.get(), domacin.get(), zapisnik.get(), obavestenja.get()};
+  engine::Services& usluge = engine.services();
+  usluge.SetAds(std::move(reklame));
+  usluge.SetGamesService(std::move(igre));
+  usluge.SetHostPlugin(std::move(domacin));
+  usluge.SetBrowser(std::move(zapisnik));
+  usluge.SetNotices(std::move(obavestenja));
+  usluge.SetSharing(std::make_unique<LokalnoDeljenje>(engine));
+  return s;
+}
+
+LokalniServisi* LokalniServisiOd(engine::Engine& engine) {
+  auto* d = dynamic_cast<DomacinSaServisima*>(&engine.services().host());
+  return d ? &d->servisi : nullptr;
+}
+
+bool LokalniServisi::Miruje() const {
+  return reklame->Miruje() && igre->Miruje() && domacin->Miruje();
+}
+
+bool PumpaLokalnihServisa::IdleWithoutInput() const {
+  LokalniServisi* s = LokalniServisiOd(engine());
+  return !s || s->Miruje();
+}
+
+void PumpaLokalnihServisa::Update() {
+  if (LokalniServisi* s = LokalniServisiOd(engine())) s->Tick(engine());
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string_view>
+
+// Names that the platform services exchange with the rest of the game: the
+// objects they address, the handlers they send, and the host's requests and
+// callbacks. Shared by the bridge, the games service, the ads and their
+// desktop stand-ins, so that a sender and its receiver cannot drift apart.
+
+namespace imena {
+
+// Scene objects.
+inline constexpr std::string_view kKomunikacija = "Komunikacija";
+inline constexpr std::string_view kGooglePlay = "GooglePlay";
+inline constexpr std::string_view kKontrolaProtoka = "KontrolaProtokaKrozEkrane";
+inline constexpr std::string_view kXmlParser = "XMLParser";
+inline constexpr std::string_view kShopZaCoinsEkran = "ShopZaCoinsEkran";
+inline constexpr std::string_view kSettingsEkran = "SettingsEkran";
+inline constexpr std::string_view kGoogleAdManager = "GoogleAdManager";
+inline constexpr std::string_view kScreenshotKontroler = "ScreenshotKontroler";
+
+// Handlers of the flow controller, the games service and others that the
+// services send to.
+inline constexpr std::string_view kUpaliReviveEkran = "UpaliReviveEkran";
+inline constexpr std::string_view kUpaliKrajEkran = "UpaliKrajEkran";
+inline constexpr std::string_view kOzivi = "Ozivi";
+inline constexpr std::string_view kUpaliRewardDijalog = "UpaliRewardDijalog";
+inline constexpr std::string_view kDostigao5Rewind = "Dostigao5Rewind";
+inline constexpr std::string_view kLogujSe = "LogujSe";
+inline constexpr std::string_view kZakaziNotifikaciju = "ZakaziNotifikaciju";
+inline constexpr std::string_view kPodesiDugmicePosleProvere = "PodesiDugmicePosleProvere";
+inline constexpr std::string_view kProverioGoogle = "ProverioGoogle";
+inline constexpr std::string_view kOnemoguciResume = "OnemoguciResume";
+// The game-over hand-off's finish dialog gives way to the screens that follow.
+inline constexpr std::string_view kSkloniFinishDialog = "SkloniFinishDialog";
+
+// Requests to the host plug-in.
+namespace zahtev {
+inline constexpr std::string_view kSkloniChartboost = "SkloniChartboost";
+inline constexpr std::string_view kOnemoguciResume = "OnemoguciResume";
+inline constexpr std::string_view kReklame = "Reklame";
+inline constexpr std::string_view kPustiVideoReklame = "PustiVideoReklame";
+inline constexpr std::string_view kVibriraj = "Vibriraj";
+inline constexpr std::string_view kVibrirajGameOver = "VibrirajGameOver";
+inline constexpr std::string_view kLogujDogadjaj = "LogujDogadjaj";
+inline constexpr std::string_view kRazneFunkcije = "RazneFunkcije";
+inline constexpr std::string_view kShareSlikeDefault = "ShareSlikeDefault";
+inline constexpr std::string_view kShareSlikeFB = "ShareSlikeFB";
+inline constexpr std::string_view kProveriInstaliraneAplikacije = "ProveriInstaliraneAplikacije";
+inline constexpr std::string_view kProveravajVideoReklame = "ProveravajVideoReklame";
+inline constexpr std::string_view kTvitni = "Tvitni";
+inline constexpr std::string_view kBrisiSveNotifikacije = "BrisiSveNotifikacije";
+}  // namespace zahtev
+
+// Callbacks of the host plug-in, all to "Komunikacija" with one string.
+namespace povratni {
+inline constexpr std::string_view kChartboostPrikazan = "ChartboostPrikazan";
+inline constexpr std::string_view kChartboostSklonjen = "ChartboostSklonjen";
+inline constexpr std::string_view kProverioReklame = "ProverioReklame";
+inline constexpr std::string_view kProverioVideoReklameShop = "ProverioVideoReklameShop";
+inline constexpr std::string_view kPustioVideoReklame = "PustioVideoReklame";
+inline constexpr std::string_view kZavrsioVideoReklame = "ZavrsioVideoReklame";
+inline constexpr std::string_view kOdgledaoCeoVideo = "OdgledaoCeoVideo";
+inline constexpr std::string_view kSkipovaoVideo = "SkipovaoVideo";
+inline constexpr std::string_view kPodesavamAkoImaInstalirane = "PodesavamAkoImaInstalirane";
+inline constexpr std::string_view kPodesavamAkoNemaInstalirane = "PodesavamAkoNemaInstalirane";
+inline constexpr std::string_view kUkljuciSve = "UkljuciSve";
+inline constexpr std::string_view kPoslaoInvite = "PoslaoInvite";
+inline constexpr std::string_view kPodesiAdTitleInterstitial = "PodesiAdTitleInterstitial";
+inline constexpr std::string_view kPodesiDescriptionInterstitial = "PodesiDescriptionInterstitial";
+inline constexpr std::string_view kPodesiCallToActionInterstitial =
+    "PodesiCallToActionInterstitial";
+inline constexpr std::string_view kPodesiAdChoiceUrlInterstitial = "PodesiAdChoiceUrlInterstitial";
+inline constexpr std::string_view kOglasJeSaVelikuSliku = "OglasJeSaVelikuSliku";
+inline constexpr std::string_view kUcitanNativeAdZaInterstitial = "UcitanNativeAdZaInterstitial";
+inline constexpr std::string_view kProveriCene = "ProveriCene";
+}  // namespace povratni
+
+// The answer of `ProverioReklame` that means a rewarded video is available.
+inline constexpr std::string_view kIma = "ima";
+
+// The social apps the host reports on, with the settings key of each.
+struct DrustvenaAplikacija {
+  std::string_view ime;
+  std::string_view kljuc;
+};
+inline constexpr DrustvenaAplikacija kDrustveneAplikacije[] = {
+    {"Facebook", "ImaFacebook"}, {"Twitter", "ImaTwitter"},     {"vkontakte", "ImaVK"},
+    {"youtube", "ImaYoutube"},   {"instagram", "ImaInstagram"},
+};
+
+}  // namespace imena

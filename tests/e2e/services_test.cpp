@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "e2e/game_process.h"
+
+// The platform services through the automation protocol: the requests the
+// bridge issued, the state of the desktop stand-ins, callbacks sent by script.
+
+namespace {
+
+using nlohmann::json;
+
+const std::vector<std::string> kArgs = {"--headless", "--prefs", ":memory:", "--seed", "3"};
+
+TEST(Services, PrintRequestsListsEachRequestOnce) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "print requests\n"
+                      "send Komunikacija LogujDogadjaj \"PokreceTemu1\"\n"
+                      "send Komunikacija Vibriraj\n"
+                      "send Komunikacija Reklame \"Pocetak\"\n"
+                      "print requests\n"
+                      "print requests\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1]["issued"], json::parse(R"([{"name":"LogujDogadjaj","param":"PokreceTemu1"},
+      {"name":"Vibriraj","param":""},{"name":"Reklame","param":"Pocetak"},
+      {"name":"OnemoguciResume","param":"aaa"}])"));
+  EXPECT_EQ(a[2]["issued"], json::array());
+}
+
+TEST(Services, HeadlessRecordsTheAddressesItWouldOpen) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "send Komunikacija RazneFunkcije \"FollowOnTwitter\"\n"
+                      "send Komunikacija RazneFunkcije \"NoSuchAction\"\n"
+                      "print services\n"
+                      "print services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0]["opened"], json::array({"https://twitter.com/"}));
+  EXPECT_EQ(a[1]["opened"], json::array());
+}
+
+TEST(Services, TheFirstStartSignsInUnlessTheSettingMakesItFail) {
+  for (int nacin : {0, 1}) {
+    SCOPED_TRACE(nacin);
+    GameRun r = RunGame(kArgs, "pref set LokalnaPrijava int " + std::to_string(nacin) +
+                                   "\nframes 1\nprint services\nprint prefs\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0]["games"]["signedIn"], nacin == 0);
+    EXPECT_EQ(a[1]["prefs"]["SesijaGplay"]["value"], nacin == 0 ? 50 : 1);
+  }
+}
+
+TEST(Services, AdsLoadAndTheBannerComesAndGoes) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\nprint services\nwait 2\nprint services\nwait 30\n"
+                      "print services\nwait 40\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[0]["ads"]["interstitial"], "loading");
+  EXPECT_EQ(a[1]["ads"]["interstitial"], "loaded");
+  EXPECT_EQ(a[1]["ads"]["video"], "loaded");
+  EXPECT_EQ(a[1]["ads"]["houseVideo"], "loaded");
+  std::vector<bool> banner;
+  for (auto& j : a) banner.push_back(j["ads"]["banner"]);
+  EXPECT_EQ(banner, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST(Services, AFailingAdServiceLoadsNothing) {
+  GameRun r =
+      RunGame(kArgs, "pref set LokalneReklameNeuspesne int 1\nframes 1\nwait 3\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0]["ads"]["interstitial"], "failed");
+  EXPECT_EQ(a[0]["ads"]["video"], "failed");
+  EXPECT_EQ(a[0]["ads"]["houseVideo"], "failed");
+  EXPECT_EQ(a[0]["ads"]["banner"], false);
+}
+
+TEST(Services, PrintStateCarriesTheBridgesValues) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "send Komunikacija PodesiAdTitleInterstitial \"Naslov\"\n"
+                      "send Komunikacija ProverioVideoReklameShop \"x\"\n"
+                      "print state\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0]["adtitleFaceInterstitial"], "Naslov");
+  EXPECT_EQ(a[0]["imaVideoReklame"], true);
+  EXPECT_EQ(a[0]["vremeZadnjegPrikaza"], -30);
+  EXPECT_EQ(a[0]["adCalltoActionFaceInterstitial"], "Install now");
+  EXPECT_EQ(a[0]["instance"], true);
+}
+
+TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "send GooglePlay DostigaoVelicinu10\n"
+                      "send GooglePlay PrikaziAchivmente\n"
+                      "frames 2\n"
+                      "print texts IgreRed\n"
+                      "print texts IgreDesno\n"
+                      "click ZatvoriIgreDugme\n"
+                      "frames 2\n"
+                      "print objects EkranIgara\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "click TabelaTema3Dugme\n"
+                      "frames 2\n"
+                      "print texts EkranIgara\n"
+                      "key press Back\n"
+                      "frames 2\n"
+                      "print objects EkranIgara\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 5u);
+  ASSERT_GE(a[0]["texts"].size(), 7u);
+  EXPECT_EQ(a[0]["texts"][0]["text"], "Ten foods - Eat 10 foods in one game");
+  EXPECT_EQ(a[1]["texts"][0]["text"].get<std::string>().size(), 10u);  // the date
+  EXPECT_EQ(a[1]["texts"][1]["text"], "locked");
+  EXPECT_EQ(a[2]["objects"], json::array());
+  bool titled = false;
+  for (auto& t : a[3]["texts"]) titled = titled || t["text"] == "BEST SCORES: Three Foods";
+  EXPECT_TRUE(titled) << a[3].dump();
+  EXPECT_EQ(a[4]["objects"], json::array());
+}
+
+// Straight into play on a small board, then a death two steps after the turns.
+const std::vector<std::string> kIgra = {"--headless", "--prefs", ":memory:", "--seed", "4",
+                                        "--board",    "10x5",    "--theme",  "0"};
+const char* kSmrt =
+    "frames 1\nwait 1.5\nkey press Up\nwait 0.1\nkey press Left\nwait 0.1\nkey press Down\n"
+    "wait 1.2\n";
+
+TEST(Services, ADeathWithAVideoReadyOffersTheReviveAndAWatchedVideoPlaysOn) {
+  GameRun r = RunGame(kIgra, std::string(kSmrt) +
+                                 "wait 1\n"
+                                 "print screens\n"   // 0 the revive screen, no finish dialog
+                                 "print services\n"  // 1 the interstitial over it
+                                 "click ZatvoriReklamuDugme\n"
+                                 "frames 1\n"
+                                 "send Komunikacija PustiVideoReklame\n"
+                                 "frames 2\n"
+                                 "print state\n"  // 2 silent while it plays
+                                 "wait 5.2\n"
+                                 "print screens\n"  // 3 back to play
+                                 "print state\n"    // 4 sound back
+                                 "wait 3\n"
+                                 "print board\n"    // 5 the snake plays on
+                                 "print prefs\n");  // 6
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 7u);
+  EXPECT_EQ(a[0]["activeScreens"], json::array({"ReviveEkran"}));
+  EXPECT_EQ(a[0]["activeDialogs"], json::array());
+  EXPECT_EQ(a[1]["ads"]["showing"], "interstitial");
+  EXPECT_EQ(a[2]["volume"], 0.0);
+  EXPECT_EQ(a[2]["Chartboost"], true);
+  EXPECT_EQ(a[3]["activeScreens"], json::array());
+  EXPECT_EQ(a[3]["activeDialogs"], json::array());
+  EXPECT_EQ(a[4]["volume"], 1.0);
+  EXPECT_EQ(a[4]["Chartboost"], false);
+  EXPECT_EQ(a[5]["krajIgre"], false);
+  EXPECT_EQ(a[6]["prefs"]["brojRewind"]["value"], 1);
+}
+
+TEST(Services, ADeathWithNoVideoLeadsToTheEndScreenAndNoFinishDialog) {
+  GameRun r =
+      RunGame(kIgra, std::string("pref set LokalneReklameNeuspesne int 1\n") + kSmrt +
+                         "frames 1\nprint screens\nwait 1\nprint screens\nprint requests\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0]["activeScreens"], json::array({"KrajEkran"}));
+  EXPECT_EQ(a[1]["activeScreens"], json::array({"KrajEkran"}));
+  EXPECT_EQ(a[1]["activeDialogs"], json::array());
+}
+
+TEST(Services, AnAnswerAfterTheFinishDialogOpenedSwitchesItOff) {
+  GameRun r = RunGame(kIgra, std::string("pref set LokalniDomacinNeOdgovara int 1\n") + kSmrt +
+                                 "wait 1\nprint screens\n"
+                                 "send Komunikacija ProverioReklame \"ima\"\n"
+                                 "print screens\n"
+                                 "send Komunikacija OdgledaoCeoVideo \"\"\n"
+                                 "wait 2\nprint screens\nprint board\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[0]["activeDialogs"], json::array({"FinishDialog"}));
+  EXPECT_EQ(a[1]["activeDialogs"], json::array());
+  EXPECT_EQ(a[1]["activeScreens"], json::array({"ReviveEkran"}));
+  EXPECT_EQ(a[2]["activeScreens"], json::array());
+  EXPECT_EQ(a[2]["activeDialogs"], json::array());
+  EXPECT_EQ(a[3]["krajIgre"], false);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// A purchase on the file store, killed at random moments: after a restart
+// the store holds each purchase's record together with its charge, never
+// one without the other.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "common/kljucevi.h"
+#include "common/stanje_igre.h"
+#include "economy/novcanik.h"
+#include "engine/log.h"
+#include "platform/store/sqlite_prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKills = 40;
+constexpr int kPocetak = 1000000;
+
+std::string Zapis(int n) {
+  return "Kupovina" + std::to_string(n);
+}
+
+// The child: buys item after item for one coin each, the way the purchase
+// does it (one change holding record and charge, then the wallet's own write
+// of the same balance), continuing from what the store holds. Reports each
+// finished purchase to the parent.
+[[noreturn]] void KupujDokNeUmre(const std::string& path, int reportFd) {
+  engine::Log::SetEcho(false);
+  store::SqlitePrefs prefs(path);
+  StanjeKoina::brojKoina = prefs.GetInt(kljuc::kBrojKoina, kPocetak);
+  for (int32_t n = kPocetak - StanjeKoina::brojKoina + 1;; ++n) {
+    novcanik::ZapisiKupovinu(prefs, Zapis(n), 0, 1);
+    StanjeKoina::brojKoina -= 1;
+    prefs.SetInt(kljuc::kBrojKoina, StanjeKoina::brojKoina);
+    if (write(reportFd, &n, sizeof n) != sizeof n) _exit(3);
+  }
+}
+
+TEST(KupovinaKillTest, NoKillLeavesARecordWithoutItsChargeOrAChargeWithoutItsRecord) {
+  std::string dirPattern = (fs::temp_directory_path() / "mw-kupovina-kill-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dirPattern.data()), nullptr);
+  const fs::path dir = dirPattern;
+  const std::string path = (dir / "prefs.db").string();
+
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> delayUs(500, 8000);
+  int32_t reported = 0;
+  int64_t total = 0;
+
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      KupujDokNeUmre(path, fds[1]);
+    }
+    close(fds[1]);
+    // Every other child dies only after its first purchase, so that kills
+    // land among purchases even on a slow machine.
+    if (kill % 2 == 1) {
+      int32_t n = 0;
+      if (read(fds[0], &n, sizeof n) == sizeof n) reported = n, ++total;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer stopped by itself with status " << status;
+    int32_t n;
+    while (read(fds[0], &n, sizeof n) == sizeof n) reported = n, ++total;
+    close(fds[0]);
+
+    engine::Log::SetEcho(false);
+    store::SqlitePrefs prefs(path);
+    engine::Log::Drain();
+    ASSERT_FALSE(prefs.setAsidePath().has_value());
+    // The last stored purchase m: every one up to m is there, none after,
+    // and exactly m coins are gone.
+    const int stanje = prefs.GetInt(kljuc::kBrojKoina, kPocetak);
+    const int m = kPocetak - stanje;
+    ASSERT_GE(m, reported) << "a finished purchase was lost";
+    for (int i = 1; i <= m; ++i) {
+      ASSERT_TRUE(prefs.HasKey(Zapis(i))) << "charged without the record of " << i;
+    }
+    ASSERT_FALSE(prefs.HasKey(Zapis(m + 1))) << "recorded without the charge of " << m + 1;
+  }
+  EXPECT_GT(total, 0) << "no purchase ever finished before a kill";
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
