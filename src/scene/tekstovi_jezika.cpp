@@ -71,6 +71,15 @@ constexpr Mesto kDodatni[] = {
     {46, "QuitDijalog", "NoDugmeTekst"},       {40, "CreditsDijalog", "CreditsKarticaNaslovTekst"},
 };
 
+// English wording with no text in the tables (taglines and hints): shown
+// only while the language is English.
+constexpr Mesto kSamoEngleski[] = {
+    {0, "0PocetniEkran", "PodnaslovTekst"},        {0, "Splash", "SplashPodnaslovTekst"},
+    {0, "ShopZaCoinsEkran", "ShopPodnaslovTekst"}, {0, "ConfirmDijalog", "ConfirmRed1Tekst"},
+    {0, "ConfirmDijalog", "ConfirmRed2Tekst"},     {0, "NotEnoughDijalog", "NotEnoughRed1Tekst"},
+    {0, "NotEnoughDijalog", "NotEnoughRed2Tekst"},
+};
+
 engine::GameObject* Potomak(engine::GameObject& koren, std::string_view ime) {
   for (engine::GameObject* c : koren.children()) {
     if (c->name() == ime) return c;
@@ -105,8 +114,7 @@ void PoveziTekstove(SceneContext& ctx) {
       dodatni.pozicije.push_back(m.broj);
     }
   }
-  for (const Mesto& m :
-       {Mesto{0, "0PocetniEkran", "PodnaslovTekst"}, Mesto{0, "Splash", "SplashPodnaslovTekst"}}) {
+  for (const Mesto& m : kSamoEngleski) {
     engine::GameObject* koren = s.FindIncludingInactive(m.koren);
     if (engine::GameObject* o = koren ? Potomak(*koren, m.ime) : nullptr) {
       dodatni.samoEngleski.push_back(o);
