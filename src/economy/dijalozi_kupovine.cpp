@@ -8,9 +8,10 @@
 
 namespace {
 
-// The themes as the start screen names them.
-constexpr std::array<std::string_view, tema::kBrojTema> kEngleskaImena{"Blocks", "Classic", "Feast",
-                                                                       "Rainbow"};
+// The themes' English names, as the English table gives them; for a game
+// whose tables cannot be read.
+constexpr std::array<std::string_view, tema::kBrojTema> kEngleskaImena{"Blocks", "Classic", "Turbo",
+                                                                       "Expert"};
 
 }  // namespace
 
@@ -46,8 +47,8 @@ void ConfirmDijalogMT::PostaviPitanje() {
   if (!kupovina::MozeSeKupiti(scene(), k)) {
     textZaTemu->SetText("");
   } else {
-    // Without a readable table the English question stands in for it.
     std::string pitanje = tabele ? tabele->VratiTextZaTemu(k) : std::string();
+    // Without a readable table the question is still asked, in English.
     textZaTemu->SetText(pitanje.empty() ? EngleskoPitanje(k) : std::move(pitanje));
   }
 }

@@ -43,7 +43,7 @@ TEST_F(DijaloziTest, TheQuestionNamesTheThemeAndPriceAndIsEmptyWithNothingToBuy)
     const char* pitanje;
   };
   for (const Slucaj& c :
-       {Slucaj{2, "Unlock Feast for 600 coins?"}, Slucaj{3, "Unlock Rainbow for 1200 coins?"},
+       {Slucaj{2, "Unlock Turbo for 600 coins?"}, Slucaj{3, "Unlock Expert for 1200 coins?"},
         Slucaj{-1, ""}, Slucaj{0, ""}, Slucaj{7, ""}}) {
     SCOPED_TRACE(c.kupovina);
     NoviEngine();

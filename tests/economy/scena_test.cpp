@@ -24,7 +24,7 @@ TEST_F(KoiniScenaTest, ExactBalanceBuysTheThemeAndTheCounterRunsDownToZero) {
   EXPECT_EQ(Tekst("PocetniKoiniTekst"), "600");
   Klik("Tema3Dugme");
   ASSERT_TRUE(Aktivan("ConfirmDijalog"));
-  EXPECT_EQ(Tekst("ConfirmPitanjeTekst"), "Unlock Feast for 600 coins?");
+  EXPECT_EQ(Tekst("ConfirmPitanjeTekst"), "Unlock Turbo for 600 coins?");
   Klik("YesDugme");
   EXPECT_FALSE(Aktivan("ConfirmDijalog"));
   EXPECT_FALSE(KontrolaDijalogaMT::DijalogPrikazan);
