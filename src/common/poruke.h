@@ -59,6 +59,12 @@ inline constexpr std::string_view kShareSlikeDefault = "ShareSlikeDefault";
 inline constexpr std::string_view kShowAllLeaderboards = "ShowAllLeaderboards";
 inline constexpr std::string_view kPrikaziAchivmente = "PrikaziAchivmente";
 inline constexpr std::string_view kDostigaoSteroids = "DostigaoSteroids";
+inline constexpr std::string_view kPustiVideoReklame = "PustiVideoReklame";
+inline constexpr std::string_view kPosaljiSkor = "PosaljiSkor";
+inline constexpr std::string_view kPrikaziLeaderboardZaTemu = "PrikaziLeaderboardZaTemu";
+inline constexpr std::string_view kLogujSe = "LogujSe";
+inline constexpr std::string_view kIzlogujSe = "IzlogujSe";
+inline constexpr std::string_view kProveriSignIn = "ProveriSignIn";
 
 // Handlers of the board engines themselves.
 inline constexpr std::string_view kVratiZmiju = "VratiZmiju";

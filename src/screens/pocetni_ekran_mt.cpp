@@ -5,10 +5,11 @@
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "screens/dugmad_igara.h"
+#include "screens/visok_ekran.h"
 
 namespace {
 constexpr float kZakljucanoPosleOtvaranja = 0.8f;
-constexpr float kPomakVisokogEkrana = 0.7f;
 }  // namespace
 
 void PocetniEkranMT::Awake() {
@@ -79,18 +80,8 @@ void PocetniEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
   } else if (imeObjekta == "ShopDugme") {
     PustiKlik();
     Prelaz("IdiUShop", 0.5f, poruke::kUpaliShopEkran);
-  } else if (imeObjekta == "LeaderboardDugme") {
-    PustiKlik();
-    poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kShowAllLeaderboards);
-  } else if (imeObjekta == "AchievementsDugme") {
-    PustiKlik();
-    poruke::Posalji(scene(), poruke::kGooglePlay, poruke::kPrikaziAchivmente);
-  } else if (imeObjekta == "MoreGamesDugme") {
-    PustiKlik();
-    if (Find(poruke::kKomunikacija)) {
-      poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kRazneFunkcije,
-                      std::string("MoreGames"));
-    }
+  } else {
+    KlikNaDugmeIgara(scene(), imeObjekta);
   }
 }
 
@@ -114,16 +105,5 @@ void PocetniEkranMT::Escape() {
 }
 
 void PocetniEkranMT::FixObjectsForS8() {
-  for (engine::GameObject* o : objectsTop) {
-    if (!o) continue;
-    engine::Vec3 p = o->localPosition();
-    p.y += kPomakVisokogEkrana;
-    o->SetLocalPosition(p);
-  }
-  for (engine::GameObject* o : objectsBottom) {
-    if (!o) continue;
-    engine::Vec3 p = o->localPosition();
-    p.y -= kPomakVisokogEkrana;
-    o->SetLocalPosition(p);
-  }
+  RazmakniZaVisokEkran(objectsTop, objectsBottom);
 }

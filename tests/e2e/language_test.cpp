@@ -43,7 +43,7 @@ TEST(Language, TheStoredLanguageShowsOnEveryScreenAndAChoiceSurvivesARestart) {
                           "print object JezikDugme3\n"      // 10
                           "key press Back\nwait 0.5\n"
                           "print screens\n"                         // 11
-                          "print texts SettingsEkranNaslovTekst\n"  // 12
+                          "print texts SettingsNaslovTekst\n"  // 12
                           "send KontrolaProtokaKrozEkrane UpaliPauzaDijalog\nframes 2\n"
                           "print texts ResumeDugmeTekst\n");  // 13
   ASSERT_EQ(first.status, 0) << first.err;

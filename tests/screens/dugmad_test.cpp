@@ -144,8 +144,8 @@ TEST_F(TokTest, BackOnEachScreen) {
     eng->scene().SendByName("KontrolaProtokaKrozEkrane", c.handler);
     Kadrovi(1);
     Taster(engine::Key::Back);
-    // The shop leaves after its closing animation.
-    Sekunde(0.55);
+    // The settings screen and the shop leave after their closing animations.
+    Sekunde(0.6);
     EXPECT_TRUE(Aktivan(c.posle));
   }
   // The end screen reloads into the start screen.

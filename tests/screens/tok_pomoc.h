@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,13 +15,25 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/services.h"
 #include "platform/headless/headless_driver.h"
 #include "scene/scene_builder.h"
 #include "screens/kontrola_dijaloga_mt.h"
 #include "screens/kontrola_ekrana_mt.h"
 #include "screens/kontrola_protoka_mt.h"
+#include "screens/kraj_ekran.h"
 #include "screens/pocetni_ekran_mt.h"
 #include "services/screenshot_kontroler.h"
+
+// A browser that remembers the addresses it was asked to open.
+class ZapisaniPregledac : public engine::Browser {
+ public:
+  explicit ZapisaniPregledac(std::vector<std::string>& otvoreno) : otvoreno_(otvoreno) {}
+  void Open(const std::string& url) override { otvoreno_.push_back(url); }
+
+ private:
+  std::vector<std::string>& otvoreno_;
+};
 
 class TokTest : public ::testing::Test {
  protected:
@@ -34,7 +47,9 @@ class TokTest : public ::testing::Test {
   // by its first frame. `tema` goes straight into play.
   void Pokreni(std::optional<int> tema = std::nullopt,
                const std::vector<std::pair<std::string, int>>& prefs = {}) {
-    eng = std::make_unique<engine::Engine>(engine::EngineConfig{7, "data"});
+    // The shipped tables, wherever the tests run from.
+    const char* data = std::getenv("MW_DATA_DIR");
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{7, data ? data : "data"});
     eng->bus().SetRecording(true);
     for (auto& [k, v] : prefs) eng->prefs().SetInt(k, v);
     SceneOptions opcije;

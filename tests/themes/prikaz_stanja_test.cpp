@@ -173,7 +173,9 @@ TEST(PolozajOdbrojavanjaTest, TheCountdownKeepsClearOfTheHeadItsPathAndTheFood) 
     }
     for (int x = 0; x < tabla->sirina(); ++x) {
       for (int y = 0; y < tabla->visina(); ++y) {
-        if (kod::JeHrana(tabla->Polje(x, y))) EXPECT_TRUE(daleko(x, y)) << "food " << x << " " << y;
+        if (kod::JeHrana(tabla->Polje(x, y))) {
+          EXPECT_TRUE(daleko(x, y)) << "food " << x << " " << y;
+        }
       }
     }
     // With the head on the board's centre (where a revive may put it) and a

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/poruke.h"
 #include "engine/render.h"
 #include "scene/economy/koini_scena.h"
 #include "scene/screens/prelaz.h"
@@ -14,6 +15,7 @@
 #include "screens/info_ekran_mt.h"
 #include "screens/pauza_ekran_mt.h"
 #include "screens/quit_ekran_mt.h"
+#include "screens/rate_dijalog_mt.h"
 #include "screens/table_tema.h"
 
 namespace {
@@ -97,6 +99,106 @@ void Info(SceneContext& ctx, engine::GameObject& roditelj, const std::string& im
             "check", kSloj);
 }
 
+// A gold star "<ime>" on a dialog's card.
+engine::GameObject& Zvezda(engine::Scene& s, const std::string& ime, engine::GameObject& kartica,
+                           float x) {
+  engine::GameObject& z =
+      ui::Slika(s, ime, &kartica, {x, 0.85f, kIspred}, "ui/ikona/star", kSloj, 10);
+  z.Get<engine::SpriteRenderer>()->SetTint(engine::Rgb(boja::kZlatna));
+  return z;
+}
+
+// The first rating dialog: the question and three faces; "link1" to "link3"
+// are the three stars over the question, which answer no touch.
+void Rate1(SceneContext& ctx, engine::GameObject& roditelj) {
+  engine::Scene& s = ctx.scene;
+  engine::GameObject& d = ui::Objekat(s, "Rate1Dijalog", &roditelj, {0, 0, kSloj.z}, false);
+  auto& mt = d.Add<Rate1DijalogMT>();
+  mt.pocetnoDugme = "HappyDugme";
+  const float h = 4.2f;
+  engine::GameObject& k = Okvir(ctx, d, mt, "Rate1", h, "Maze Winder");
+  Zatvaranje(ctx, k, "xDugme", h);
+  for (int i = 0; i < 3; ++i) {
+    Zvezda(s, "link" + std::to_string(i + 1), k, -0.6f + 0.6f * static_cast<float>(i))
+        .Add<engine::Collider>(engine::Vec2{0.5f, 0.5f});
+  }
+  ui::Tekst(s, "SvidjaSeTekst", &k, {0, 0.25f, kIspred}, tekst::kSvidjaSe, 0.32f, boja::kTamno,
+            kSloj, 10);
+  const char* lica[3][2] = {
+      {"SadDugme", "tuzno"}, {"NormalDugme", "normalno"}, {"HappyDugme", "srecno"}};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& l =
+        ui::Slika(s, lica[i][0], &k, {-1.35f + 1.35f * static_cast<float>(i), -0.95f, kIspred},
+                  std::string("ui/lice/") + lica[i][1], kSloj, 10);
+    l.Add<engine::Collider>(engine::Vec2{1.05f, 1.05f});
+    l.Add<engine::Animator>().SetPressedLook(std::string(poruke::kKliknuo), 0.9f);
+  }
+}
+
+// The second rating dialog: five stars, the question, Yes and No.
+void Rate2(SceneContext& ctx, engine::GameObject& roditelj) {
+  engine::Scene& s = ctx.scene;
+  engine::GameObject& d = ui::Objekat(s, "Rate2Dijalog", &roditelj, {0, 0, kSloj.z}, false);
+  auto& mt = d.Add<Rate2DijalogMT>();
+  mt.pocetnoDugme = "YesDugme";
+  const float h = 4.2f;
+  engine::GameObject& k = Okvir(ctx, d, mt, "Rate2", h, "Maze Winder");
+  Zatvaranje(ctx, k, "xDugme", h);
+  for (int i = 0; i < 5; ++i) {
+    Zvezda(s, "Rate2Zvezda" + std::to_string(i + 1), k, -1.2f + 0.6f * static_cast<float>(i));
+  }
+  ui::Tekst(s, "OceniTekst", &k, {0, 0.2f, kIspred}, tekst::kOceni, 0.3f, boja::kTamno, kSloj, 10);
+  ui::Dugme(s, "YesDugme", &k, {-0.97f, -0.95f, kIspred}, Vrsta::Zelena, {1.8f, 0.9f},
+            tekst::kDaTabela, "star", kSloj);
+  ui::Dugme(s, "NoDugme", &k, {0.97f, -0.95f, kIspred}, Vrsta::Plava, {1.8f, 0.9f},
+            tekst::kNeTabela, "", kSloj);
+}
+
+// Who made the game, and what it is built on with the licences.
+void Credits(SceneContext& ctx, engine::GameObject& roditelj) {
+  struct Delo {
+    const char* ime;
+    const char* licenca;
+  };
+  static constexpr Delo kDela[] = {
+      {"SDL2", "zlib"},
+      {"SDL2_ttf, SDL2_mixer, SDL2_image", "zlib"},
+      {"SQLite", "public domain"},
+      {"pugixml", "MIT"},
+      {"GNU FriBidi", "LGPL-2.1+"},
+      {"fontconfig", "MIT-style"},
+      {"JSON for Modern C++", "MIT"},
+      {"CLI11", "BSD-3-Clause"},
+      {"Noto fonts", "SIL OFL 1.1"},
+      {"DejaVu fonts", "Bitstream Vera"},
+  };
+  engine::Scene& s = ctx.scene;
+  engine::GameObject& d = ui::Objekat(s, "CreditsDijalog", &roditelj, {0, 0, kSloj.z}, false);
+  auto& mt = d.Add<InfoDijalogMT>();
+  mt.pocetnoDugme = "OkDugme";
+  const float red = 0.36f;
+  const float h = 3.7f + red * static_cast<float>(std::size(kDela));
+  engine::GameObject& k = Okvir(ctx, d, mt, "Credits", h, tekst::kZasluge);
+  Zatvaranje(ctx, k, "xDugme", h);
+  const float gore = h / 2 - 1.3f;
+  ui::Tekst(s, "CreditsAutoriTekst", &k, {0, gore, kIspred}, "Made by the Maze Winder team", 0.28f,
+            boja::kTamno, kSloj, 10);
+  ui::Tekst(s, "CreditsOsnovaTekst", &k, {0, gore - 0.45f, kIspred}, "Built with", 0.22f,
+            boja::kBledo, kSloj, 10, engine::FontRole::Regular);
+  for (size_t i = 0; i < std::size(kDela); ++i) {
+    const float y = gore - 0.85f - red * static_cast<float>(i);
+    const std::string broj = std::to_string(i + 1);
+    ui::Tekst(s, "CreditsDelo" + broj + "Tekst", &k, {-2.05f, y, kIspred}, kDela[i].ime, 0.22f,
+              boja::kTamno, kSloj, 10)
+        .SetAlign(engine::TextAlign::Left);
+    ui::Tekst(s, "CreditsLicenca" + broj + "Tekst", &k, {2.05f, y, kIspred}, kDela[i].licenca,
+              0.22f, boja::kPlava, kSloj, 10, engine::FontRole::Regular)
+        .SetAlign(engine::TextAlign::Right);
+  }
+  ui::Dugme(s, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f},
+            tekst::kU_redu, "", kSloj);
+}
+
 }  // namespace
 
 engine::GameObject& OkvirDijaloga(SceneContext& ctx, engine::GameObject& d, EkranSaDugmadimaMT& mt,
@@ -119,16 +221,14 @@ TableTema TableTemaScene(const SceneContext& ctx) {
 }
 
 void BuildDijalozi(SceneContext& ctx, engine::GameObject& dijalozi) {
-  // The rating and purchase dialogs show what the language tables say.
-  Info(ctx, dijalozi, "Rate1", "DO YOU LIKE THE GAME?", {});
-  Info(ctx, dijalozi, "Rate2", "", {"Would you rate us on Google Play?"});
+  Rate1(ctx, dijalozi);
+  Rate2(ctx, dijalozi);
   Info(ctx, dijalozi, "Daily", "DAILY GIFT", {"Come back every day", "for a new gift."});
   BuildConfirmDijalog(ctx, dijalozi);
   BuildNotEnoughDijalog(ctx, dijalozi);
   Pauza(ctx, dijalozi, TableTemaScene(ctx));
   Quit(ctx, dijalozi);
-  Info(ctx, dijalozi, "Credits", "CREDITS",
-       {"Made by the Maze Winder team.", "Pictures and sounds are", "drawn and played by code."});
+  Credits(ctx, dijalozi);
 }
 
 engine::GameObject& BuildFinishDialog(SceneContext& ctx) {

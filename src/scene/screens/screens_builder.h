@@ -27,6 +27,10 @@ engine::GameObject& BuildFinishDialog(SceneContext& ctx);
 void BuildOstaleEkrane(SceneContext& ctx, engine::GameObject& ekrani);
 // The language screen (screen 5) under `ekrani`.
 engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekrani);
+// Screens 1, 3 and 4 with their own content, one file each.
+engine::GameObject& BuildSettingsEkran(SceneContext& ctx, engine::GameObject& ekrani);
+engine::GameObject& BuildReviveEkran(SceneContext& ctx, engine::GameObject& ekrani);
+engine::GameObject& BuildKrajEkran(SceneContext& ctx, engine::GameObject& ekrani);
 // The four board engines of the built themes.
 TableTema TableTemaScene(const SceneContext& ctx);
 // The sheet, the popping card and the focus frame of dialog `d`; returns the card.

@@ -24,4 +24,31 @@ inline constexpr const char* kDa = "YES";
 inline constexpr const char* kNe = "NO";
 inline constexpr const char* kNazad = "BACK";
 inline constexpr const char* kU_redu = "OK";
+
+// The texts of the revive, end, settings and rating screens, as the English
+// table words them (the language tables replace them by position).
+inline constexpr const char* kDrugaSansa = "Second chance!";
+inline constexpr const char* kGledajVideo = "Watch a video to keep playing?";
+inline constexpr const char* kIgraGotova = "Game over";
+inline constexpr const char* kRezultatKraj = "Score";
+inline constexpr const char* kDuzinaKraj = "Length";
+inline constexpr const char* kPodeli = "Share";
+inline constexpr const char* kPonovoKraj = "Restart";
+inline constexpr const char* kPocetnaKraj = "Home";
+inline constexpr const char* kDaTabela = "Yes";
+inline constexpr const char* kNeTabela = "No";
+inline constexpr const char* kPodesavanja = "Settings";
+inline constexpr const char* kZvuk = "Sound";
+inline constexpr const char* kVibracija = "Vibration";
+inline constexpr const char* kNotifikacije = "Notifications";
+inline constexpr const char* kKontrole = "Controls";
+inline constexpr const char* kTipoviKontrole[3] = {"Swipe", "Tap", "Buttons"};
+inline constexpr const char* kJezik = "Language";
+inline constexpr const char* kProdavnica = "Shop";
+inline constexpr const char* kPrijava = "Sign in";
+inline constexpr const char* kOdjava = "Sign out";
+inline constexpr const char* kPrivatnost = "Privacy policy";
+inline constexpr const char* kZasluge = "Credits";
+inline constexpr const char* kSvidjaSe = "Do you like the game?";
+inline constexpr const char* kOceni = "Would you rate us on Google Play?";
 }  // namespace tekst
