@@ -7,10 +7,10 @@
 #include "engine/render.h"
 #include "localization/jezici.h"
 #include "localization/jezik_ekran_mt.h"
+#include "scene/art/art_ekrani.h"
 #include "scene/art/art_ui.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/ui_kit.h"
-#include "scene/screens/zastave.h"
 
 namespace {
 
@@ -21,6 +21,18 @@ constexpr float kKolonaX = 1.75f;
 constexpr float kPrviRed = 2.35f;
 constexpr float kRazmakRedova = 1.41f;
 constexpr float kVisinaZaglavlja = 2.1f;
+// The flags (art_ekrani.h, 0.9 x 0.6) are drawn at 1.5 x 1.0 here.
+constexpr float kRazmeraZastave = 1.5f / 0.9f;
+
+// The gold frame behind the chosen flag, in the flag's own units (it is
+// drawn at 1.55 times the flag's scale).
+void RegistrujObelezivac(engine::Pictures& pictures) {
+  engine::Picture p;
+  p.size = {0.648f, 0.44f};
+  p.RoundRect({0, 0}, p.size, 0.06f, engine::Rgb(boja::kZlatna));
+  p.RoundRect({0, 0}, {0.6f, 0.392f}, 0.036f, engine::Rgb(0xFFE7A0));
+  pictures.Add("ui/zastava/obelezivac", p);
+}
 
 // An opaque band in the backdrop's colours that hides the list scrolled under it.
 std::string Traka(engine::Pictures& pictures, float visina, bool gore) {
@@ -39,7 +51,7 @@ std::string Traka(engine::Pictures& pictures, float visina, bool gore) {
 engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekrani) {
   engine::Scene& s = ctx.scene;
   engine::Pictures& slike = s.engine().pictures();
-  art::zastave::Registruj(slike);
+  RegistrujObelezivac(slike);
   engine::GameObject& e = ui::Objekat(s, "JezikEkran", &ekrani, {0, 0, kSloj.z}, false);
   auto& mt = e.Add<JezikEkranMT>();
   mt.HudCamera = ctx.hudCamera;
@@ -55,14 +67,18 @@ engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekran
     const float y = kPrviRed - kRazmakRedova * static_cast<float>(k / kKolone);
     engine::GameObject& z = ui::Slika(s, "JezikDugme" + std::to_string(k), &lista, {x, y, 0},
                                       "ui/zastava/" + std::to_string(k), kSloj, 10);
-    z.Add<engine::Collider>(engine::Vec2{1.6f, 1.35f}, engine::Vec2{0, -0.12f});
+    z.SetLocalScale({kRazmeraZastave, kRazmeraZastave, 1});
+    // The flag and its name below it answer the touch.
+    z.Add<engine::Collider>(engine::Vec2{1.6f / kRazmeraZastave, 1.35f / kRazmeraZastave},
+                            engine::Vec2{0, -0.12f / kRazmeraZastave});
     z.Add<engine::Animator>();
     const auto ime = jezici::kImena[static_cast<size_t>(k)];
     const std::string svoje(jezici::kSvojaImena[static_cast<size_t>(k)]);
-    auto& natpis =
-        ui::Tekst(s, "JezikDugme" + std::to_string(k) + "Tekst", &z, {0, -0.75f, 0},
-                  ime == jezici::kArapski ? s.engine().services().shaper().Shape(svoje) : svoje,
-                  0.24f, boja::kBela, kSloj, 11, engine::FontRole::Regular);
+    auto& natpis = ui::Tekst(
+        s, "JezikDugme" + std::to_string(k) + "Tekst", &z, {0, -0.71f / kRazmeraZastave, 0},
+        ime == jezici::kArapski ? s.engine().services().shaper().Shape(svoje) : svoje, 0.24f,
+        boja::kBela, kSloj, 11, engine::FontRole::Regular);
+    natpis.gameObject().SetLocalScale({1 / kRazmeraZastave, 1 / kRazmeraZastave, 1});
     natpis.SetBox(1.62f, 1);
     natpis.SetLanguage(std::string(jezici::OznakaPisma(ime)));
     mt.zastaveDrzava[static_cast<size_t>(k)] = &z;
