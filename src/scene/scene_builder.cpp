@@ -83,12 +83,7 @@ namespace {
 // from the stored one (or the option) on the first load of the process.
 SceneContext BuildPlay(engine::Scene& scene, const SceneOptions& options) {
   art::RegisterAll(scene.engine().pictures());
-  if (scene.loadCount() == 0) {
-    PocetniEkranMT::temaBroj = ThemeToPlay(scene, options);
-    // Sound on or off is the one global volume: "MuzikaOn" 1 (or absent) is on.
-    engine::Engine& e = scene.engine();
-    e.audio().SetVolume(e.prefs().GetInt(kljuc::kMuzikaOn, 1) == 1 ? 1.0f : 0.0f);
-  }
+  if (scene.loadCount() == 0) PocetniEkranMT::temaBroj = ThemeToPlay(scene, options);
   SceneContext ctx{scene, options};
   ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
   ctx.hudCamera = MakeCamera(scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));

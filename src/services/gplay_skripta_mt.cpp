@@ -87,14 +87,15 @@ void GPlaySkriptaMT::OnemoguciResume() {
   }
 }
 
-// The success steps after the counter is set: what an already signed-in
-// player and the polling routine also do.
-void GPlaySkriptaMT::Ulogovan() {
+// The steps of a sign-in that worked. A player found signed in already is
+// also told to the bridge; a sign-in whose callback (or the polling) reported
+// success logs it.
+void GPlaySkriptaMT::Ulogovan(bool vec) {
   JaviSettingsu(true);
   engine::Log::Info("logovao se konacno");
-  OnemoguciResume();
+  if (vec) OnemoguciResume();
   prefs().SetString(kljuc::kLogovanSaGoogle, "aaa");
-  engine::Log::Info("logovao se");
+  if (!vec) engine::Log::Info("logovao se");
   JaviSettingsu(true);
 }
 
@@ -102,7 +103,7 @@ void GPlaySkriptaMT::LogujSe() {
   engine::Log::Info("krece logovanje");
   OnemoguciResume();
   if (Prijavljen()) {
-    Ulogovan();
+    Ulogovan(true);
     return;
   }
   std::weak_ptr<bool> ziv = ziv_;
@@ -110,7 +111,7 @@ void GPlaySkriptaMT::LogujSe() {
     if (auto z = ziv.lock(); !z || !*z) return;
     if (uspeh) {
       prefs().SetInt(kljuc::kSesijaGplay, kSesijaPosleUspeha);
-      Ulogovan();
+      Ulogovan(false);
       return;
     }
     engine::Log::Info("greska u logovanju");
@@ -125,7 +126,7 @@ void GPlaySkriptaMT::LogujSe() {
 engine::Routine GPlaySkriptaMT::ProveravajPrijavu() {
   for (int i = 0; i < kBrojProvera; ++i) {
     if (Prijavljen()) {
-      Ulogovan();
+      Ulogovan(false);
       co_return;
     }
     JaviSettingsu(false);

@@ -36,7 +36,7 @@ class GPlaySkriptaMT : public engine::Component, public StanjeGPlay {
 
  private:
   enum class Ekran { Jedna, Sve, Dostignuca };
-  void Ulogovan();
+  void Ulogovan(bool vec);
   void JaviSettingsu(bool logovan);
   void OnemoguciResume();
   void OtvoriEkran(Ekran ekran, int tabela);

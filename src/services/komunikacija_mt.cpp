@@ -118,18 +118,24 @@ void KomunikacijaMT::RegistrujPovratne() {
 }
 
 void KomunikacijaMT::Awake() {
+  // Without a wired table the scene's "XMLParser" serves, if there is one.
+  if (!language) {
+    if (engine::GameObject* o = scene().FindIncludingInactive(imena::kXmlParser)) {
+      language = o->Get<xmlParserMT>();
+    }
+  }
   if (instance == nullptr) {
     instance = this;
     gameObject().SetSurviveReload(true);
   } else if (instance != this) {
     // The scene was loaded again: the live bridge takes this load's objects,
-    // since the ones it held went with the old scene.
+    // since the ones it held went with the old scene. A native ad it has
+    // shown stays shown: it shows at most once per run.
     instance->language = language;
     instance->onemoguciKlikChartboost = onemoguciKlikChartboost;
     instance->nativeInterstitialObject = nativeInterstitialObject;
     instance->icon = icon;
     instance->textures = textures;
-    instance->unifiedNativeAdFullyLoaded = unifiedNativeAdFullyLoaded;
     scene().Destroy(&gameObject());
   }
   vremeIzlaskaIzAplikacije = time().Now();

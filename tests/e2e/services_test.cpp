@@ -184,6 +184,22 @@ TEST(Services, ADeathWithNoVideoLeadsToTheEndScreenAndNoFinishDialog) {
   EXPECT_EQ(a[1]["activeDialogs"], json::array());
 }
 
+TEST(Services, TheBannerNeverCoversTheBoardInPlay) {
+  GameRun r = RunGame(kIgra, "frames 1\nwait 1.5\nprint services\nprint object ReklamaBaner\n" +
+                                 std::string(kSmrt) +
+                                 "wait 1\nclick ZatvoriReklamuDugme\n"
+                                 "send KontrolaProtokaKrozEkrane UpaliKrajEkran\n"
+                                 "frames 2\nprint object ReklamaBaner\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  // In play the service's banner is up but the strip is not drawn; over the
+  // end screen after the game it is.
+  EXPECT_EQ(a[0]["ads"]["banner"], true);
+  EXPECT_EQ(a[1]["active"], false);
+  EXPECT_EQ(a[2]["active"], true);
+}
+
 TEST(Services, AnAnswerAfterTheFinishDialogOpenedSwitchesItOff) {
   GameRun r = RunGame(kIgra, std::string("pref set LokalniDomacinNeOdgovara int 1\n") + kSmrt +
                                  "wait 1\nprint screens\n"

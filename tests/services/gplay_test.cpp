@@ -109,6 +109,29 @@ TEST_F(GPlayTest, APollFindsASignInThatFinishedLate) {
   EXPECT_EQ(s.front(), "nijelogovan");
 }
 
+TEST_F(GPlayTest, ASignInTellsTheBridgeAndTheSettingsScreenInItsOrder) {
+  GPlay();
+  scene().Create("Komunikacija");
+  scene().Create("SettingsEkran");
+  const std::vector<Poruka> vec = {{"Komunikacija", "OnemoguciResume", {}},
+                                   {"SettingsEkran", "ProverioGoogle", std::string("logovan")},
+                                   {"Komunikacija", "OnemoguciResume", {}},
+                                   {"SettingsEkran", "ProverioGoogle", std::string("logovan")}};
+  Poslato();
+  Posalji("GooglePlay", "LogujSe");
+  EXPECT_EQ(Poslato(true), vec);
+  // Signed out, the service's success callback does not tell the bridge again.
+  Posalji("GooglePlay", "IzlogujSe");
+  Poslato();
+  engine::Log::Drain();
+  Posalji("GooglePlay", "LogujSe");
+  const std::vector<Poruka> novi = {{"Komunikacija", "OnemoguciResume", {}},
+                                    {"SettingsEkran", "ProverioGoogle", std::string("logovan")},
+                                    {"SettingsEkran", "ProverioGoogle", std::string("logovan")}};
+  EXPECT_EQ(Poslato(true), novi);
+  EXPECT_EQ(LinijaLoga("logovao se"), 1);
+}
+
 TEST_F(GPlayTest, SigningOutAndBackInWithinOneRun) {
   GPlay();
   Posalji("GooglePlay", "IzlogujSe");
