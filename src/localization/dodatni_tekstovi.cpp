@@ -1,8 +1,6 @@
 #include "localization/dodatni_tekstovi.h"
 
-#include "engine/scene.h"
 #include "localization/jezici.h"
-#include "localization/xml_parser_mt.h"
 
 void DodatniTekstovi::Osvezi() {
   const std::string l = tabela_jezika::SacuvaniJezik(engine());
@@ -11,8 +9,4 @@ void DodatniTekstovi::Osvezi() {
   }
   const auto table = tabela_jezika::Ucitaj(engine(), l);
   if (table) tabela_jezika::Primeni(engine(), *table, l, Tekstovi, pozicije, uloge_);
-}
-
-void PocetniJezik::Start() {
-  if (JezikSkripta && scene().loadCount() <= 1) JezikSkripta->PromeniJezik();
 }

@@ -27,13 +27,3 @@ class DodatniTekstovi : public engine::Component {
  private:
   tabela_jezika::Uloge uloge_;
 };
-
-// At the scene's first start in the process, loads the stored language into
-// every text: the start-up load that the bridge owns on the phone.
-class PocetniJezik : public engine::Component {
- public:
-  class xmlParserMT* JezikSkripta = nullptr;
-
- protected:
-  void Start() override;
-};

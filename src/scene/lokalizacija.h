@@ -10,7 +10,7 @@ xmlParserMT* BuildLokalizacija(SceneContext& ctx);
 
 // Wires the tables to the text objects of the screens and dialogs (after
 // they are built): the slots, the loader's continue button, the texts
-// outside the slots, and the start-up load of the stored language.
+// outside the slots, and the bridge's start-up load of the stored language.
 void PoveziTekstove(SceneContext& ctx);
 
 // The tall-screen adjuster over the cameras, the backdrops and the screens

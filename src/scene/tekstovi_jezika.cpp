@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/dijalozi_kupovine.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -13,6 +14,7 @@
 #include "localization/xml_parser_mt.h"
 #include "scene/lokalizacija.h"
 #include "scene/scene_context.h"
+#include "services/komunikacija_mt.h"
 
 namespace {
 
@@ -22,10 +24,13 @@ struct Mesto {
   std::string_view ime;
 };
 
-// Slots whose screens exist; the others stay empty until their screens are built.
+// The slots with an object in this scene; the others (the symbol-only round buttons,
+// the shop's "Free" badges) stay empty.
 constexpr Mesto kSlotovi[] = {
     {1, "0PocetniEkran", "PlayDugmeTekst"},
     {2, "0PocetniEkran", "IzaberiTemuTekst"},
+    {3, "ConfirmDijalog", "YesDugmeTekst"},
+    {4, "ConfirmDijalog", "NoDugmeTekst"},
     {9, "SettingsEkran", "SettingsNaslovTekst"},
     {10, "SettingsEkran", "ZvuciDugmeTekst"},
     {11, "SettingsEkran", "VibracijaDugmeTekst"},
@@ -37,6 +42,16 @@ constexpr Mesto kSlotovi[] = {
     {17, "SettingsEkran", "ButtonsTekst"},
     {18, "SettingsEkran", "SignInDugmeTekst"},
     {19, "SettingsEkran", "SignOutDugmeTekst"},
+    {20, "ShopZaCoinsEkran", "item0Tekst"},
+    {21, "ShopZaCoinsEkran", "item1Tekst"},
+    {22, "ShopZaCoinsEkran", "item2Tekst"},
+    {23, "ShopZaCoinsEkran", "item3Tekst"},
+    {24, "ShopZaCoinsEkran", "item4Tekst"},
+    {25, "ShopZaCoinsEkran", "item5Tekst"},
+    {26, "ShopZaCoinsEkran", "item6Tekst"},
+    {27, "ShopZaCoinsEkran", "item7Tekst"},
+    {35, "ShopZaCoinsEkran", "item8Tekst"},
+    {36, "ShopZaCoinsEkran", "item9Tekst"},
     {37, "ReviveEkran", "YesDugmeTekst"},
     {38, "ReviveEkran", "NoDugmeTekst"},
     {39, "ReviveEkran", "ReviveNaslovTekst"},
@@ -55,6 +70,7 @@ constexpr Mesto kSlotovi[] = {
     {52, "KrajEkran", "KrajNaslovTekst"},
     {53, "FinishDialog", "FinishKarticaNaslovTekst"},
     {54, "JezikEkran", "JezikNaslovTekst"},
+    {55, "NotEnoughDijalog", "ShopYesDugmeTekst"},
     {56, "KrajEkran", "RestartDugmeTekst"},
     {57, "FinishDialog", "RestartDugmeTekst"},
     {58, "KrajEkran", "ShareSlikeDefaultDugmeTekst"},
@@ -73,6 +89,15 @@ constexpr Mesto kDodatni[] = {
     {41, "FinishDialog", "DuzinaNaslovTekst"}, {60, "PauzaDijalog", "RestartDugmeTekst"},
     {61, "PauzaDijalog", "HomeDugmeTekst"},    {45, "QuitDijalog", "YesDugmeTekst"},
     {46, "QuitDijalog", "NoDugmeTekst"},       {40, "CreditsDijalog", "CreditsKarticaNaslovTekst"},
+};
+
+// English wording with no text in the tables (taglines and hints): shown
+// only while the language is English.
+constexpr Mesto kSamoEngleski[] = {
+    {0, "0PocetniEkran", "PodnaslovTekst"},        {0, "Splash", "SplashPodnaslovTekst"},
+    {0, "ShopZaCoinsEkran", "ShopPodnaslovTekst"}, {0, "ConfirmDijalog", "ConfirmRed1Tekst"},
+    {0, "ConfirmDijalog", "ConfirmRed2Tekst"},     {0, "NotEnoughDijalog", "NotEnoughRed1Tekst"},
+    {0, "NotEnoughDijalog", "NotEnoughRed2Tekst"},
 };
 
 engine::GameObject* Potomak(engine::GameObject& koren, std::string_view ime) {
@@ -109,8 +134,7 @@ void PoveziTekstove(SceneContext& ctx) {
       dodatni.pozicije.push_back(m.broj);
     }
   }
-  for (const Mesto& m :
-       {Mesto{0, "0PocetniEkran", "PodnaslovTekst"}, Mesto{0, "Splash", "SplashPodnaslovTekst"}}) {
+  for (const Mesto& m : kSamoEngleski) {
     engine::GameObject* koren = s.FindIncludingInactive(m.koren);
     if (engine::GameObject* o = koren ? Potomak(*koren, m.ime) : nullptr) {
       dodatni.samoEngleski.push_back(o);
@@ -121,5 +145,11 @@ void PoveziTekstove(SceneContext& ctx) {
     auto& dalje = loader->Add<xmlParserContinueMT>();
     dalje.Tekstovi[0] = Tekst(s, {65, "Loader", "ContinueDugmeTekst"});
   }
-  parser->gameObject().Add<PocetniJezik>().JezikSkripta = parser;
+  if (engine::GameObject* d = s.FindIncludingInactive("ConfirmDijalog")) {
+    if (auto* c = d->Get<ConfirmDijalogMT>()) c->parser = parser;
+  }
+  // The bridge loads the stored language at start.
+  if (engine::GameObject* k = s.FindIncludingInactive("Komunikacija")) {
+    if (auto* most = k->Get<KomunikacijaMT>()) most->language = parser;
+  }
 }

@@ -4,11 +4,6 @@
 #include "common/stanje_igre.h"
 
 void InfoEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
-  if (!dugmeDalje.empty() && imeObjekta == dugmeDalje) {
-    PustiKlik();
-    if (dalje) dalje();
-    return;
-  }
   if (imeObjekta != dugmeNazad) return;
   PustiKlik();
   if (nazad) nazad();

@@ -18,9 +18,6 @@ class InfoEkranMT : public EkranSaDugmadimaMT {
   std::string dugmeNazad = "NazadDugme";
   // What leaving does (scene configuration).
   std::function<void()> nazad;
-  // An optional second button and what it opens.
-  std::string dugmeDalje;
-  std::function<void()> dalje;
 
  protected:
   void KlikNa2DObjekat(const std::string& imeObjekta) override;

@@ -110,7 +110,7 @@ engine::GameObject& Kartica(engine::Scene& s, const std::string& ime, engine::Ga
   // The title leaves room for a close button at each end of the header.
   Tekst(s, ime + "NaslovTekst", &o, {0, velicina.y / 2 - zaglavlje / 2 + 0.02f, 0}, naslov, 0.46f,
         art::ui::boja::kBela, sloj, 10)
-      .SetBox(velicina.x - 1.5f, 1);
+      .SetBox(velicina.x - 2.1f, 1);
   return o;
 }
 

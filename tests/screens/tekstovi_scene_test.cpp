@@ -1,0 +1,51 @@
+// The whole scene in a stored language: every text object wired to a slot
+// exists and shows its table text, and the start screen is in that language.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/kljucevi.h"
+#include "common/stanje_igre.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "localization/xml_parser_mt.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/xml/pugi_table_reader.h"
+#include "scene/scene_builder.h"
+
+namespace {
+
+TEST(TekstoviScene, EveryWiredSlotShowsItsTableTextInTheStoredLanguage) {
+  ResetujStanjeIgre();
+  engine::Log::SetEcho(false);
+  engine::Log::Drain();
+  const char* data = std::getenv("MW_DATA_DIR");
+  engine::Engine eng(engine::EngineConfig{7, data ? data : "data"});
+  eng.resources().SetTableReader(xml::MakeTableReader());
+  eng.prefs().SetString(kljuc::kJezik, "Nemacki");
+  eng.scene().SetBuilder([](engine::Scene& s) { BuildScene(s, {}); });
+  HeadlessDriver driver(eng);
+  driver.RunFrames(2);
+
+  for (const engine::LogLine& line : engine::Log::Buffered()) {
+    EXPECT_EQ(line.text.find("nema teksta"), std::string::npos) << line.text;
+  }
+  engine::GameObject* o = eng.scene().FindIncludingInactive("XMLParser");
+  ASSERT_TRUE(o);
+  auto* parser = o->Get<xmlParserMT>();
+  const auto table = eng.resources().LoadTable("Lokalizacija/Nemacki");
+  ASSERT_TRUE(parser && table);
+  int wired = 0;
+  for (int i = 1; i < xmlParserMT::kBrojSlotova; ++i) {
+    const engine::TextRenderer* t = parser->Tekstovi[static_cast<size_t>(i)];
+    if (!t) continue;
+    ++wired;
+    SCOPED_TRACE("slot " + std::to_string(i) + ", " + t->gameObject().name());
+    EXPECT_EQ(t->text(), (*table)[static_cast<size_t>(parser->brojkeZaTekstove[i])]);
+  }
+  EXPECT_GT(wired, 0);
+  ResetujStanjeIgre();
+}
+
+}  // namespace
