@@ -28,8 +28,6 @@ constexpr int kVideo = 0;
 constexpr int kVk = 7;
 
 constexpr std::string_view kKomunikacija = poruke::kKomunikacija;
-constexpr std::string_view kUcitavaSe = "Loading Video...";
-constexpr std::string_view kNijeUcitan = "Reward video failed to load";
 
 // One social action of the list: what the bridge is asked, the pending flag,
 // the key that marks it done, the analytics event and the reward on return.

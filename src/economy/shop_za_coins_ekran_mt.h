@@ -26,6 +26,10 @@ class ZvuciSve;
 class ShopZaCoinsEkranMT : public EkranSaDugmadimaMT {
  public:
   static constexpr int kBrojPozicija = 19;
+  // The video's notices, as sent to the host and logged; the screen that
+  // draws them shows them in the current language.
+  static constexpr std::string_view kUcitavaSe = "Loading Video...";
+  static constexpr std::string_view kNijeUcitan = "Reward video failed to load";
 
   ShopZaCoinsEkranMT();
 

@@ -4,9 +4,7 @@
 
 void DodatniTekstovi::Osvezi() {
   const std::string l = tabela_jezika::SacuvaniJezik(engine());
-  for (engine::GameObject* o : samoEngleski) {
-    if (o) o->SetActive(l == jezici::kPodrazumevani);
-  }
   const auto table = tabela_jezika::Ucitaj(engine(), l);
   if (table) tabela_jezika::Primeni(engine(), *table, l, Tekstovi, pozicije, uloge_);
+  for (auto& f : osvezavanja) f();
 }

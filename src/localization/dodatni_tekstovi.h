@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,14 @@
 // Texts of the scene that show a table position outside the 64 slots (the
 // theme tiles' names, the loader's "Loading", labels that a dialog repeats),
 // refreshed each time a language is loaded, with the same font and shaping
-// rules as the slots. Objects in `samoEngleski` are English-only wording
-// (the tagline under the title) and show only while the language is English.
+// rules as the slots. A negative position gives a text only the language's
+// font and script (texts that their components compose); `osvezavanja` run
+// after every load, for texts kept by components that cannot read the tables.
 class DodatniTekstovi : public engine::Component {
  public:
   std::vector<engine::TextRenderer*> Tekstovi;
   std::vector<int> pozicije;
-  std::vector<engine::GameObject*> samoEngleski;
+  std::vector<std::function<void()>> osvezavanja;
 
   void Osvezi();
 

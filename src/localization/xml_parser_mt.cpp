@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "localization/jezici.h"
 #include "localization/prebacivanje_jezika.h"
+#include "services/imena.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ void xmlParserMT::PromeniJezik() {
   engine::Log::Debug("menja jezik na " + l);
   const auto table = tabela_jezika::Ucitaj(engine(), l);
   if (!table) return;
+  tabela_ = table;
+  jezikTabele_ = l;
   if (tabela_jezika::Primeni(engine(), *table, l, Tekstovi, brojkeZaTekstove, uloge_)) {
     // Texts that screens compose from the tables refresh themselves.
     scene().LanguageChanged();
@@ -81,6 +84,43 @@ std::string xmlParserMT::VratiTextZaPoruku() {
   std::string poruka = NasumicanTekst(49, 53);
   engine::Log::Error("here");
   return poruka;
+}
+
+std::string xmlParserMT::VratiText(int pozicija, std::string_view engleski, bool oblikovano) {
+  const std::string l = tabela_jezika::SacuvaniJezik(engine());
+  if (!tabela_ || jezikTabele_ != l) {
+    tabela_ = tabela_jezika::Ucitaj(engine(), l);
+    jezikTabele_ = l;
+  }
+  if (!tabela_ || pozicija < 0 || static_cast<size_t>(pozicija) >= tabela_->size() ||
+      (*tabela_)[static_cast<size_t>(pozicija)].empty()) {
+    return std::string(engleski);
+  }
+  const std::string& tekst = (*tabela_)[static_cast<size_t>(pozicija)];
+  return oblikovano ? Oblikuj(tekst) : tekst;
+}
+
+std::string xmlParserMT::Oblikuj(const std::string& tekst) {
+  if (tabela_jezika::SacuvaniJezik(engine()) != jezici::kArapski) return tekst;
+  return engine().services().shaper().Shape(tekst);
+}
+
+namespace {
+xmlParserMT* ParserScene(engine::Scene& s) {
+  engine::GameObject* o = s.FindIncludingInactive(imena::kXmlParser);
+  return o ? o->Get<xmlParserMT>() : nullptr;
+}
+}  // namespace
+
+std::string xmlParserMT::Tekst(engine::Scene& s, int pozicija, std::string_view engleski,
+                               bool oblikovano) {
+  xmlParserMT* parser = ParserScene(s);
+  return parser ? parser->VratiText(pozicija, engleski, oblikovano) : std::string(engleski);
+}
+
+std::string xmlParserMT::Oblikovan(engine::Scene& s, const std::string& tekst) {
+  xmlParserMT* parser = ParserScene(s);
+  return parser ? parser->Oblikuj(tekst) : tekst;
 }
 
 void xmlParserMT::ZakaziNotifikaciju() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/stanje_igre.h"
 #include "common/teme.h"
@@ -44,6 +46,18 @@ class xmlParserMT : public engine::Component, public StanjeJezika {
   std::string VratiTextZaPoruku();
   // Draws a notification text for a local notification.
   void ZakaziNotifikaciju();
+  // The current language's text at table position `pozicija`, shaped for
+  // Arabic; `engleski` when the table cannot be read or is too short.
+  // `oblikovano` false gives the text in logical order, for a text that is
+  // composed of several and shaped as a whole with `Oblikuj`.
+  std::string VratiText(int pozicija, std::string_view engleski = {}, bool oblikovano = true);
+  // `tekst` shaped when the language is Arabic, else as it is.
+  std::string Oblikuj(const std::string& tekst);
+  // VratiText through the scene's "XMLParser"; `engleski` without one.
+  static std::string Tekst(engine::Scene& s, int pozicija, std::string_view engleski,
+                           bool oblikovano = true);
+  // Oblikuj through the scene's "XMLParser"; `tekst` as it is without one.
+  static std::string Oblikovan(engine::Scene& s, const std::string& tekst);
 
  protected:
   void Awake() override;
@@ -57,4 +71,8 @@ class xmlParserMT : public engine::Component, public StanjeJezika {
   std::string NasumicanTekst(int od, int doPozicije);
 
   tabela_jezika::Uloge uloge_;
+  // The last table read and its language, so that composed texts do not
+  // read the file again for every text.
+  std::optional<engine::TextTable> tabela_;
+  std::string jezikTabele_;
 };

@@ -9,12 +9,14 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "localization/dodatne_pozicije.h"
 #include "localization/dodatni_tekstovi.h"
 #include "localization/xml_parser_continue_mt.h"
 #include "localization/xml_parser_mt.h"
 #include "scene/lokalizacija.h"
 #include "scene/scene_context.h"
 #include "services/komunikacija_mt.h"
+#include "themes/natpis_efekta.h"
 
 namespace {
 
@@ -83,21 +85,47 @@ constexpr Mesto kSlotovi[] = {
 
 // Texts outside the slots, by table position.
 constexpr Mesto kDodatni[] = {
-    {3, "0PocetniEkran", "Tema1DugmeTekst"},   {4, "0PocetniEkran", "Tema2DugmeTekst"},
-    {5, "0PocetniEkran", "Tema3DugmeTekst"},   {6, "0PocetniEkran", "Tema4DugmeTekst"},
-    {23, "Loader", "UcitavanjeTekst"},         {8, "FinishDialog", "RezultatNaslovTekst"},
-    {41, "FinishDialog", "DuzinaNaslovTekst"}, {60, "PauzaDijalog", "RestartDugmeTekst"},
-    {61, "PauzaDijalog", "HomeDugmeTekst"},    {45, "QuitDijalog", "YesDugmeTekst"},
-    {46, "QuitDijalog", "NoDugmeTekst"},       {40, "CreditsDijalog", "CreditsKarticaNaslovTekst"},
+    {3, "0PocetniEkran", "Tema1DugmeTekst"},
+    {4, "0PocetniEkran", "Tema2DugmeTekst"},
+    {5, "0PocetniEkran", "Tema3DugmeTekst"},
+    {6, "0PocetniEkran", "Tema4DugmeTekst"},
+    {23, "Loader", "UcitavanjeTekst"},
+    {8, "FinishDialog", "RezultatNaslovTekst"},
+    {41, "FinishDialog", "DuzinaNaslovTekst"},
+    {60, "PauzaDijalog", "RestartDugmeTekst"},
+    {61, "PauzaDijalog", "HomeDugmeTekst"},
+    {45, "QuitDijalog", "YesDugmeTekst"},
+    {46, "QuitDijalog", "NoDugmeTekst"},
+    {40, "CreditsDijalog", "CreditsKarticaNaslovTekst"},
+    {0, "KucneReklame", "ReklamaBanerDugme"},
+    {pozicija::kPodnaslov, "0PocetniEkran", "PodnaslovTekst"},
+    {pozicija::kPodnaslov, "Splash", "SplashPodnaslovTekst"},
+    {pozicija::kShopPodnaslov, "ShopZaCoinsEkran", "ShopPodnaslovTekst"},
+    {pozicija::kCreditsAutori, "CreditsDijalog", "CreditsAutoriTekst"},
+    {pozicija::kCreditsOsnova, "CreditsDijalog", "CreditsOsnovaTekst"},
+    {pozicija::kIzlazNaslov, "QuitDijalog", "QuitKarticaNaslovTekst"},
+    {pozicija::kIzlazPitanje, "QuitDijalog", "QuitRed1Tekst"},
+    {pozicija::kDnevniNaslov, "DailyDijalog", "DailyKarticaNaslovTekst"},
+    {pozicija::kDnevniRed1, "DailyDijalog", "DailyRed1Tekst"},
+    {pozicija::kDnevniRed2, "DailyDijalog", "DailyRed2Tekst"},
+    {pozicija::kConfirmRed1, "ConfirmDijalog", "ConfirmRed1Tekst"},
+    {pozicija::kConfirmRed2, "ConfirmDijalog", "ConfirmRed2Tekst"},
+    {pozicija::kNotEnoughRed1, "NotEnoughDijalog", "NotEnoughRed1Tekst"},
+    {pozicija::kNotEnoughRed2, "NotEnoughDijalog", "NotEnoughRed2Tekst"},
+    {pozicija::kTasteriSmer, "TasteriObjekat", "TasteriSmer"},
+    {pozicija::kTasteriPauza, "TasteriObjekat", "TasteriPauza"},
 };
 
-// English wording with no text in the tables (taglines and hints): shown
-// only while the language is English.
-constexpr Mesto kSamoEngleski[] = {
-    {0, "0PocetniEkran", "PodnaslovTekst"},        {0, "Splash", "SplashPodnaslovTekst"},
-    {0, "ShopZaCoinsEkran", "ShopPodnaslovTekst"}, {0, "ConfirmDijalog", "ConfirmRed1Tekst"},
-    {0, "ConfirmDijalog", "ConfirmRed2Tekst"},     {0, "NotEnoughDijalog", "NotEnoughRed1Tekst"},
-    {0, "NotEnoughDijalog", "NotEnoughRed2Tekst"},
+// Texts composed at run time: they get only the language's font and script
+// here, their words come from their own components.
+constexpr Mesto kSastavljeni[] = {
+    {-1, "", "ReklamaBanerTekst"},
+    {-1, "", "ReklamaNaslov"},
+    {-1, "", "ReklamaOpis"},
+    {-1, "", "ReklamaOznaka"},
+    {-1, "", "ObavestenjeTekst"},
+    {-1, "", "EkranIgaraNaslovTekst"},
+    {-1, "", "EkranIgaraPodnaslovTekst"},
 };
 
 engine::GameObject* Potomak(engine::GameObject& koren, std::string_view ime) {
@@ -109,8 +137,12 @@ engine::GameObject* Potomak(engine::GameObject& koren, std::string_view ime) {
 }
 
 engine::TextRenderer* Tekst(engine::Scene& s, const Mesto& m) {
-  engine::GameObject* koren = s.FindIncludingInactive(m.koren);
-  engine::GameObject* o = koren ? Potomak(*koren, m.ime) : nullptr;
+  engine::GameObject* o = nullptr;
+  if (m.koren.empty()) {
+    o = s.FindIncludingInactive(m.ime);
+  } else if (engine::GameObject* koren = s.FindIncludingInactive(m.koren)) {
+    o = Potomak(*koren, m.ime);
+  }
   engine::TextRenderer* t = o ? o->Get<engine::TextRenderer>() : nullptr;
   if (!t) {
     engine::Log::Warning("tekstovi: nema teksta " + std::string(m.koren) + "/" +
@@ -134,11 +166,27 @@ void PoveziTekstove(SceneContext& ctx) {
       dodatni.pozicije.push_back(m.broj);
     }
   }
-  for (const Mesto& m : kSamoEngleski) {
-    engine::GameObject* koren = s.FindIncludingInactive(m.koren);
-    if (engine::GameObject* o = koren ? Potomak(*koren, m.ime) : nullptr) {
-      dodatni.samoEngleski.push_back(o);
+  for (const Mesto& m : kSastavljeni) {
+    if (engine::TextRenderer* t = Tekst(s, m)) {
+      dodatni.Tekstovi.push_back(t);
+      dodatni.pozicije.push_back(m.broj);
     }
+  }
+  // Theme 3's pop-ups name their effects in the current language.
+  for (engine::GameObject* o : s.Objects()) {
+    auto* natpis = o->name() == "NatpisEfekta" ? o->Get<NatpisEfekta>() : nullptr;
+    if (!natpis) continue;
+    if (natpis->tekst) {
+      dodatni.Tekstovi.push_back(natpis->tekst);
+      dodatni.pozicije.push_back(-1);
+    }
+    const auto engleski = natpis->nazivi;
+    dodatni.osvezavanja.push_back([natpis, parser, engleski] {
+      for (size_t i = 0; i < engleski.size(); ++i) {
+        natpis->nazivi[i] =
+            parser->VratiText(pozicija::kPrviEfekat + static_cast<int>(i), engleski[i]);
+      }
+    });
   }
 
   if (engine::GameObject* loader = s.FindIncludingInactive("Loader")) {

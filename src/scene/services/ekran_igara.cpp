@@ -1,5 +1,8 @@
 #include "scene/services/ekran_igara.h"
 
+#include "common/teme.h"
+#include "localization/dodatne_pozicije.h"
+#include "localization/xml_parser_mt.h"
 #include "scene/art/art_ui.h"
 #include "scene/services/kucne_reklame.h"
 #include "services/desktop/lokalni_domacin.h"
@@ -10,8 +13,16 @@ namespace {
 namespace boja = art::ui::boja;
 constexpr const char* kZatvori = "ZatvoriIgreDugme";
 constexpr const char* kPrefiksTeme = "TabelaTema";
+// The start screen's labels, which the tables already word.
+constexpr int kPozicijaTabela = 9;
+constexpr int kPozicijaDostignuca = 10;
 
 }  // namespace
+
+std::string EkranIgaraMT::ImeTeme(int tema) {
+  if (!tema::PostojiTema(tema)) return KucneReklameMT::ImeTeme(tema);
+  return Tekst(xmlParserMT::kPrvoImeTeme + tema, KucneReklameMT::ImeTeme(tema));
+}
 
 const char* EkranIgaraMT::ImeDostignuca(int i) {
   static const char* kImena[] = {"Ten foods",   "Twenty foods", "Thirty foods", "Second chances",
@@ -27,14 +38,26 @@ const char* EkranIgaraMT::OpisDostignuca(int i) {
   return i >= 0 && i < 7 ? kOpisi[i] : "";
 }
 
+std::string EkranIgaraMT::Tekst(int pozicija, const char* engleski) {
+  return xmlParserMT::Tekst(scene(), pozicija, engleski, false);
+}
+
+void EkranIgaraMT::Naslov(const std::string& tekst) {
+  if (naslov) naslov->SetText(xmlParserMT::Oblikovan(scene(), tekst));
+}
+
+void EkranIgaraMT::OnLanguageChanged() {
+  if (gameObject().activeSelf()) Prikazi(prikazan_);
+}
+
 void EkranIgaraMT::Red(int i, const std::string& levo, const std::string& desnoTekst, unsigned b) {
   if (i < 0 || i >= kRedova) return;
   if (redovi[i]) {
-    redovi[i]->SetText(levo);
+    redovi[i]->SetText(xmlParserMT::Oblikovan(scene(), levo));
     redovi[i]->SetColor(engine::Rgb(b));
   }
   if (desno[i]) {
-    desno[i]->SetText(desnoTekst);
+    desno[i]->SetText(xmlParserMT::Oblikovan(scene(), desnoTekst));
     desno[i]->SetColor(engine::Rgb(b));
   }
 }
@@ -42,6 +65,7 @@ void EkranIgaraMT::Red(int i, const std::string& levo, const std::string& desnoT
 void EkranIgaraMT::Prikazi(const LokalneIgre::Ekran& ekran) {
   LokalniServisi* s = LokalniServisiOd(engine());
   if (!s) return;
+  prikazan_ = ekran;
   for (int i = 0; i < kRedova; ++i) Red(i, "", "", boja::kTamno);
   for (auto* d : dugmadTema) {
     if (d) d->SetActive(false);
@@ -67,7 +91,7 @@ void EkranIgaraMT::Prikazi(const LokalneIgre::Ekran& ekran) {
 }
 
 void EkranIgaraMT::Dostignuca(const LokalneIgre& igre) {
-  if (naslov) naslov->SetText("ACHIEVEMENTS");
+  Naslov(Tekst(kPozicijaDostignuca, "ACHIEVEMENTS"));
   int otkljucano = 0;
   const auto sva = igre.Dostignuca();
   for (int i = 0; i < 7; ++i) {
@@ -78,8 +102,10 @@ void EkranIgaraMT::Dostignuca(const LokalneIgre& igre) {
     }
     const bool ima = igre.Otkljucano(id);
     otkljucano += ima;
-    Red(i, std::string(ImeDostignuca(i)) + " - " + OpisDostignuca(i),
-        ima ? datum : std::string("locked"), ima ? boja::kTamno : boja::kBledo);
+    Red(i,
+        Tekst(pozicija::kPrvoDostignuce + i, ImeDostignuca(i)) + " - " +
+            Tekst(pozicija::kPrviOpisDostignuca + i, OpisDostignuca(i)),
+        ima ? datum : Tekst(pozicija::kZakljucano, "locked"), ima ? boja::kTamno : boja::kBledo);
   }
   if (podnaslov) {
     podnaslov->SetText(std::to_string(otkljucano) + " of 7 unlocked by " + igre.igrac());
@@ -87,7 +113,7 @@ void EkranIgaraMT::Dostignuca(const LokalneIgre& igre) {
 }
 
 void EkranIgaraMT::Tabela(const LokalneIgre& igre, int tema) {
-  if (naslov) naslov->SetText(std::string("BEST SCORES: ") + KucneReklameMT::ImeTeme(tema));
+  Naslov(Tekst(pozicija::kNajboljiRezultati, "BEST SCORES") + ": " + ImeTeme(tema));
   if (tema < 0) return;
   const auto r = igre.Tabela(std::string(konfiguracija::kLeaderBoardIds[tema]));
   bool oznacen = false;
@@ -105,12 +131,12 @@ void EkranIgaraMT::Tabela(const LokalneIgre& igre, int tema) {
 }
 
 void EkranIgaraMT::SveTabele(const LokalneIgre& igre) {
-  if (naslov) naslov->SetText("LEADERBOARDS");
+  Naslov(Tekst(kPozicijaTabela, "LEADERBOARDS"));
   if (podnaslov) podnaslov->SetText("The best score of each theme");
   for (int t = 0; t < 4; ++t) {
     const auto r = igre.Tabela(std::string(konfiguracija::kLeaderBoardIds[t]));
     Red(2 * t,
-        std::string(KucneReklameMT::ImeTeme(t)) + ":  " +
+        ImeTeme(t) + ":  " +
             (r.empty() ? std::string("no score yet") : std::to_string(r.front().skor)),
         "", boja::kTamno);
     if (dugmadTema[t]) dugmadTema[t]->SetActive(true);

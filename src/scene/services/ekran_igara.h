@@ -38,12 +38,20 @@ class EkranIgaraMT : public EkranSaDugmadimaMT {
  protected:
   void KlikNa2DObjekat(const std::string& imeObjekta) override;
   void Escape() override { Zatvori(); }
+  // An open screen is filled again in the new language.
+  void OnLanguageChanged() override;
 
  private:
+  // The table text at `pozicija` in logical order, `engleski` without one.
+  std::string Tekst(int pozicija, const char* engleski);
+  void Naslov(const std::string& tekst);
+  std::string ImeTeme(int tema);
   void Dostignuca(const LokalneIgre& igre);
   void Tabela(const LokalneIgre& igre, int tema);
   void SveTabele(const LokalneIgre& igre);
   void Red(int i, const std::string& levo, const std::string& desnoTekst, unsigned boja);
+
+  LokalneIgre::Ekran prikazan_;
 };
 
 // Opens the games service's screen when the service is asked for one.

@@ -7,10 +7,13 @@
 #include "common/poruke.h"
 #include "common/stanje_igre.h"
 #include "common/teme.h"
+#include "economy/shop_za_coins_ekran_mt.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/pictures.h"
+#include "localization/dodatne_pozicije.h"
+#include "localization/xml_parser_mt.h"
 #include "services/desktop/lokalni_domacin.h"
 
 namespace {
@@ -106,9 +109,7 @@ void KucneReklameMT::Update() {
     baner->SetActive(banerVidi);
     if (banerVidi) {
       temaBanera_ = (temaBanera_ + 1) % tema::kBrojTema;
-      if (banerTekst) {
-        banerTekst->SetText(std::string("Maze Winder: ") + ImeTeme(temaBanera_) + " - play now");
-      }
+      TekstBanera();
       PostaviSliku(banerSlika, temaBanera_, 1.0f, 0.72f);
     }
   }
@@ -136,8 +137,11 @@ void KucneReklameMT::Update() {
   const int tema = r.TemaOglasa();
   if (tema != prikazanaTema_) {
     prikazanaTema_ = tema;
-    if (naslov) naslov->SetText(std::string("Maze Winder: ") + ImeTeme(tema));
-    if (opis) opis->SetText(OpisTeme(tema));
+    if (naslov) naslov->SetText(xmlParserMT::Oblikovan(scene(), Naslov(tema)));
+    if (opis) {
+      opis->SetText(xmlParserMT::Tekst(scene(), pozicija::kPrviOpisTeme + tema, OpisTeme(tema)));
+    }
+    oznakaReklame_ = xmlParserMT::Tekst(scene(), pozicija::kOznakaReklame, "Ad");
     PostaviSliku(slikaTeme, tema, sirinaSlike, visinaSlike);
   }
   if (traka) traka->SetActive(video);
@@ -152,7 +156,7 @@ void KucneReklameMT::Update() {
           static_cast<int>(std::ceil((1 - r.Napredak()) * LokalneReklame::kTrajanjeVidea - 1e-9));
       oznaka->SetText(ostalo > 0 ? "Reward in " + std::to_string(ostalo) + " s" : "Reward earned");
     } else {
-      oznaka->SetText("Ad");
+      oznaka->SetText(oznakaReklame_);
     }
   }
   Klikovi();
@@ -162,8 +166,34 @@ void KucneReklameMT::Obavestenja() {
   LokalniServisi* s = LokalniServisiOd(engine());
   const auto* o = s ? s->obavestenja->NaEkranu(time().time()) : nullptr;
   if (obavestenje && obavestenje->activeSelf() != (o != nullptr)) obavestenje->SetActive(o);
-  if (o && obavestenjeTekst && obavestenjeTekst->text() != o->tekst)
-    obavestenjeTekst->SetText(o->tekst);
+  if (o && obavestenjeTekst && izvorObavestenja_ != o->tekst) {
+    izvorObavestenja_ = o->tekst;
+    // The shop's notices are sent in English; the player reads them in the
+    // current language.
+    int p = -1;
+    if (o->tekst == ShopZaCoinsEkranMT::kUcitavaSe) p = pozicija::kUcitavaSeVideo;
+    if (o->tekst == ShopZaCoinsEkranMT::kNijeUcitan) p = pozicija::kVideoNijeUcitan;
+    obavestenjeTekst->SetText(p < 0 ? o->tekst : xmlParserMT::Tekst(scene(), p, o->tekst));
+  }
+}
+
+std::string KucneReklameMT::Naslov(int tema) {
+  const int t = tema::PostojiTema(tema) ? tema : 0;
+  return "Maze Winder: " +
+         xmlParserMT::Tekst(scene(), xmlParserMT::kPrvoImeTeme + t, ImeTeme(t), false);
+}
+
+void KucneReklameMT::TekstBanera() {
+  if (!banerTekst) return;
+  const std::string igraj = xmlParserMT::Tekst(scene(), pozicija::kIgrajSada, "play now", false);
+  banerTekst->SetText(xmlParserMT::Oblikovan(scene(), Naslov(temaBanera_) + " - " + igraj));
+}
+
+void KucneReklameMT::OnLanguageChanged() {
+  TekstBanera();
+  // The ad on screen and the notice are composed again on the next frame.
+  prikazanaTema_ = -1;
+  izvorObavestenja_.clear();
 }
 
 void KucneReklameMT::Klikovi() {

@@ -46,6 +46,7 @@ class KucneReklameMT : public engine::Component {
   void Update() override;
   void OnDisable() override;
   bool IdleWithoutInput() const override;
+  void OnLanguageChanged() override;
 
  private:
   bool IgraTece() const;
@@ -56,6 +57,9 @@ class KucneReklameMT : public engine::Component {
   void PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina);
   void Klikovi();
   void Obavestenja();
+  // "Maze Winder: <theme>" and the banner's line in the current language.
+  std::string Naslov(int tema);
+  void TekstBanera();
 
   std::string pritisnuto_;
   bool utisano_ = false;
@@ -64,4 +68,7 @@ class KucneReklameMT : public engine::Component {
   int prikazanaTema_ = -1;
   // The theme the banner advertises; the next one each time it comes up.
   int temaBanera_ = 0;
+  // The label of the ad on screen and the notice last shown, as sent.
+  std::string oznakaReklame_;
+  std::string izvorObavestenja_;
 };
