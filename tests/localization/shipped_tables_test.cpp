@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/resources.h"
+#include "localization/dodatne_pozicije.h"
 #include "localization/jezici.h"
 #include "platform/xml/pugi_table_reader.h"
 
@@ -61,6 +62,30 @@ TEST(ShippedTablesTest, EveryLanguageHasAFullTableWithThePurchasePlaceholders) {
       int isti = 0;
       for (size_t p = 0; p < 66; ++p) isti += t[p] == engleski[p];
       EXPECT_LT(isti, 20) << "most of the table is English";
+    }
+  }
+}
+
+TEST(ShippedTablesTest, EveryTableWordsEveryLaterPositionTheGameReads) {
+  const engine::TextTable engleski = Tabela("Engleski");
+  const size_t kraj = pozicija::kPoslednja + 1;
+  for (std::string_view ime : jezici::kImena) {
+    SCOPED_TRACE(ime);
+    const engine::TextTable t = Tabela(std::string(ime));
+    ASSERT_GE(t.size(), kraj);
+    int isti = 0;
+    for (size_t p = 66; p < kraj; ++p) {
+      EXPECT_FALSE(t[p].empty()) << "position " << p;
+      EXPECT_EQ(t[p].find('\n'), std::string::npos) << "position " << p;
+      if (!t[p].empty()) {
+        EXPECT_NE(t[p].front(), ' ') << "position " << p;
+        EXPECT_NE(t[p].back(), ' ') << "position " << p;
+      }
+      isti += t[p] == engleski[p];
+    }
+    if (ime != "Engleski") {
+      // A word the language shares with English ("Esc: pause" in Danish) may repeat.
+      EXPECT_LE(isti, 2) << "later positions left in English";
     }
   }
 }

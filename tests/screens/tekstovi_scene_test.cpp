@@ -13,6 +13,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
+#include "themes/natpis_efekta.h"
 
 namespace {
 
@@ -45,6 +46,45 @@ TEST(TekstoviScene, EveryWiredSlotShowsItsTableTextInTheStoredLanguage) {
     EXPECT_EQ(t->text(), (*table)[static_cast<size_t>(parser->brojkeZaTekstove[i])]);
   }
   EXPECT_GT(wired, 0);
+  ResetujStanjeIgre();
+}
+
+TEST(TekstoviScene, TheLaterTextsAndTheEffectPopUpSpeakTheStoredLanguage) {
+  ResetujStanjeIgre();
+  engine::Log::SetEcho(false);
+  engine::Log::Drain();
+  const char* data = std::getenv("MW_DATA_DIR");
+  engine::Engine eng(engine::EngineConfig{7, data ? data : "data"});
+  eng.resources().SetTableReader(xml::MakeTableReader());
+  eng.prefs().SetString(kljuc::kJezik, "Nemacki");
+  eng.scene().SetBuilder([](engine::Scene& s) { BuildScene(s, {}); });
+  HeadlessDriver driver(eng);
+  driver.RunFrames(2);
+
+  auto tekst = [&](std::string_view ime) {
+    for (engine::GameObject* o : eng.scene().Objects()) {
+      if (o->name() != ime) continue;
+      if (auto* t = o->Get<engine::TextRenderer>()) return t->text();
+    }
+    return std::string("(none)");
+  };
+  EXPECT_EQ(tekst("PodnaslovTekst"), "vier Schlangen, ein Hunger");
+  EXPECT_EQ(tekst("QuitKarticaNaslovTekst"), "Spiel beenden?");
+  EXPECT_EQ(tekst("CreditsAutoriTekst"), "Ein Spiel des Maze-Winder-Teams");
+  EXPECT_EQ(tekst("TasteriSmer"), "Pfeile: lenken");
+  EXPECT_EQ(tekst("ConfirmRed1Tekst"), "Münzen verdienst du beim Spielen");
+
+  // Theme 3's pop-up names its effects in German, and in Thai with the Thai font.
+  engine::GameObject* o = eng.scene().FindIncludingInactive("NatpisEfekta");
+  ASSERT_TRUE(o);
+  auto* natpis = o->Get<NatpisEfekta>();
+  ASSERT_TRUE(natpis && natpis->tekst);
+  EXPECT_EQ(natpis->nazivi[0], "Schneller!");
+  EXPECT_EQ(natpis->nazivi[3], "Kürzer");
+  eng.prefs().SetString(kljuc::kJezik, "Tajlandski");
+  eng.scene().FindIncludingInactive("XMLParser")->Get<xmlParserMT>()->PromeniJezik();
+  EXPECT_EQ(natpis->nazivi[0], "เร็วขึ้น!");
+  EXPECT_EQ(natpis->tekst->role(), engine::FontRole::Thai);
   ResetujStanjeIgre();
 }
 
