@@ -7,6 +7,6 @@ void DodatniTekstovi::Osvezi() {
   for (engine::GameObject* o : samoEngleski) {
     if (o) o->SetActive(l == jezici::kPodrazumevani);
   }
-  const auto table = tabela_jezika::Ucitaj(engine(), l);
+  const engine::TextTable* table = (tabela ? *tabela : svoja_).Daj(engine(), l);
   if (table) tabela_jezika::Primeni(engine(), *table, l, Tekstovi, pozicije, uloge_);
 }

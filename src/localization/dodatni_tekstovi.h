@@ -18,6 +18,8 @@ class DodatniTekstovi : public engine::Component {
   std::vector<engine::TextRenderer*> Tekstovi;
   std::vector<int> pozicije;
   std::vector<engine::GameObject*> samoEngleski;
+  // The language tables' table in use, when the scene has one; else its own.
+  tabela_jezika::ZapamcenaTabela* tabela = nullptr;
 
   void Osvezi();
 
@@ -26,4 +28,5 @@ class DodatniTekstovi : public engine::Component {
 
  private:
   tabela_jezika::Uloge uloge_;
+  tabela_jezika::ZapamcenaTabela svoja_;
 };

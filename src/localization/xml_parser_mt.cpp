@@ -46,7 +46,7 @@ void xmlParserMT::PromeniJezik() {
   const std::string l = tabela_jezika::SacuvaniJezik(engine());
   if (jezici::Poznat(l)) jezik = l;
   engine::Log::Debug("menja jezik na " + l);
-  const auto table = tabela_jezika::Ucitaj(engine(), l);
+  const engine::TextTable* table = tabela.Daj(engine(), l);
   if (!table) return;
   if (tabela_jezika::Primeni(engine(), *table, l, Tekstovi, brojkeZaTekstove, uloge_)) {
     // Texts that screens compose from the tables refresh themselves.
@@ -60,7 +60,7 @@ std::string xmlParserMT::VratiTextZaTemu(int tema) {
     return {};
   }
   const std::string l = tabela_jezika::SacuvaniJezik(engine());
-  const auto table = tabela_jezika::Ucitaj(engine(), l);
+  const engine::TextTable* table = tabela.Daj(engine(), l);
   const size_t ime = static_cast<size_t>(kPrvoImeTeme + tema);
   if (!table || table->size() <= ime) return {};
   std::string poruka = (*table)[kPozicijaKupovine];
@@ -71,7 +71,7 @@ std::string xmlParserMT::VratiTextZaTemu(int tema) {
 }
 
 std::string xmlParserMT::NasumicanTekst(int od, int doPozicije) {
-  const auto table = tabela_jezika::Ucitaj(engine(), tabela_jezika::SacuvaniJezik(engine()));
+  const engine::TextTable* table = tabela.Daj(engine(), tabela_jezika::SacuvaniJezik(engine()));
   const int pozicija = engine().random().Range(od, doPozicije + 1);
   if (!table || static_cast<int>(table->size()) <= pozicija) return {};
   return (*table)[static_cast<size_t>(pozicija)];

@@ -34,6 +34,8 @@ class xmlParserMT : public engine::Component, public StanjeJezika {
   int brojPom = 0;
   // The notification text drawn by the last ZakaziNotifikaciju.
   std::string zakazanaNotifikacija;
+  // The table in use, shared with the scene's other texts of the tables.
+  tabela_jezika::ZapamcenaTabela tabela;
 
   // Loads the stored language's table and refreshes every slot.
   void PromeniJezik();
