@@ -74,6 +74,8 @@ void KontrolaMatriceOsnova::VratiZmiju() {
     engine::Log::Warning("VratiZmiju: igra nije zavrsena ili se zmija vec vraca");
     return;
   }
+  // The game plays on: no finish dialog stays over it, and none opens later.
+  poruke::Posalji(scene(), poruke::kScreenshotKontroler, poruke::kSkloniFinishDialog);
   StartRoutine(std::string(kVracanjeZmije), VracanjeZmije());
 }
 

@@ -31,6 +31,9 @@ inline constexpr std::string_view kUpaliPauzaDijalog = "UpaliPauzaDijalog";
 inline constexpr std::string_view kVibriraj = "Vibriraj";
 inline constexpr std::string_view kVibrirajGameOver = "VibrirajGameOver";
 inline constexpr std::string_view kUhvatiScreenshot = "UhvatiScreenshot";
+// The game-over hand-off's finish dialog gives way to a revive and to the
+// screens that follow a death.
+inline constexpr std::string_view kSkloniFinishDialog = "SkloniFinishDialog";
 
 // Handlers of the screen-flow controller, by what they open.
 inline constexpr std::string_view kUpaliPocetniEkran = "UpaliPocetniEkran";

@@ -4,7 +4,7 @@
 
 void DodatniTekstovi::Osvezi() {
   const std::string l = tabela_jezika::SacuvaniJezik(engine());
-  const auto table = tabela_jezika::Ucitaj(engine(), l);
+  const engine::TextTable* table = (tabela ? *tabela : svoja_).Daj(engine(), l);
   if (table) tabela_jezika::Primeni(engine(), *table, l, Tekstovi, pozicije, uloge_);
   for (auto& f : osvezavanja) f();
 }

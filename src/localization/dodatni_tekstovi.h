@@ -20,6 +20,8 @@ class DodatniTekstovi : public engine::Component {
   std::vector<engine::TextRenderer*> Tekstovi;
   std::vector<int> pozicije;
   std::vector<std::function<void()>> osvezavanja;
+  // The language tables' table in use, when the scene has one; else its own.
+  tabela_jezika::ZapamcenaTabela* tabela = nullptr;
 
   void Osvezi();
 
@@ -28,4 +30,5 @@ class DodatniTekstovi : public engine::Component {
 
  private:
   tabela_jezika::Uloge uloge_;
+  tabela_jezika::ZapamcenaTabela svoja_;
 };

@@ -20,6 +20,14 @@ std::optional<engine::TextTable> Ucitaj(engine::Engine& engine, const std::strin
   return engine.resources().LoadTable("Lokalizacija/" + jezik);
 }
 
+const engine::TextTable* ZapamcenaTabela::Daj(engine::Engine& engine, const std::string& jezik) {
+  if (!tabela_ || jezik_ != jezik) {
+    tabela_ = Ucitaj(engine, jezik);
+    jezik_ = jezik;
+  }
+  return tabela_ ? &*tabela_ : nullptr;
+}
+
 bool Primeni(engine::Engine& engine, const engine::TextTable& table, const std::string& jezik,
              std::span<engine::TextRenderer* const> tekstovi, std::span<const int> pozicije,
              Uloge& uloge) {

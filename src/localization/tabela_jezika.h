@@ -21,6 +21,19 @@ std::string SacuvaniJezik(engine::Engine& engine);
 // or unreadable table.
 std::optional<engine::TextTable> Ucitaj(engine::Engine& engine, const std::string& jezik);
 
+// The last table read, kept so that every text of one language reads it once
+// (the shipped tables do not change while the game runs).
+class ZapamcenaTabela {
+ public:
+  // The table of `jezik`, read only when it is not the one kept; nothing
+  // when it cannot be read (see Ucitaj).
+  const engine::TextTable* Daj(engine::Engine& engine, const std::string& jezik);
+
+ private:
+  std::string jezik_;
+  std::optional<engine::TextTable> tabela_;
+};
+
 // Text objects' own font roles, remembered the first time they are seen, so
 // that leaving Thai gives each its regular or bold face back.
 using Uloge = std::map<const engine::TextRenderer*, engine::FontRole>;

@@ -13,6 +13,8 @@ class xmlParserContinueMT : public engine::Component {
   std::array<engine::TextRenderer*, 1> Tekstovi{};
   std::array<int, 1> brojkeZaTekstove = {65};
   int brojPom = 0;
+  // The language tables' table in use, when the scene has one; else its own.
+  tabela_jezika::ZapamcenaTabela* tabela = nullptr;
 
   void Ucitaj();
 
@@ -23,4 +25,5 @@ class xmlParserContinueMT : public engine::Component {
 
  private:
   tabela_jezika::Uloge uloge_;
+  tabela_jezika::ZapamcenaTabela svoja_;
 };

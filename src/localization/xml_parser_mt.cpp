@@ -47,10 +47,8 @@ void xmlParserMT::PromeniJezik() {
   const std::string l = tabela_jezika::SacuvaniJezik(engine());
   if (jezici::Poznat(l)) jezik = l;
   engine::Log::Debug("menja jezik na " + l);
-  const auto table = tabela_jezika::Ucitaj(engine(), l);
+  const engine::TextTable* table = tabela.Daj(engine(), l);
   if (!table) return;
-  tabela_ = table;
-  jezikTabele_ = l;
   if (tabela_jezika::Primeni(engine(), *table, l, Tekstovi, brojkeZaTekstove, uloge_)) {
     // Texts that screens compose from the tables refresh themselves.
     scene().LanguageChanged();
@@ -63,7 +61,7 @@ std::string xmlParserMT::VratiTextZaTemu(int tema) {
     return {};
   }
   const std::string l = tabela_jezika::SacuvaniJezik(engine());
-  const auto table = tabela_jezika::Ucitaj(engine(), l);
+  const engine::TextTable* table = tabela.Daj(engine(), l);
   const size_t ime = static_cast<size_t>(kPrvoImeTeme + tema);
   if (!table || table->size() <= ime) return {};
   std::string poruka = (*table)[kPozicijaKupovine];
@@ -74,7 +72,7 @@ std::string xmlParserMT::VratiTextZaTemu(int tema) {
 }
 
 std::string xmlParserMT::NasumicanTekst(int od, int doPozicije) {
-  const auto table = tabela_jezika::Ucitaj(engine(), tabela_jezika::SacuvaniJezik(engine()));
+  const engine::TextTable* table = tabela.Daj(engine(), tabela_jezika::SacuvaniJezik(engine()));
   const int pozicija = engine().random().Range(od, doPozicije + 1);
   if (!table || static_cast<int>(table->size()) <= pozicija) return {};
   return (*table)[static_cast<size_t>(pozicija)];
@@ -87,16 +85,12 @@ std::string xmlParserMT::VratiTextZaPoruku() {
 }
 
 std::string xmlParserMT::VratiText(int pozicija, std::string_view engleski, bool oblikovano) {
-  const std::string l = tabela_jezika::SacuvaniJezik(engine());
-  if (!tabela_ || jezikTabele_ != l) {
-    tabela_ = tabela_jezika::Ucitaj(engine(), l);
-    jezikTabele_ = l;
-  }
-  if (!tabela_ || pozicija < 0 || static_cast<size_t>(pozicija) >= tabela_->size() ||
-      (*tabela_)[static_cast<size_t>(pozicija)].empty()) {
+  const engine::TextTable* t = tabela.Daj(engine(), tabela_jezika::SacuvaniJezik(engine()));
+  if (!t || pozicija < 0 || static_cast<size_t>(pozicija) >= t->size() ||
+      (*t)[static_cast<size_t>(pozicija)].empty()) {
     return std::string(engleski);
   }
-  const std::string& tekst = (*tabela_)[static_cast<size_t>(pozicija)];
+  const std::string& tekst = (*t)[static_cast<size_t>(pozicija)];
   return oblikovano ? Oblikuj(tekst) : tekst;
 }
 

@@ -36,6 +36,8 @@ class xmlParserMT : public engine::Component, public StanjeJezika {
   int brojPom = 0;
   // The notification text drawn by the last ZakaziNotifikaciju.
   std::string zakazanaNotifikacija;
+  // The table in use, shared with the scene's other texts of the tables.
+  tabela_jezika::ZapamcenaTabela tabela;
 
   // Loads the stored language's table and refreshes every slot.
   void PromeniJezik();
@@ -71,8 +73,4 @@ class xmlParserMT : public engine::Component, public StanjeJezika {
   std::string NasumicanTekst(int od, int doPozicije);
 
   tabela_jezika::Uloge uloge_;
-  // The last table read and its language, so that composed texts do not
-  // read the file again for every text.
-  std::optional<engine::TextTable> tabela_;
-  std::string jezikTabele_;
 };

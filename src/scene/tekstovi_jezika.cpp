@@ -160,6 +160,7 @@ void PoveziTekstove(SceneContext& ctx) {
   for (const Mesto& m : kSlotovi) parser->Tekstovi[static_cast<size_t>(m.broj)] = Tekst(s, m);
 
   auto& dodatni = parser->gameObject().Add<DodatniTekstovi>();
+  dodatni.tabela = &parser->tabela;
   for (const Mesto& m : kDodatni) {
     if (engine::TextRenderer* t = Tekst(s, m)) {
       dodatni.Tekstovi.push_back(t);
@@ -192,6 +193,7 @@ void PoveziTekstove(SceneContext& ctx) {
   if (engine::GameObject* loader = s.FindIncludingInactive("Loader")) {
     auto& dalje = loader->Add<xmlParserContinueMT>();
     dalje.Tekstovi[0] = Tekst(s, {65, "Loader", "ContinueDugmeTekst"});
+    dalje.tabela = &parser->tabela;
   }
   if (engine::GameObject* d = s.FindIncludingInactive("ConfirmDijalog")) {
     if (auto* c = d->Get<ConfirmDijalogMT>()) c->parser = parser;

@@ -72,6 +72,8 @@ void KontrolaProtokaKrozEkraneMT::PocetakScene() {
 void KontrolaProtokaKrozEkraneMT::UpaliEkran(int ekran) {
   // The revive screen takes the place of the in-game controls.
   if (ekran == kRevive) Upali(kontroleSve, false);
+  // The revive offer and the end screen take the finish dialog's place.
+  if ((ekran == kRevive || ekran == kKraj) && screenshot) screenshot->SkloniFinishDialog();
   if (ekrani) ekrani->UpaliEkran(ekran);
 }
 

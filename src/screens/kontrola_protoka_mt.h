@@ -8,6 +8,7 @@
 #include "screens/kontrola_dijaloga_mt.h"
 #include "screens/kontrola_ekrana_mt.h"
 #include "screens/table_tema.h"
+#include "services/screenshot_kontroler.h"
 
 // The screen-flow controller (scene object "KontrolaProtokaKrozEkrane"). At
 // each scene start it shows the loader (first start of the process), the
@@ -26,6 +27,8 @@ class KontrolaProtokaKrozEkraneMT : public engine::Component, public StanjeToka,
   engine::GameObject* splash = nullptr;
   // The menu music; it plays while this object is active.
   engine::GameObject* Muzika = nullptr;
+  // The game-over hand-off, whose finish dialog gives way to the revive and end screens.
+  ScreenshotKontroler* screenshot = nullptr;
 
   // Screen indices of the screen switcher.
   enum Ekran { kPocetni = 0, kSettings = 1, kShop = 2, kRevive = 3, kKraj = 4, kJezik = 5 };

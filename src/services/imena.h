@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/poruke.h"
+
 // Names that the platform services exchange with the rest of the game: the
 // objects they address, the handlers they send, and the host's requests and
 // callbacks. Shared by the bridge, the games service, the ads and their
@@ -31,8 +33,7 @@ inline constexpr std::string_view kZakaziNotifikaciju = "ZakaziNotifikaciju";
 inline constexpr std::string_view kPodesiDugmicePosleProvere = "PodesiDugmicePosleProvere";
 inline constexpr std::string_view kProverioGoogle = "ProverioGoogle";
 inline constexpr std::string_view kOnemoguciResume = "OnemoguciResume";
-// The game-over hand-off's finish dialog gives way to the screens that follow.
-inline constexpr std::string_view kSkloniFinishDialog = "SkloniFinishDialog";
+inline constexpr std::string_view kSkloniFinishDialog = poruke::kSkloniFinishDialog;
 
 // Requests to the host plug-in.
 namespace zahtev {

@@ -43,11 +43,6 @@ void ScreenshotKontroler::UhvatiScreenshot() {
   StartRoutine("KrajIgre", KrajIgre());
 }
 
-void ScreenshotKontroler::SkloniFinishDialog() {
-  odgovorDomacina_ = true;
-  if (finishDialog) finishDialog->SetActive(false);
-}
-
 engine::Routine ScreenshotKontroler::KrajIgre() {
   co_await engine::Wait{kPosleSmrti};
   OglasiInstance().ShowInterAD(engine().services());

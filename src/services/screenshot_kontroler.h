@@ -29,12 +29,18 @@ class ScreenshotKontroler : public engine::Component {
   // The picture folder: the data folder followed by kFolder ("" when there is none).
   std::string Folder() const;
 
+  // Marks the death as answered and switches the finish dialog off if it is
+  // up. Defined here, as the screen flow calls it without linking the services.
+  void SkloniFinishDialog() {
+    odgovorDomacina_ = true;
+    if (finishDialog) finishDialog->SetActive(false);
+  }
+
  protected:
   void Awake() override;
 
  private:
   void UhvatiScreenshot();
-  void SkloniFinishDialog();
   engine::Routine KrajIgre();
 
   // The host answered since the last death.

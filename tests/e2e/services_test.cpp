@@ -218,4 +218,31 @@ TEST(Services, AnAnswerAfterTheFinishDialogOpenedSwitchesItOff) {
   EXPECT_EQ(a[3]["krajIgre"], false);
 }
 
+// Whatever revives the snake or opens the screens after a death, sent by a
+// script while the finish dialog is up, leaves no finish dialog behind.
+TEST(Services, EveryReviveAndEveryScreenAfterADeathClosesTheFinishDialog) {
+  const struct {
+    const char* posle;
+    const char* ekran;  // the one active screen afterwards, or "" for play
+  } slucajevi[] = {{"send KontrolaProtokaKrozEkrane Ozivi", ""},
+                   {"send KontrolaMatriceTetris VratiZmiju", ""},
+                   {"send KontrolaProtokaKrozEkrane UpaliReviveEkran", "ReviveEkran"},
+                   {"send KontrolaProtokaKrozEkrane UpaliKrajEkran", "KrajEkran"}};
+  for (auto s : slucajevi) {
+    SCOPED_TRACE(s.posle);
+    GameRun r = RunGame(kIgra, std::string("pref set LokalniDomacinNeOdgovara int 1\n") + kSmrt +
+                                   "wait 1\nprint screens\n" + s.posle +
+                                   "\nframes 1\nprint screens\nwait 3\nprint screens\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0]["activeDialogs"], json::array({"FinishDialog"}));
+    const json ekrani = *s.ekran ? json::array({s.ekran}) : json::array();
+    for (size_t i : {1u, 2u}) {
+      EXPECT_EQ(a[i]["activeDialogs"], json::array()) << i;
+      EXPECT_EQ(a[i]["activeScreens"], ekrani) << i;
+    }
+  }
+}
+
 }  // namespace

@@ -17,6 +17,21 @@
 
 namespace {
 
+// The platform's table reader, counting the tables it reads.
+class BrojacCitanja : public engine::TableReader {
+ public:
+  explicit BrojacCitanja(int& procitano) : procitano_(procitano) {}
+  std::optional<engine::TextTable> Read(std::string_view document,
+                                        std::string& why) const override {
+    ++procitano_;
+    return pravi_->Read(document, why);
+  }
+
+ private:
+  int& procitano_;
+  std::unique_ptr<engine::TableReader> pravi_ = xml::MakeTableReader();
+};
+
 TEST(TekstoviScene, EveryWiredSlotShowsItsTableTextInTheStoredLanguage) {
   ResetujStanjeIgre();
   engine::Log::SetEcho(false);
@@ -85,6 +100,29 @@ TEST(TekstoviScene, TheLaterTextsAndTheEffectPopUpSpeakTheStoredLanguage) {
   eng.scene().FindIncludingInactive("XMLParser")->Get<xmlParserMT>()->PromeniJezik();
   EXPECT_EQ(natpis->nazivi[0], "เร็วขึ้น!");
   EXPECT_EQ(natpis->tekst->role(), engine::FontRole::Thai);
+  ResetujStanjeIgre();
+}
+
+// The first start reads the stored language's table once, and every text
+// that shows a table text has it, the loader's continue button included.
+TEST(TekstoviScene, TheFirstStartReadsTheLanguageTableOnceForEveryText) {
+  ResetujStanjeIgre();
+  engine::Log::SetEcho(false);
+  const char* data = std::getenv("MW_DATA_DIR");
+  engine::Engine eng(engine::EngineConfig{7, data ? data : "data"});
+  int procitano = 0;
+  eng.resources().SetTableReader(std::make_unique<BrojacCitanja>(procitano));
+  eng.prefs().SetString(kljuc::kJezik, "Nemacki");
+  eng.scene().SetBuilder([](engine::Scene& s) { BuildScene(s, {}); });
+  HeadlessDriver driver(eng);
+  driver.RunFrames(2);
+  EXPECT_EQ(procitano, 1);
+
+  const auto table = eng.resources().LoadTable("Lokalizacija/Nemacki");
+  ASSERT_TRUE(table && table->size() > 65);
+  engine::GameObject* nastavi = eng.scene().FindIncludingInactive("ContinueDugmeTekst");
+  ASSERT_TRUE(nastavi);
+  EXPECT_EQ(nastavi->Get<engine::TextRenderer>()->text(), (*table)[65]);
   ResetujStanjeIgre();
 }
 

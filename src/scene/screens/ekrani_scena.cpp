@@ -86,5 +86,6 @@ void BuildScreens(SceneContext& ctx) {
   k.loader = loader;
   k.splash = splash;
   k.Muzika = ctx.muzika;
+  k.screenshot = &screenshot;
   static_cast<TableTema&>(k) = TableTemaScene(ctx);
 }
