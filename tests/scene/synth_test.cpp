@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "worst_mix.h"
+
 namespace {
 
 constexpr double kFullScale = 32767.0;
@@ -369,30 +371,8 @@ TEST_F(SynthTest, TheThreeLoudestEffectsOverMusicNeverClip) {
   std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return Peak(*a) > Peak(*b); });
   for (size_t t = 0; t < music().size(); ++t) {
     SCOPED_TRACE("track " + std::to_string(t));
-    const auto& track = music()[t].samples;
-    // The worst moment: each effect's loudest sample, with the music's sign,
-    // lands on the music's loudest sample.
-    const size_t at = static_cast<size_t>(
-        std::max_element(track.begin(), track.end(),
-                         [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }) -
-        track.begin());
-    const int sign = track[at] < 0 ? -1 : 1;
-    std::vector<int> mix(track.begin(), track.end());
-    for (size_t e = 0; e < 3; ++e) {
-      const auto& fx = all[e]->samples;
-      const size_t peak = static_cast<size_t>(
-          std::max_element(fx.begin(), fx.end(),
-                           [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }) -
-          fx.begin());
-      const int flip = (fx[peak] < 0 ? -1 : 1) * sign;
-      for (size_t i = 0; i < fx.size(); ++i) {
-        const long k = static_cast<long>(at) - static_cast<long>(peak) + static_cast<long>(i);
-        if (k >= 0 && static_cast<size_t>(k) < mix.size())
-          mix[static_cast<size_t>(k)] += flip * fx[i];
-      }
-    }
-    int loudest = 0;
-    for (int v : mix) loudest = std::max(loudest, std::abs(v));
+    const int loudest =
+        WorstMixPeak(music()[t].samples, {&all[0]->samples, &all[1]->samples, &all[2]->samples});
     EXPECT_LE(loudest, 32767);
   }
 }

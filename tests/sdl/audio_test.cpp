@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "engine/log.h"
 #include "platform/sdl/audio_mix.h"
+#include "scene/sound/synth.h"
+#include "worst_mix.h"
 
 namespace sdl {
 namespace {
@@ -32,6 +35,36 @@ TEST(ConvertClipTest, MonoBecomesStereoScaledByTheGain) {
   const std::vector<int16_t> want{500, 500, -1000, -1000, 16384, 16384};
   ASSERT_EQ(pcm.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(pcm[i], want[i], 1) << i;  // SDL rounds
+}
+
+TEST(ConvertClipTest, AGainAboveOneSaturatesInsteadOfWrapping) {
+  const auto pcm = Samples(ConvertClip(Clip({1000, 30000, -30000}), kStereo16, 2.0f));
+  const std::vector<int16_t> want{2000, 2000, 32767, 32767, -32768, -32768};
+  ASSERT_EQ(pcm.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(pcm[i], want[i], 1) << i;
+}
+
+// The game's own clips at the backend's gains: one effect is heard well
+// (peak at least -12 dBFS) and the worst moment, the three loudest effects
+// with their peaks aligned on the music's loudest sample, lands between
+// -6 dBFS and full scale, never past it.
+TEST(ConvertClipTest, TheGamesSoundsAtTheBackendGainsAreLoudAndNeverClip) {
+  const DeviceFormat mono{44100, AUDIO_S16SYS, 1};
+  std::vector<std::vector<int16_t>> effects;
+  for (const engine::AudioClip& c : synth::MakeAllEffects())
+    effects.push_back(Samples(ConvertClip(c, mono, kEffectGain)));
+  std::sort(effects.begin(), effects.end(), [](const auto& a, const auto& b) {
+    return std::abs(a[LoudestSampleAt(a)]) > std::abs(b[LoudestSampleAt(b)]);
+  });
+  ASSERT_GE(effects.size(), 3u);
+  EXPECT_GE(std::abs(effects[0][LoudestSampleAt(effects[0])]), 32768 / 4);
+  for (const engine::AudioClip& c : synth::MakeMusic()) {
+    const std::vector<int16_t> track = Samples(ConvertClip(c, mono, kMusicGain));
+    ASSERT_FALSE(track.empty());
+    const int loudest = WorstMixPeak(track, {&effects[0], &effects[1], &effects[2]});
+    EXPECT_LE(loudest, 32767);
+    EXPECT_GE(loudest, 32768 / 2);
+  }
 }
 
 TEST(ConvertClipTest, ResamplesToTheDeviceRateInWholeFrames) {

@@ -10,8 +10,11 @@
 // Sound through SDL_mixer: effect i plays on mixer channel i (playing it again
 // restarts it; a clip marked `loop` repeats until stopped); music track j
 // loops through SDL_mixer's music hook. One global volume (the engine's, 0..1)
-// scales both. Effects are mixed at 0.7 and music at 0.45 of full scale, so
-// that several effects over the music do not clip.
+// scales both. Effects are mixed at 1.15 times and music at 0.45 times the
+// level they are synthesized at: the synthesizer caps an effect's peak at 0.25
+// and the music's at 0.22 of full scale, so the three loudest effects with
+// their peaks aligned on the music's loudest moment stay below full scale
+// (-0.3 dBFS) while one effect peaks at about -11 dBFS.
 //
 // With no working audio device the game plays silently: the backend logs that
 // once and every call does nothing (no stand-in device is opened, whose
@@ -21,7 +24,7 @@
 
 namespace sdl {
 
-constexpr float kEffectGain = 0.7f;
+constexpr float kEffectGain = 1.15f;
 constexpr float kMusicGain = 0.45f;
 
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,

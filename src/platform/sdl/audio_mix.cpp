@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace sdl {
 
@@ -19,9 +20,10 @@ std::vector<uint8_t> ConvertClip(const engine::AudioClip& clip, const DeviceForm
   cvt.len = static_cast<int>(inBytes);
   std::vector<uint8_t> buf(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
   auto* samples = reinterpret_cast<int16_t*>(buf.data());
-  const float g = std::clamp(gain, 0.0f, 1.0f);
+  const float g = std::clamp(gain, 0.0f, kMaxClipGain);
   for (size_t i = 0; i < clip.samples.size(); ++i) {
-    samples[i] = static_cast<int16_t>(std::lround(clip.samples[i] * g));
+    const long v = std::lround(clip.samples[i] * g);
+    samples[i] = static_cast<int16_t>(std::clamp<long>(v, INT16_MIN, INT16_MAX));
   }
   if (cvt.needed) {
     cvt.buf = buf.data();

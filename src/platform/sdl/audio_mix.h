@@ -21,7 +21,11 @@ struct DeviceFormat {
   int frameBytes() const { return SDL_AUDIO_BITSIZE(format) / 8 * channels; }
 };
 
-// The clip's mono 16-bit samples, scaled by `gain` (0..1, with saturation),
+// The highest gain ConvertClip applies.
+inline constexpr float kMaxClipGain = 4.0f;
+
+// The clip's mono 16-bit samples, scaled by `gain` (0..kMaxClipGain; a sample
+// pushed past full scale saturates instead of wrapping around),
 // resampled and converted to `device`. Empty for an empty clip, a sample rate
 // outside 1000..384000 or a conversion SDL refuses. Always whole frames.
 std::vector<uint8_t> ConvertClip(const engine::AudioClip& clip, const DeviceFormat& device,
