@@ -1,7 +1,7 @@
 // What the board shows and plays of the snake's state, on the real scene of
 // every theme: the grace step's warning, the crash mark and the blinking head
 // at death, all gone once a revive starts; and the theme's turn, countdown and
-// death sounds.
+// death sounds; and the faint copy of the head beyond a wrapping edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +10,12 @@
 
 #include "board/polozaj_odbrojavanja.h"
 #include "board/prikaz_stanja_zmije.h"
+#include "board/senka_prelaza.h"
 #include "common/stanje_igre.h"
 #include "common/teme.h"
 #include "common/tipovi_table.h"
 #include "engine/engine.h"
+#include "engine/render.h"
 #include "platform/headless/headless_driver.h"
 #include "scene/scene_builder.h"
 #include "scene/sound/synth.h"
@@ -139,6 +141,85 @@ TEST_P(PrikazStanjaTest, AReviveDuringTheBlinkShowsTheHeadAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CetiriTeme, PrikazStanjaTest, ::testing::Values(0, 1, 2, 3));
+
+// The faint copy of the head beyond a wrapping edge: it stands outside the
+// opposite edge only while the head's next step wraps, with the head's own
+// picture, and leaves nothing to do on the frames where nothing changes.
+
+// Reaches the copy's idle answer, which the engine asks for.
+struct Pogled : SenkaPrelaza {
+  static bool Idle(const SenkaPrelaza& s) {
+    constexpr auto kIdle = &Pogled::IdleWithoutInput;
+    return (s.*kIdle)();
+  }
+};
+
+class SenkaPrelazaTest : public PrikazStanjaTest {
+ protected:
+  void SetUp() override {
+    PrikazStanjaTest::SetUp();
+    senka = eng->scene().Find("PrikazStanja")->Get<SenkaPrelaza>();
+    ASSERT_NE(senka, nullptr);
+    ASSERT_NE(senka->senka, nullptr);
+  }
+  // Runs frames until the head is in column `x`, then one more (the copy
+  // follows the board at its next update).
+  void DoKolone(int x) {
+    for (int i = 0; i < 600 && tabla->pozicijaGlaveX != x; ++i) driver->RunFrames(1);
+    ASSERT_EQ(tabla->pozicijaGlaveX, x);
+    driver->RunFrames(1);
+  }
+  const engine::SpriteRenderer* SlikaGlave() const {
+    const ParceTableMT* c = tabla->PrikazPolja(tabla->pozicijaGlaveX, tabla->pozicijaGlaveY);
+    if (!c || c->prethodnoUkljuceno < 0) return nullptr;
+    return c->Deca[static_cast<size_t>(c->prethodnoUkljuceno)]->Get<engine::SpriteRenderer>();
+  }
+
+  SenkaPrelaza* senka = nullptr;
+};
+
+TEST_P(SenkaPrelazaTest, TheHeadAboutToWrapShowsFaintlyBeyondTheOppositeEdge) {
+  driver->RunSeconds(1.5);
+  ASSERT_TRUE(tabla->poceoIgru);
+  ASSERT_EQ(tabla->smerKretanja, SmerKretanja::Desno);
+  const int w = tabla->sirina();
+  const int y = tabla->pozicijaGlaveY;
+
+  DoKolone(w - 2);
+  EXPECT_FALSE(senka->senka->activeSelf()) << "the next step stays on the board";
+
+  DoKolone(w - 1);
+  ASSERT_TRUE(senka->senka->activeSelf());
+  const engine::Vec2 van = tabla->PozicijaPolja(-1, y);
+  EXPECT_NEAR(senka->senka->localPosition().x, van.x, 1e-4);
+  EXPECT_NEAR(senka->senka->localPosition().y, van.y, 1e-4);
+  const auto* slika = senka->senka->Get<engine::SpriteRenderer>();
+  const engine::SpriteRenderer* glava = SlikaGlave();
+  ASSERT_NE(glava, nullptr);
+  EXPECT_EQ(slika->picture(), glava->picture());
+  EXPECT_LT(slika->alpha(), 0.5f);
+  EXPECT_GT(slika->alpha(), 0.1f);
+  EXPECT_TRUE(Pogled::Idle(*senka));
+
+  DoKolone(0);
+  EXPECT_FALSE(senka->senka->activeSelf()) << "the head has come in";
+  EXPECT_TRUE(Pogled::Idle(*senka));
+}
+
+TEST_P(SenkaPrelazaTest, AGameThatEndsWithTheHeadAtTheEdgeTakesTheCopyAway) {
+  driver->RunSeconds(1.5);
+  const int w = tabla->sirina();
+  DoKolone(w - 1);
+  ASSERT_TRUE(senka->senka->activeSelf());
+  // The game ends with the head at the edge: the copy must go.
+  tabla->krajIgre = true;
+  EXPECT_FALSE(Pogled::Idle(*senka));
+  driver->RunFrames(1);
+  EXPECT_FALSE(senka->senka->activeSelf());
+  EXPECT_TRUE(Pogled::Idle(*senka));
+}
+
+INSTANTIATE_TEST_SUITE_P(CetiriTeme, SenkaPrelazaTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Every theme's state marks and sounds of play, built beside its board.
 #include "board/prikaz_stanja_zmije.h"
+#include "board/senka_prelaza.h"
 #include "board/zvuci_table.h"
 #include "common/teme.h"
 #include "engine/audio.h"
@@ -47,6 +48,11 @@ void NapraviPrikazStanja(SceneContext& ctx, int theme) {
   prikaz.upozorenje = Oznaka(ctx, o, "Upozorenje", theme, "warn");
   prikaz.udes = Oznaka(ctx, o, "Udes", theme, "crash");
   prikaz.pulsVelicinom = theme != tema::kKlasicna;
+
+  auto& senka = o.Add<SenkaPrelaza>();
+  senka.tabla = tabla;
+  // Hidden until the head's own picture is copied onto it.
+  senka.senka = &Slika(s, "SenkaPrelaza", &o, {}, tema::Slika(theme, "cell/0"), kRedPolja, false);
 
   auto& zvuci = o.Add<ZvuciTable>();
   zvuci.tabla = tabla;
