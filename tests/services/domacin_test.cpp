@@ -35,12 +35,13 @@ class DomacinTest : public UslugeTest {
 
 TEST_F(DomacinTest, AGamesEndIsAnsweredWithImaOnlyWhenTheReviveVideoIsReady) {
   engine_.services().host().GameEnded();
-  EXPECT_TRUE(Povratni().empty());  // one frame later
   Kadrovi();
+  EXPECT_TRUE(Povratni().empty()) << "the answer waits until the death has shown";
+  Sekunde(0.45);
   EXPECT_EQ(Povratni(), (Lista{{"ProverioReklame", "nema"}}));
   Sekunde(LokalneReklame::kUcitavanje);
   engine_.services().host().GameEnded();
-  Kadrovi();
+  Sekunde(0.45);
   EXPECT_EQ(Povratni(), (Lista{{"ProverioReklame", "ima"}}));
   prefs().SetInt("LokalneReklameNeuspesne", 1);
   Kadrovi();
@@ -49,7 +50,7 @@ TEST_F(DomacinTest, AGamesEndIsAnsweredWithImaOnlyWhenTheReviveVideoIsReady) {
   servisi_.reklame->Zatvori();
   Sekunde(2);
   engine_.services().host().GameEnded();
-  Kadrovi();
+  Sekunde(0.45);
   EXPECT_EQ(Povratni(), (Lista{{"ProverioReklame", "nema"}}));
 }
 

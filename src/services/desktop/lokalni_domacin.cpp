@@ -16,6 +16,8 @@ constexpr std::string_view kNeuspesneReklame = "LokalneReklameNeuspesne";
 constexpr std::string_view kNema = "nema";
 // Setting that keeps the host silent at a game's end (1).
 constexpr std::string_view kBezOdgovora = "LokalniDomacinNeOdgovara";
+// How long after a death the answer to it comes, in game seconds.
+constexpr double kCekanjeOdgovora = 0.45;
 
 }  // namespace
 
@@ -87,11 +89,18 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
 void LokalniDomacin::GameEnded() {
   // Like a phone's host that sends nothing: the finish dialog follows a death.
   if (engine_.prefs().GetInt(kBezOdgovora, 0) == 1) return;
-  Javi(imena::povratni::kProverioReklame,
-       std::string(reklame_.KucniVideoSpreman() ? imena::kIma : kNema));
+  // The answer waits until the crashed head has blinked (0.42 s), so the
+  // player sees the death before the revive or end screen covers the board;
+  // it still comes before the finish dialog's own 0.5 s.
+  odgovorKraja_.emplace(engine_.time().time() + kCekanjeOdgovora,
+                        std::string(reklame_.KucniVideoSpreman() ? imena::kIma : kNema));
 }
 
 void LokalniDomacin::Tick() {
+  if (odgovorKraja_ && engine_.time().time() >= odgovorKraja_->first) {
+    Javi(imena::povratni::kProverioReklame, std::move(odgovorKraja_->second));
+    odgovorKraja_.reset();
+  }
   if (std::exchange(zatvoriOglas_, false) && reklame_.prikaz() != LokalneReklame::Prikaz::Nista) {
     reklame_.Zatvori();
   }

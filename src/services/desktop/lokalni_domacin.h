@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,7 +67,7 @@ class LokalniDomacin : public engine::HostPlugin {
   void GameEnded() override;
   // Delivers the callbacks due.
   void Tick();
-  bool Miruje() const { return cekaju_.empty() && !zatvoriOglas_; }
+  bool Miruje() const { return cekaju_.empty() && !zatvoriOglas_ && !odgovorKraja_; }
   // The requests since the last call.
   std::vector<Zahtev> Uzmi() { return std::exchange(zahtevi_, {}); }
 
@@ -79,6 +80,8 @@ class LokalniDomacin : public engine::HostPlugin {
   std::vector<Zahtev> zahtevi_;
   std::deque<std::pair<std::string, std::string>> cekaju_;
   bool zatvoriOglas_ = false;
+  // The answer to a death and the game time at which it is sent.
+  std::optional<std::pair<double, std::string>> odgovorKraja_;
 };
 
 // Sharing a picture opens the share page in the player's language.
