@@ -199,8 +199,9 @@ void Credits(SceneContext& ctx, engine::GameObject& roditelj) {
               0.22f, boja::kPlava, kSloj, 10, engine::FontRole::Regular)
         .SetAlign(engine::TextAlign::Right);
   }
-  ui::Dugme(s, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f},
-            tekst::kU_redu, "", kSloj);
+  // A check mark says OK in every language.
+  ui::Dugme(s, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f}, "",
+            "check", kSloj);
 }
 
 }  // namespace
