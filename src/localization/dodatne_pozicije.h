@@ -33,6 +33,16 @@ inline constexpr int kUcitavaSeVideo = 107;
 inline constexpr int kVideoNijeUcitan = 108;
 // The desktop menu entry's comment; no screen shows it.
 inline constexpr int kOpisIgre = 109;
+// The games service's screens and the ad's video label; "{n}" and
+// "{player}" are replaced by a number and the player's name.
+inline constexpr int kJosNemaRezultata = 110;
+inline constexpr int kSveTabelePodnaslov = 111;
+inline constexpr int kPraznaTabela = 112;
+inline constexpr int kBrojRezultata = 113;
+inline constexpr int kBrojDostignuca = 114;
+inline constexpr int kNajbolji = 115;
+inline constexpr int kNagradaZa = 116;
+inline constexpr int kNagradaDobijena = 117;
 // The highest position the game reads.
-inline constexpr int kPoslednja = kOpisIgre;
+inline constexpr int kPoslednja = kNagradaDobijena;
 }  // namespace pozicija

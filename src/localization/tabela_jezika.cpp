@@ -58,4 +58,12 @@ bool Primeni(engine::Engine& engine, const engine::TextTable& table, const std::
   return true;
 }
 
+std::string Zameni(std::string u, std::string_view sta, std::string_view cime) {
+  if (sta.empty()) return u;
+  for (size_t i = u.find(sta); i != std::string::npos; i = u.find(sta, i + cime.size())) {
+    u.replace(i, sta.size(), cime);
+  }
+  return u;
+}
+
 }  // namespace tabela_jezika

@@ -46,4 +46,8 @@ bool Primeni(engine::Engine& engine, const engine::TextTable& table, const std::
              std::span<engine::TextRenderer* const> tekstovi, std::span<const int> pozicije,
              Uloge& uloge);
 
+// `u` with every occurrence of `sta` replaced by `cime` (a table's
+// placeholders: the price, the theme's name, "{n}", "{player}").
+std::string Zameni(std::string u, std::string_view sta, std::string_view cime);
+
 }  // namespace tabela_jezika

@@ -14,13 +14,6 @@ namespace {
 constexpr int kSlotStora = 48;
 constexpr int kPozicijeStora[] = {42, 43, 44};
 
-// Every occurrence of `sta` in `u` replaced by `cime`.
-void ZameniSve(std::string& u, std::string_view sta, std::string_view cime) {
-  for (size_t i = u.find(sta); i != std::string::npos; i = u.find(sta, i + cime.size())) {
-    u.replace(i, sta.size(), cime);
-  }
-}
-
 }  // namespace
 
 void xmlParserMT::Awake() {
@@ -65,8 +58,9 @@ std::string xmlParserMT::VratiTextZaTemu(int tema) {
   const size_t ime = static_cast<size_t>(kPrvoImeTeme + tema);
   if (!table || table->size() <= ime) return {};
   std::string poruka = (*table)[kPozicijaKupovine];
-  ZameniSve(poruka, "(NAME OF THE THEME)", (*table)[ime]);
-  ZameniSve(poruka, "500", std::to_string(ceneTema[static_cast<size_t>(tema)]));
+  poruka = tabela_jezika::Zameni(poruka, "(NAME OF THE THEME)", (*table)[ime]);
+  poruka =
+      tabela_jezika::Zameni(poruka, "500", std::to_string(ceneTema[static_cast<size_t>(tema)]));
   if (l == jezici::kArapski) return engine().services().shaper().Shape(poruka);
   return poruka;
 }

@@ -2,8 +2,10 @@
 // enough for every slot, with the purchase placeholders, in its own script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/resources.h"
 #include "localization/dodatne_pozicije.h"
@@ -86,6 +88,30 @@ TEST(ShippedTablesTest, EveryTableWordsEveryLaterPositionTheGameReads) {
     if (ime != "Engleski") {
       // A word the language shares with English ("Esc: pause" in Danish) may repeat.
       EXPECT_LE(isti, 2) << "later positions left in English";
+    }
+  }
+}
+
+TEST(ShippedTablesTest, TheLaterTemplatesKeepTheirPlaceholders) {
+  struct Sablon {
+    int pozicija;
+    std::vector<std::string> mesta;
+  };
+  const Sablon sabloni[] = {{pozicija::kBrojRezultata, {"{n}"}},
+                            {pozicija::kBrojDostignuca, {"{n}", "{player}"}},
+                            {pozicija::kNagradaZa, {"{n}"}}};
+  for (std::string_view ime : jezici::kImena) {
+    SCOPED_TRACE(ime);
+    const engine::TextTable t = Tabela(std::string(ime));
+    ASSERT_GT(t.size(), static_cast<size_t>(pozicija::kPoslednja));
+    for (const Sablon& s : sabloni) {
+      const std::string& tekst = t[static_cast<size_t>(s.pozicija)];
+      for (const std::string& m : s.mesta) {
+        EXPECT_NE(tekst.find(m), std::string::npos) << s.pozicija << ": " << tekst;
+      }
+      // No other placeholder, and each one once.
+      EXPECT_EQ(static_cast<size_t>(std::count(tekst.begin(), tekst.end(), '{')), s.mesta.size())
+          << s.pozicija << ": " << tekst;
     }
   }
 }

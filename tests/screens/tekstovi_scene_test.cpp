@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "common/kljucevi.h"
@@ -32,18 +34,30 @@ class BrojacCitanja : public engine::TableReader {
   std::unique_ptr<engine::TableReader> pravi_ = xml::MakeTableReader();
 };
 
-TEST(TekstoviScene, EveryWiredSlotShowsItsTableTextInTheStoredLanguage) {
-  ResetujStanjeIgre();
-  engine::Log::SetEcho(false);
-  engine::Log::Drain();
-  const char* data = std::getenv("MW_DATA_DIR");
-  engine::Engine eng(engine::EngineConfig{7, data ? data : "data"});
-  eng.resources().SetTableReader(xml::MakeTableReader());
-  eng.prefs().SetString(kljuc::kJezik, "Nemacki");
-  eng.scene().SetBuilder([](engine::Scene& s) { BuildScene(s, {}); });
-  HeadlessDriver driver(eng);
-  driver.RunFrames(2);
+// The whole scene, built and run two frames with German stored.
+class TekstoviScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetujStanjeIgre();
+    engine::Log::SetEcho(false);
+    engine::Log::Drain();
+    eng.resources().SetTableReader(xml::MakeTableReader());
+    eng.prefs().SetString(kljuc::kJezik, "Nemacki");
+    eng.scene().SetBuilder([](engine::Scene& s) { BuildScene(s, {}); });
+    driver.RunFrames(2);
+  }
+  void TearDown() override { ResetujStanjeIgre(); }
 
+  static std::string Data() {
+    const char* data = std::getenv("MW_DATA_DIR");
+    return data ? data : "data";
+  }
+
+  engine::Engine eng{engine::EngineConfig{7, Data()}};
+  HeadlessDriver driver{eng};
+};
+
+TEST_F(TekstoviScene, EveryWiredSlotShowsItsTableTextInTheStoredLanguage) {
   for (const engine::LogLine& line : engine::Log::Buffered()) {
     EXPECT_EQ(line.text.find("nema teksta"), std::string::npos) << line.text;
   }
@@ -61,21 +75,9 @@ TEST(TekstoviScene, EveryWiredSlotShowsItsTableTextInTheStoredLanguage) {
     EXPECT_EQ(t->text(), (*table)[static_cast<size_t>(parser->brojkeZaTekstove[i])]);
   }
   EXPECT_GT(wired, 0);
-  ResetujStanjeIgre();
 }
 
-TEST(TekstoviScene, TheLaterTextsAndTheEffectPopUpSpeakTheStoredLanguage) {
-  ResetujStanjeIgre();
-  engine::Log::SetEcho(false);
-  engine::Log::Drain();
-  const char* data = std::getenv("MW_DATA_DIR");
-  engine::Engine eng(engine::EngineConfig{7, data ? data : "data"});
-  eng.resources().SetTableReader(xml::MakeTableReader());
-  eng.prefs().SetString(kljuc::kJezik, "Nemacki");
-  eng.scene().SetBuilder([](engine::Scene& s) { BuildScene(s, {}); });
-  HeadlessDriver driver(eng);
-  driver.RunFrames(2);
-
+TEST_F(TekstoviScene, TheLaterTextsAndTheEffectPopUpSpeakTheStoredLanguage) {
   auto tekst = [&](std::string_view ime) {
     for (engine::GameObject* o : eng.scene().Objects()) {
       if (o->name() != ime) continue;
@@ -100,12 +102,11 @@ TEST(TekstoviScene, TheLaterTextsAndTheEffectPopUpSpeakTheStoredLanguage) {
   eng.scene().FindIncludingInactive("XMLParser")->Get<xmlParserMT>()->PromeniJezik();
   EXPECT_EQ(natpis->nazivi[0], "เร็วขึ้น!");
   EXPECT_EQ(natpis->tekst->role(), engine::FontRole::Thai);
-  ResetujStanjeIgre();
 }
 
 // The first start reads the stored language's table once, and every text
 // that shows a table text has it, the loader's continue button included.
-TEST(TekstoviScene, TheFirstStartReadsTheLanguageTableOnceForEveryText) {
+TEST(TekstoviPrviStart, TheFirstStartReadsTheLanguageTableOnceForEveryText) {
   ResetujStanjeIgre();
   engine::Log::SetEcho(false);
   const char* data = std::getenv("MW_DATA_DIR");

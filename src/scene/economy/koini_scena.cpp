@@ -9,8 +9,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "scene/art/art.h"
-#include "scene/economy/art_koini.h"
 #include "scene/art/art_ui.h"
+#include "scene/economy/art_koini.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/themes/theme_parts.h"
@@ -21,6 +21,8 @@ using art::ui::Vrsta;
 namespace boja = art::ui::boja;
 constexpr ui::Sloj kDijalog = ui::kDijalog;
 constexpr float kIspred = -0.1f;
+// A dialog line's box: the card less its margins.
+constexpr float kSirinaReda = 4.1f;
 
 // The in-play counter sits between the board and the controls.
 constexpr float kVisinaUIgri = -0.86f;
@@ -33,7 +35,8 @@ void Redovi(SceneContext& ctx, engine::GameObject& kartica, const std::string& i
   for (const char* r : redovi) {
     ui::Tekst(ctx.scene, ime + "Red" + std::to_string(i + 1) + "Tekst", &kartica,
               {0, gore - 0.42f * static_cast<float>(i), kIspred}, r, 0.28f, boja::kTamno, kDijalog,
-              10, engine::FontRole::Regular);
+              10, engine::FontRole::Regular)
+        .SetBox(kSirinaReda, 1);
     ++i;
   }
 }
@@ -110,9 +113,11 @@ void BuildConfirmDijalog(SceneContext& ctx, engine::GameObject& dijalozi) {
   mt->textZaTemu = &ui::Tekst(s, "ConfirmPitanjeTekst", &k, {0, 0.45f, kIspred}, "", 0.27f,
                               boja::kTamno, kDijalog, 10, engine::FontRole::Bold);
   ui::Tekst(s, "ConfirmRed1Tekst", &k, {0, -0.05f, kIspred}, "Coins are earned by playing", 0.22f,
-            boja::kBledo, kDijalog, 10, engine::FontRole::Regular);
+            boja::kBledo, kDijalog, 10, engine::FontRole::Regular)
+      .SetBox(kSirinaReda, 1);
   ui::Tekst(s, "ConfirmRed2Tekst", &k, {0, -0.37f, kIspred}, "and in the shop.", 0.22f,
-            boja::kBledo, kDijalog, 10, engine::FontRole::Regular);
+            boja::kBledo, kDijalog, 10, engine::FontRole::Regular)
+      .SetBox(kSirinaReda, 1);
   ui::Dugme(s, "YesDugme", &k, {-0.97f, -1.15f, kIspred}, Vrsta::Zelena, {1.8f, 0.9f}, "YES",
             "check", kDijalog);
   ui::Dugme(s, "NoDugme", &k, {0.97f, -1.15f, kIspred}, Vrsta::Narandzasta, {1.8f, 0.9f}, "NO", "",

@@ -7,8 +7,8 @@
 #include "economy/kontrola_dividera.h"
 #include "economy/shop_za_coins_ekran_mt.h"
 #include "engine/engine.h"
-#include "scene/economy/koini_scena.h"
 #include "scene/art/art_ui.h"
+#include "scene/economy/koini_scena.h"
 #include "scene/screens/prelaz.h"
 #include "scene/screens/screens_builder.h"
 #include "screens/zvuci_sve.h"
@@ -91,7 +91,8 @@ engine::GameObject& BuildShop(SceneContext& ctx, engine::GameObject& ekrani) {
             kSloj);
   BrojacKoina(ctx, "ShopKoini", &gore, {0, -0.12f, -0.02f}, kSloj);
   ui::Tekst(s, "ShopPodnaslovTekst", &gore, {0, -0.8f, 0}, "Do it, come back, get the coins", 0.24f,
-            0xB8C4F0, kSloj, 10, engine::FontRole::Regular);
+            0xB8C4F0, kSloj, 10, engine::FontRole::Regular)
+      .SetBox(kWorldWidth - 1.0f, 1);
 
   // The list: entries and dividers in the holder the layout moves.
   engine::GameObject& sredina = ui::Objekat(s, "ShopSredina", &e, {0, 0, 0});

@@ -50,7 +50,8 @@ void Redovi(SceneContext& ctx, engine::GameObject& kartica, const std::string& i
   for (size_t i = 0; i < redovi.size(); ++i) {
     ui::Tekst(ctx.scene, ime + "Red" + std::to_string(i + 1) + "Tekst", &kartica,
               {0, gore - 0.42f * static_cast<float>(i), kIspred}, redovi[i], 0.28f, boja::kTamno,
-              kSloj, 10, engine::FontRole::Regular);
+              kSloj, 10, engine::FontRole::Regular)
+        .SetBox(kSirina - 0.6f, 1);
   }
 }
 
@@ -183,9 +184,11 @@ void Credits(SceneContext& ctx, engine::GameObject& roditelj) {
   Zatvaranje(ctx, k, "xDugme", h);
   const float gore = h / 2 - 1.3f;
   ui::Tekst(s, "CreditsAutoriTekst", &k, {0, gore, kIspred}, "Made by the Maze Winder team", 0.28f,
-            boja::kTamno, kSloj, 10);
+            boja::kTamno, kSloj, 10)
+      .SetBox(kSirina - 0.6f, 1);
   ui::Tekst(s, "CreditsOsnovaTekst", &k, {0, gore - 0.45f, kIspred}, "Built with", 0.22f,
-            boja::kBledo, kSloj, 10, engine::FontRole::Regular);
+            boja::kBledo, kSloj, 10, engine::FontRole::Regular)
+      .SetBox(kSirina - 0.6f, 1);
   for (size_t i = 0; i < std::size(kDela); ++i) {
     const float y = gore - 0.85f - red * static_cast<float>(i);
     const std::string broj = std::to_string(i + 1);
@@ -196,8 +199,9 @@ void Credits(SceneContext& ctx, engine::GameObject& roditelj) {
               0.22f, boja::kPlava, kSloj, 10, engine::FontRole::Regular)
         .SetAlign(engine::TextAlign::Right);
   }
-  ui::Dugme(s, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f},
-            tekst::kU_redu, "", kSloj);
+  // A check mark says OK in every language.
+  ui::Dugme(s, "OkDugme", &k, {0, -h / 2 + 0.72f, kIspred}, Vrsta::Zelena, {2.4f, 0.9f}, "",
+            "check", kSloj);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ void BuildLoader(SceneContext& ctx, engine::GameObject*& loader, engine::GameObj
   ui::Tekst(s, "SplashNaslovTekst", &sp, {0, 0.35f, 0}, tekst::kNaslov, 0.72f, boja::kBela, kSloj,
             10);
   ui::Tekst(s, "SplashPodnaslovTekst", &sp, {0, -0.25f, 0}, tekst::kPodnaslov, 0.27f, 0xB8C4F0,
-            kSloj, 10, engine::FontRole::Regular);
+            kSloj, 10, engine::FontRole::Regular)
+      .SetBox(kWorldWidth - 1.0f, 1);
 
   engine::GameObject& l = ui::Objekat(s, "Loader", nullptr, {0, 0, kSloj.z}, false);
   auto& mt = l.Add<LoaderMT>();

@@ -60,7 +60,8 @@ engine::GameObject& BuildPocetniEkran(SceneContext& ctx, engine::GameObject& ekr
   logo.SetLocalScale({0.85f, 0.85f, 1});
   ui::Tekst(s, "NaslovTekst", &gore, {0, -0.3f, 0}, tekst::kNaslov, 0.62f, boja::kBela, kSloj, 10);
   ui::Tekst(s, "PodnaslovTekst", &gore, {0, -0.8f, 0}, tekst::kPodnaslov, 0.25f, 0xB8C4F0, kSloj,
-            10, engine::FontRole::Regular);
+            10, engine::FontRole::Regular)
+      .SetBox(kWorldWidth - 1.0f, 1);
 
   // The themes.
   engine::GameObject& sredina = ui::Objekat(s, "PocetniSredina", &e, {0, 0, 0});

@@ -23,7 +23,6 @@ inline constexpr const char* kIzlazPitanje = "Leaving so soon?";
 inline constexpr const char* kDa = "YES";
 inline constexpr const char* kNe = "NO";
 inline constexpr const char* kNazad = "BACK";
-inline constexpr const char* kU_redu = "OK";
 
 // The texts of the revive, end, settings and rating screens, as the English
 // table words them (the language tables replace them by position).

@@ -2,6 +2,7 @@
 
 #include "common/teme.h"
 #include "localization/dodatne_pozicije.h"
+#include "localization/tabela_jezika.h"
 #include "localization/xml_parser_mt.h"
 #include "scene/art/art_ui.h"
 #include "scene/services/kucne_reklame.h"
@@ -108,7 +109,10 @@ void EkranIgaraMT::Dostignuca(const LokalneIgre& igre) {
         ima ? datum : Tekst(pozicija::kZakljucano, "locked"), ima ? boja::kTamno : boja::kBledo);
   }
   if (podnaslov) {
-    podnaslov->SetText(std::to_string(otkljucano) + " of 7 unlocked by " + igre.igrac());
+    std::string t = Tekst(pozicija::kBrojDostignuca, "{n} of 7 unlocked by {player}");
+    t = tabela_jezika::Zameni(t, "{n}", std::to_string(otkljucano));
+    podnaslov->SetText(
+        xmlParserMT::Oblikovan(scene(), tabela_jezika::Zameni(t, "{player}", igre.igrac())));
   }
 }
 
@@ -122,22 +126,30 @@ void EkranIgaraMT::Tabela(const LokalneIgre& igre, int tema) {
     const bool najbolji = !oznacen && r[i].igrac == igre.igrac();
     oznacen = oznacen || najbolji;
     Red(i, std::to_string(i + 1) + ".  " + std::to_string(r[i].skor) + "   " + r[i].igrac,
-        (najbolji ? "BEST  " : "") + r[i].datum, najbolji ? boja::kNarandzasta : boja::kTamno);
+        (najbolji ? Tekst(pozicija::kNajbolji, "BEST") + "  " : std::string()) + r[i].datum,
+        najbolji ? boja::kNarandzasta : boja::kTamno);
   }
   if (podnaslov) {
-    podnaslov->SetText(r.empty() ? std::string("No scores yet: play a game of this theme!")
-                                 : std::to_string(r.size()) + " scores kept");
+    const std::string t =
+        r.empty() ? Tekst(pozicija::kPraznaTabela, "No scores yet: play a game of this theme!")
+                  : tabela_jezika::Zameni(Tekst(pozicija::kBrojRezultata, "{n} scores kept"), "{n}",
+                                          std::to_string(r.size()));
+    podnaslov->SetText(xmlParserMT::Oblikovan(scene(), t));
   }
 }
 
 void EkranIgaraMT::SveTabele(const LokalneIgre& igre) {
   Naslov(Tekst(kPozicijaTabela, "LEADERBOARDS"));
-  if (podnaslov) podnaslov->SetText("The best score of each theme");
+  if (podnaslov) {
+    podnaslov->SetText(xmlParserMT::Oblikovan(
+        scene(), Tekst(pozicija::kSveTabelePodnaslov, "The best score of each theme")));
+  }
   for (int t = 0; t < 4; ++t) {
     const auto r = igre.Tabela(std::string(konfiguracija::kLeaderBoardIds[t]));
     Red(2 * t,
         ImeTeme(t) + ":  " +
-            (r.empty() ? std::string("no score yet") : std::to_string(r.front().skor)),
+            (r.empty() ? Tekst(pozicija::kJosNemaRezultata, "no score yet")
+                       : std::to_string(r.front().skor)),
         "", boja::kTamno);
     if (dugmadTema[t]) dugmadTema[t]->SetActive(true);
   }

@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/pictures.h"
 #include "localization/dodatne_pozicije.h"
+#include "localization/tabela_jezika.h"
 #include "localization/xml_parser_mt.h"
 #include "services/desktop/lokalni_domacin.h"
 
@@ -142,6 +143,8 @@ void KucneReklameMT::Update() {
       opis->SetText(xmlParserMT::Tekst(scene(), pozicija::kPrviOpisTeme + tema, OpisTeme(tema)));
     }
     oznakaReklame_ = xmlParserMT::Tekst(scene(), pozicija::kOznakaReklame, "Ad");
+    nagradaZa_ = xmlParserMT::Tekst(scene(), pozicija::kNagradaZa, "Reward in {n} s", false);
+    nagradaDobijena_ = xmlParserMT::Tekst(scene(), pozicija::kNagradaDobijena, "Reward earned");
     PostaviSliku(slikaTeme, tema, sirinaSlike, visinaSlike);
   }
   if (traka) traka->SetActive(video);
@@ -154,7 +157,10 @@ void KucneReklameMT::Update() {
     if (video) {
       const int ostalo =
           static_cast<int>(std::ceil((1 - r.Napredak()) * LokalneReklame::kTrajanjeVidea - 1e-9));
-      oznaka->SetText(ostalo > 0 ? "Reward in " + std::to_string(ostalo) + " s" : "Reward earned");
+      oznaka->SetText(ostalo > 0 ? xmlParserMT::Oblikovan(
+                                       scene(), tabela_jezika::Zameni(nagradaZa_, "{n}",
+                                                                      std::to_string(ostalo)))
+                                 : nagradaDobijena_);
     } else {
       oznaka->SetText(oznakaReklame_);
     }

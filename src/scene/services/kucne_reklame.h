@@ -70,5 +70,8 @@ class KucneReklameMT : public engine::Component {
   int temaBanera_ = 0;
   // The label of the ad on screen and the notice last shown, as sent.
   std::string oznakaReklame_;
+  // The video's countdown ("{n}" the seconds, unshaped) and its end.
+  std::string nagradaZa_;
+  std::string nagradaDobijena_;
   std::string izvorObavestenja_;
 };

@@ -136,6 +136,8 @@ void KucneReklame(SceneContext& ctx) {
   view.banerSlika = &banerSlika.Add<engine::SpriteRenderer>("", kSlojOglasa, 1);
   view.banerTekst =
       &Natpis(scene, "ReklamaBanerTekst", &baner, {-0.15f, 0, -0.01f}, 0.2f, 0xffffff, 2);
+  // Between the theme's picture and the play button.
+  view.banerTekst->SetBox(3.0f, 1);
   Natpis(scene, "ReklamaBanerDugme", &baner, {2.15f, -0.02f, -0.01f}, 0.2f, 0x10261a, 2)
       .SetText("PLAY");
 
@@ -145,6 +147,7 @@ void KucneReklame(SceneContext& ctx) {
   view.obavestenje = &obavestenje;
   view.obavestenjeTekst =
       &Natpis(scene, "ObavestenjeTekst", &obavestenje, {0, 0, -0.01f}, 0.22f, 0xffffff, 21);
+  view.obavestenjeTekst->SetBox(4.5f, 1);
   engine::GameObject& preko = Ui(scene, "ReklamaPreko", &koren, {0, 0, -0.5f}, false);
   view.preko = &preko;
   engine::GameObject& pozadina = Ui(scene, "ReklamaPozadina", &preko, {0, 0, 0.2f});
@@ -155,9 +158,11 @@ void KucneReklame(SceneContext& ctx) {
       .Add<engine::SpriteRenderer>("ads/panel", kSlojOglasa, 11);
   view.oznaka = &Natpis(scene, "ReklamaOznaka", &preko, {0, 3.3f, 0}, 0.24f, 0xc8d3de, 13);
   view.naslov = &Natpis(scene, "ReklamaNaslov", &preko, {0, 2.5f, 0}, 0.38f, 0xffffff, 13);
+  view.naslov->SetBox(kWorldWidth - 1.0f, 1);
   engine::GameObject& slika = Ui(scene, "ReklamaSlika", &preko, {0, 0.2f, 0});
   view.slikaTeme = &slika.Add<engine::SpriteRenderer>("", kSlojOglasa, 12);
   view.opis = &Natpis(scene, "ReklamaOpis", &preko, {0, -2.2f, 0}, 0.22f, 0xdfe6ee, 13);
+  view.opis->SetBox(kWorldWidth - 1.0f, 2);
   engine::GameObject& traka = Ui(scene, "ReklamaTraka", &preko, {0, -3.0f, 0}, false);
   view.traka = &traka;
   engine::GameObject& prazna = Ui(scene, "ReklamaTrakaPrazna", &traka, {0, 0, 0});

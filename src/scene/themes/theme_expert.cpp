@@ -71,6 +71,7 @@ void BuildExpertTheme(SceneContext& ctx) {
   natpis.tekst = &Tekst(s, "NatpisTekst", natpis.natpis, {0, 0, 0}, "", 0.3f, kTinta,
                         engine::TextAlign::Center, kRedNatpisa + 1);
   natpis.tekst->SetRole(engine::FontRole::Bold);
+  natpis.tekst->SetBox(2 * NatpisEfekta::kPolaSirine - 0.1f, 1);
 }
 
 }  // namespace teme
