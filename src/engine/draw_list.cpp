@@ -90,4 +90,11 @@ DrawList BuildDrawList(Engine& engine) {
   return list;
 }
 
+bool SameLook(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width &&
+         a.height == b.height && a.color == b.color && a.picture == b.picture && a.text == b.text &&
+         a.role == b.role && a.align == b.align && a.language == b.language &&
+         a.boxWidth == b.boxWidth && a.maxLines == b.maxLines;
+}
+
 }  // namespace engine

@@ -146,6 +146,17 @@ SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// A fresh drawer with empty caches. SDL's software renderer draws into the
+// window's own surface, which keeps its pixels from one present to the next:
+// there only what changed is drawn again. Other renderers swap buffers.
+void StartDrawing(Window& w) {
+  w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
+  w.draw->SetRasterBudget(kRasterBudget);
+  SDL_RendererInfo info;
+  w.draw->KeepsFrame(SDL_GetRendererInfo(w.renderer, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
+
 bool Open(Window& w, const std::string& title, const engine::Screen& screen, DesktopStats& stats) {
   const bool software = StartWithSoftware();
   w.window = MakeWindow(title, screen, !software);
@@ -181,8 +192,7 @@ bool Open(Window& w, const std::string& title, const engine::Screen& screen, Des
   }
   engine::Log::Info("window: renderer " + stats.renderer +
                     (stats.vsync ? ", vsync" : ", no vsync"));
-  w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
-  w.draw->SetRasterBudget(kRasterBudget);
+  StartDrawing(w);
   return true;
 }
 
@@ -243,14 +253,18 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
     if (e.type == SDL_QUIT) running = false;
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
       ToggleFullscreen(w.window);
+      w.draw->Invalidate();
       repaint = true;
     }
     if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
       // The textures are gone with the device: start the caches afresh.
-      w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
-      w.draw->SetRasterBudget(kRasterBudget);
+      StartDrawing(w);
     }
-    repaint = repaint || NeedsRepaint(e);
+    if (NeedsRepaint(e)) {
+      // The window's pixels may be lost or resized: the next frame is drawn whole.
+      w.draw->Invalidate();
+      repaint = true;
+    }
     pads->Handle(e);
     if (auto paused = pause.Handle(e)) {
       if (*paused) input.ReleaseAll(engine.input());
