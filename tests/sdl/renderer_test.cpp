@@ -169,8 +169,10 @@ TEST_F(RendererTest, APictureReplacedInTheLibraryOrChangedOutsideItIsDrawnAnew) 
 // One software renderer draws only what changed since its last frame, another
 // draws every frame whole; after each change both outputs must be the same,
 // pixel for pixel. The screen is scaled (0.73 output pixels per screen pixel)
-// and letterboxed, the positions fractional.
-class IncrementalDrawTest : public ::testing::Test {
+// and letterboxed, the positions fractional. The output either keeps its
+// pixels, or (drawing through a texture) loses them at every present, as a
+// swapped back buffer does.
+class IncrementalDrawTest : public ::testing::TestWithParam<bool> {
  protected:
   struct Output {
     SDL_Surface* surface;
@@ -195,7 +197,11 @@ class IncrementalDrawTest : public ::testing::Test {
     box.size = {2, 1};
     box.Rect({0, 0}, {2, 1}, Rgb(0xffe070, 0.8f));
     boxPicture = library.Add("box", box);
-    incremental.draw.KeepsFrame(true);
+    if (throughTexture) {
+      incremental.draw.DrawThroughTexture(true);
+    } else {
+      incremental.draw.KeepsFrame(true);
+    }
     list.clear = Rgb(0x203040);
   }
 
@@ -216,6 +222,7 @@ class IncrementalDrawTest : public ::testing::Test {
 
   // Draws the list on both outputs; the number of pixels that differ.
   int Mismatches() {
+    if (throughTexture) SDL_FillRect(incremental.surface, nullptr, 0xff00ff00);
     incremental.draw.Draw(list, viewport);
     whole.draw.Draw(list, viewport);
     SDL_RenderFlush(incremental.renderer);
@@ -231,6 +238,7 @@ class IncrementalDrawTest : public ::testing::Test {
     return differ;
   }
 
+  const bool throughTexture = GetParam();
   engine::Pictures library;
   const engine::Picture* discPicture;
   const engine::Picture* boxPicture;
@@ -240,7 +248,7 @@ class IncrementalDrawTest : public ::testing::Test {
   const Viewport viewport = FitViewport(700, 700, 540, 960);
 };
 
-TEST_F(IncrementalDrawTest, ChangesDrawnInPlaceMatchAWholeRedraw) {
+TEST_P(IncrementalDrawTest, ChangesDrawnInPlaceMatchAWholeRedraw) {
   list.items = {Sprite(boxPicture, 270.3f, 480.6f, 300, 150),
                 Sprite(discPicture, 200.7f, 300.2f, 80, 80),
                 Sprite(discPicture, 230.1f, 320.9f, 81.5f, -60),  // mirrored, overlapping
@@ -288,7 +296,7 @@ TEST_F(IncrementalDrawTest, ChangesDrawnInPlaceMatchAWholeRedraw) {
   EXPECT_FALSE(incremental.draw.lastWasWhole());
 }
 
-TEST_F(IncrementalDrawTest, ABigChangeTheClearColourOrALostFrameRedrawsWhole) {
+TEST_P(IncrementalDrawTest, ABigChangeTheClearColourOrALostFrameRedrawsWhole) {
   list.items = {Sprite(boxPicture, 270, 480, 100, 50), Text("Hello", 270, 200)};
   ASSERT_EQ(Mismatches(), 0);
   list.items.push_back(Sprite(discPicture, 270, 480, 540, 960));  // covers the screen
@@ -307,7 +315,7 @@ TEST_F(IncrementalDrawTest, ABigChangeTheClearColourOrALostFrameRedrawsWhole) {
   EXPECT_TRUE(incremental.draw.lastWasWhole());
 }
 
-TEST_F(IncrementalDrawTest, AFrameWithStretchedPicturesIsRedrawnWholeAndSharp) {
+TEST_P(IncrementalDrawTest, AFrameWithStretchedPicturesIsRedrawnWholeAndSharp) {
   list.items = {Sprite(discPicture, 270, 480, 100, 100)};
   ASSERT_EQ(Mismatches(), 0);
   incremental.draw.SetRasterBudget(1e-12);  // the second new size is stretched
@@ -317,6 +325,10 @@ TEST_F(IncrementalDrawTest, AFrameWithStretchedPicturesIsRedrawnWholeAndSharp) {
   EXPECT_EQ(Mismatches(), 0) << "the next frame, unchanged, is drawn sharp everywhere";
   EXPECT_TRUE(incremental.draw.lastWasWhole());
 }
+
+INSTANTIATE_TEST_SUITE_P(Output, IncrementalDrawTest, ::testing::Bool(), [](const auto& info) {
+  return info.param ? "ThroughTexture" : "KeptSurface";
+});
 
 }  // namespace
 }  // namespace sdl

@@ -146,15 +146,20 @@ SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// A fresh drawer with empty caches. SDL's software renderer draws into the
-// window's own surface, which keeps its pixels from one present to the next:
-// there only what changed is drawn again. Other renderers swap buffers.
+// A fresh drawer with empty caches. Only what changed is drawn again: SDL's
+// software renderer draws into the window's own surface, which keeps its
+// pixels from one present to the next; other renderers swap buffers, so they
+// draw into a texture that keeps them and copy it to the window.
 void StartDrawing(Window& w) {
   w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
   w.draw->SetRasterBudget(kRasterBudget);
   SDL_RendererInfo info;
-  w.draw->KeepsFrame(SDL_GetRendererInfo(w.renderer, &info) == 0 &&
-                     (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+  if (SDL_GetRendererInfo(w.renderer, &info) != 0) return;
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    w.draw->KeepsFrame(true);
+  } else if (info.flags & SDL_RENDERER_TARGETTEXTURE) {
+    w.draw->DrawThroughTexture(true);
+  }
 }
 
 bool Open(Window& w, const std::string& title, const engine::Screen& screen, DesktopStats& stats) {

@@ -79,11 +79,45 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
       texts_(kMaxTextTextures, kMaxTextBytes, [](TextTexture& t) { DestroyTexture(t.texture); }) {}
 
 Renderer::~Renderer() {
+  DestroyTexture(frame_);
   pictures_.Clear();
   texts_.Clear();
 }
 
+void Renderer::DrawThroughTexture(bool through) {
+  throughTexture_ = through;
+  lastValid_ = false;
+  if (!through) DestroyTexture(frame_);
+}
+
+bool Renderer::TargetFrame() {
+  if (!throughTexture_) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (!frame_ || w != frameW_ || h != frameH_) {
+    DestroyTexture(frame_);
+    lastValid_ = false;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame_) return false;
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    frameW_ = w, frameH_ = h;
+  }
+  if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    DestroyTexture(frame_);
+    return false;
+  }
+  return true;
+}
+
 void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
+  const bool target = TargetFrame();
+  DrawRegions(list, v);
+  if (!target) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
+
+void Renderer::DrawRegions(const engine::DrawList& list, const Viewport& v) {
   rasterising_ = 0;
   // Pictures stretched last time are drawn sharp now: that frame is redrawn whole.
   const bool lastStretched = incomplete_;
@@ -91,8 +125,8 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
   RasterizeFirstSight(list, v);
   std::vector<Shown> now = Footprints(list, v);
   std::optional<std::vector<SDL_Rect>> regions;
-  if (keepsFrame_ && lastValid_ && !lastStretched && v == lastViewport_ &&
-      list.clear == lastClear_) {
+  const bool kept = keepsFrame_ || frame_;
+  if (kept && lastValid_ && !lastStretched && v == lastViewport_ && list.clear == lastClear_) {
     regions = ChangedRegions(now, v);
   }
   lastWhole_ = !regions;
@@ -115,7 +149,7 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  lastValid_ = keepsFrame_;
+  lastValid_ = kept;
   lastViewport_ = v;
   lastClear_ = list.clear;
   last_ = std::move(now);

@@ -41,6 +41,11 @@ class Renderer {
   // software renderer's surface does; a swapped back buffer does not). Off by
   // default: every Draw is whole.
   void KeepsFrame(bool keeps) { keepsFrame_ = keeps, lastValid_ = false; }
+  // For an output that does not keep its pixels: each Draw draws into a
+  // texture of the output's size that keeps them, then copies it whole to
+  // the output. Needs a renderer with target textures; without one (or if the
+  // texture cannot be made) every Draw is whole.
+  void DrawThroughTexture(bool through);
   // The output's pixels were lost or changed behind this renderer's back
   // (resized, exposed, reset): the next Draw is whole.
   void Invalidate() { lastValid_ = false; }
@@ -112,6 +117,10 @@ class Renderer {
                                                       const Viewport& v) const;
   void DrawOne(const engine::DrawItem& item, const Viewport& v);
   void DrawSprite(const engine::DrawItem& item, const Viewport& v);
+  // Points the renderer at the kept frame texture, made anew at the output's
+  // size when that changed; false when drawing straight to the output.
+  bool TargetFrame();
+  void DrawRegions(const engine::DrawList& list, const Viewport& v);
   // Pictures the list shows for the first time (at no size yet) are
   // rasterised side by side on worker threads: the first frame of a screen
   // does not wait for them one after another.
@@ -134,6 +143,10 @@ class Renderer {
   Viewport lastViewport_;
   engine::Color lastClear_;
   std::vector<Shown> last_;
+  bool throughTexture_ = false;
+  SDL_Texture* frame_ = nullptr;  // the kept frame, when drawing through a texture
+  int frameW_ = 0;
+  int frameH_ = 0;
   // The size each picture was last rasterised at: the stand-in over budget.
   std::map<const engine::Picture*, PictureKey> latest_;
   LruCache<PictureKey, PictureTexture> pictures_;
