@@ -26,59 +26,85 @@ float AnimatorScale(const GameObject& o) {
   return k;
 }
 
+// An item of `kind` at the object's place on the screen; `scale` and
+// `animated` are the object's scale and its animators' display scale.
+DrawItem Placed(const GameObject& o, const Camera& cam, const Screen& screen, DrawItem::Kind kind,
+                Vec3& scale, float& animated) {
+  scale = o.lossyScale();
+  animated = AnimatorScale(o);
+  const Vec3 sp = cam.WorldToScreenPoint(o.position());
+  DrawItem d;
+  d.kind = kind;
+  d.x = sp.x;
+  d.y = static_cast<float>(screen.height) - sp.y;
+  return d;
+}
+
 }  // namespace
 
 DrawList BuildDrawList(Engine& engine) {
   DrawList list;
   const Screen& screen = engine.screen();
-  const std::vector<Camera*> cameras = Camera::All(engine.scene());
+  // One walk of the scene finds the cameras and everything they may draw.
+  struct Drawable {
+    GameObject* object;
+    SpriteRenderer* sprite;
+    TextRenderer* text;
+  };
+  std::vector<Camera*> cameras;
+  std::vector<Drawable> drawables;
+  for (const auto& owned : engine.scene().objects()) {
+    GameObject* o = owned.get();
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components()) {
+      if (!c->enabled()) continue;
+      if (auto* spr = dynamic_cast<SpriteRenderer*>(c.get())) {
+        drawables.push_back({o, spr, nullptr});
+      } else if (auto* txt = dynamic_cast<TextRenderer*>(c.get())) {
+        drawables.push_back({o, nullptr, txt});
+      } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
+        cameras.push_back(cam);
+      }
+    }
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
   if (!cameras.empty()) list.clear = cameras.front()->background();
-  const auto& objects = engine.scene().objects();
 
   for (Camera* cam : cameras) {
     const float ppu = cam->worldPerPixel() > 0 ? 1.0f / cam->worldPerPixel() : 0.0f;
     std::vector<Sortable> batch;
     size_t seq = 0;
-    for (const auto& owned : objects) {
-      GameObject* o = owned.get();
-      if (!o->activeInHierarchy() || !(cam->cullingMask() & (1u << (o->layer() & 31)))) continue;
-      for (auto& c : o->components()) {
-        if (!c->enabled()) continue;
-        const Vec3 p = o->position();
-        const Vec3 s = o->lossyScale();
-        const Vec3 sp = cam->WorldToScreenPoint(p);
-        if (auto* spr = dynamic_cast<SpriteRenderer*>(c.get())) {
-          const Picture* pic = spr->resolved();
-          if (!pic || spr->alpha() <= 0) continue;
-          const float k = AnimatorScale(*o);
-          DrawItem d;
-          d.kind = DrawItem::Kind::Sprite;
-          d.x = sp.x;
-          d.y = static_cast<float>(screen.height) - sp.y;
-          d.width = pic->size.x * s.x * ppu * k;
-          d.height = pic->size.y * s.y * ppu * k;
-          d.color = spr->tint();
-          d.color.a *= spr->alpha();
-          d.picture = pic;
-          d.pictureName = spr->picture();
-          batch.push_back({spr->sortingLayer(), spr->order(), seq++, std::move(d)});
-        } else if (auto* txt = dynamic_cast<TextRenderer*>(c.get())) {
-          if (txt->text().empty() || txt->color().a <= 0) continue;
-          const float k = AnimatorScale(*o);
-          DrawItem d;
-          d.kind = DrawItem::Kind::Text;
-          d.x = sp.x;
-          d.y = static_cast<float>(screen.height) - sp.y;
-          d.height = txt->size() * std::fabs(s.y) * ppu * k;
-          d.color = txt->color();
-          d.text = txt->text();
-          d.role = txt->role();
-          d.align = txt->align();
-          d.language = txt->language();
-          d.boxWidth = txt->boxWidth() * std::fabs(s.x) * ppu * k;
-          d.maxLines = txt->maxLines();
-          batch.push_back({txt->sortingLayer(), txt->order(), seq++, std::move(d)});
-        }
+    for (const Drawable& dr : drawables) {
+      GameObject* o = dr.object;
+      if (!(cam->cullingMask() & (1u << (o->layer() & 31)))) continue;
+      if (SpriteRenderer* spr = dr.sprite) {
+        const Picture* pic = spr->resolved();
+        if (!pic || spr->alpha() <= 0) continue;
+        Vec3 s;
+        float k;
+        DrawItem d = Placed(*o, *cam, screen, DrawItem::Kind::Sprite, s, k);
+        d.width = pic->size.x * s.x * ppu * k;
+        d.height = pic->size.y * s.y * ppu * k;
+        d.color = spr->tint();
+        d.color.a *= spr->alpha();
+        d.picture = pic;
+        d.pictureName = spr->picture();
+        batch.push_back({spr->sortingLayer(), spr->order(), seq++, std::move(d)});
+      } else if (TextRenderer* txt = dr.text) {
+        if (txt->text().empty() || txt->color().a <= 0) continue;
+        Vec3 s;
+        float k;
+        DrawItem d = Placed(*o, *cam, screen, DrawItem::Kind::Text, s, k);
+        d.height = txt->size() * std::fabs(s.y) * ppu * k;
+        d.color = txt->color();
+        d.text = txt->text();
+        d.role = txt->role();
+        d.align = txt->align();
+        d.language = txt->language();
+        d.boxWidth = txt->boxWidth() * std::fabs(s.x) * ppu * k;
+        d.maxLines = txt->maxLines();
+        batch.push_back({txt->sortingLayer(), txt->order(), seq++, std::move(d)});
       }
     }
     std::stable_sort(batch.begin(), batch.end(), [](const Sortable& a, const Sortable& b) {
@@ -88,6 +114,13 @@ DrawList BuildDrawList(Engine& engine) {
     for (auto& b : batch) list.items.push_back(std::move(b.item));
   }
   return list;
+}
+
+bool SameLook(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width &&
+         a.height == b.height && a.color == b.color && a.picture == b.picture && a.text == b.text &&
+         a.role == b.role && a.align == b.align && a.language == b.language &&
+         a.boxWidth == b.boxWidth && a.maxLines == b.maxLines;
 }
 
 }  // namespace engine

@@ -43,4 +43,9 @@ struct DrawList {
 
 DrawList BuildDrawList(Engine& engine);
 
+// Whether two items draw the same: kind, picture, text and its layout, place,
+// size and colour. A picture changed in place keeps its address; whoever
+// caches its pixels compares its content separately.
+bool SameLook(const DrawItem& a, const DrawItem& b);
+
 }  // namespace engine

@@ -146,6 +146,22 @@ SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// A fresh drawer with empty caches. Only what changed is drawn again: SDL's
+// software renderer draws into the window's own surface, which keeps its
+// pixels from one present to the next; other renderers swap buffers, so they
+// draw into a texture that keeps them and copy it to the window.
+void StartDrawing(Window& w) {
+  w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
+  w.draw->SetRasterBudget(kRasterBudget);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(w.renderer, &info) != 0) return;
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    w.draw->KeepsFrame(true);
+  } else if (info.flags & SDL_RENDERER_TARGETTEXTURE) {
+    w.draw->DrawThroughTexture(true);
+  }
+}
+
 bool Open(Window& w, const std::string& title, const engine::Screen& screen, DesktopStats& stats) {
   const bool software = StartWithSoftware();
   w.window = MakeWindow(title, screen, !software);
@@ -181,8 +197,7 @@ bool Open(Window& w, const std::string& title, const engine::Screen& screen, Des
   }
   engine::Log::Info("window: renderer " + stats.renderer +
                     (stats.vsync ? ", vsync" : ", no vsync"));
-  w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
-  w.draw->SetRasterBudget(kRasterBudget);
+  StartDrawing(w);
   return true;
 }
 
@@ -243,14 +258,18 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
     if (e.type == SDL_QUIT) running = false;
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
       ToggleFullscreen(w.window);
+      w.draw->Invalidate();
       repaint = true;
     }
     if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
       // The textures are gone with the device: start the caches afresh.
-      w.draw = std::make_unique<Renderer>(w.renderer, FontLibrary::Shared());
-      w.draw->SetRasterBudget(kRasterBudget);
+      StartDrawing(w);
     }
-    repaint = repaint || NeedsRepaint(e);
+    if (NeedsRepaint(e)) {
+      // The window's pixels may be lost or resized: the next frame is drawn whole.
+      w.draw->Invalidate();
+      repaint = true;
+    }
     pads->Handle(e);
     if (auto paused = pause.Handle(e)) {
       if (*paused) input.ReleaseAll(engine.input());

@@ -16,6 +16,7 @@ struct Viewport {
   int h = 0;
   // Output pixels per logical pixel.
   float scale = 1;
+  bool operator==(const Viewport&) const = default;
 };
 
 // The letterboxed viewport of a `logicalW` x `logicalH` screen in an output of

@@ -79,33 +79,154 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
       texts_(kMaxTextTextures, kMaxTextBytes, [](TextTexture& t) { DestroyTexture(t.texture); }) {}
 
 Renderer::~Renderer() {
+  DestroyTexture(frame_);
   pictures_.Clear();
   texts_.Clear();
 }
 
+void Renderer::DrawThroughTexture(bool through) {
+  throughTexture_ = through;
+  lastValid_ = false;
+  if (!through) DestroyTexture(frame_);
+}
+
+bool Renderer::TargetFrame() {
+  if (!throughTexture_) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (!frame_ || w != frameW_ || h != frameH_) {
+    DestroyTexture(frame_);
+    lastValid_ = false;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame_) return false;
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    frameW_ = w, frameH_ = h;
+  }
+  if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    DestroyTexture(frame_);
+    return false;
+  }
+  return true;
+}
+
 void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
+  const bool target = TargetFrame();
+  DrawRegions(list, v);
+  if (!target) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
+
+void Renderer::DrawRegions(const engine::DrawList& list, const Viewport& v) {
   rasterising_ = 0;
+  // Pictures stretched last time are drawn sharp now: that frame is redrawn whole.
+  const bool lastStretched = incomplete_;
   incomplete_ = false;
   RasterizeFirstSight(list, v);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::vector<Shown> now = Footprints(list, v);
+  std::optional<std::vector<SDL_Rect>> regions;
+  const bool kept = keepsFrame_ || frame_;
+  if (kept && lastValid_ && !lastStretched && v == lastViewport_ && list.clear == lastClear_) {
+    regions = ChangedRegions(now, v);
+  }
+  lastWhole_ = !regions;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (v.w <= 0 || v.h <= 0) return;
-  const SDL_Rect screen{v.x, v.y, v.w, v.h};
-  SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g),
-                         Channel(list.clear.b), 255);
-  SDL_RenderFillRect(renderer_, &screen);
-  SDL_RenderSetClipRect(renderer_, &screen);
-  for (const engine::DrawItem& item : list.items) {
-    if (!(item.color.a > 0)) continue;
-    if (item.kind == engine::DrawItem::Kind::Sprite) {
-      DrawSprite(item, v);
-    } else {
-      DrawText(item, v);
+  if (!regions) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    regions.emplace();
+    if (v.w > 0 && v.h > 0) regions->push_back(SDL_Rect{v.x, v.y, v.w, v.h});
+  }
+  for (const SDL_Rect& region : *regions) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g),
+                           Channel(list.clear.b), 255);
+    SDL_RenderFillRect(renderer_, &region);
+    for (const Shown& s : now) {
+      if (s.rect && SDL_HasIntersection(&*s.rect, &region)) DrawOne(s.item, v);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  lastValid_ = kept;
+  lastViewport_ = v;
+  lastClear_ = list.clear;
+  last_ = std::move(now);
+}
+
+std::vector<Renderer::Shown> Renderer::Footprints(const engine::DrawList& list, const Viewport& v) {
+  std::vector<Shown> out;
+  out.reserve(list.items.size());
+  for (const engine::DrawItem& item : list.items) {
+    Shown s{item, 0, std::nullopt};
+    if (item.color.a > 0) {
+      if (item.kind == engine::DrawItem::Kind::Sprite) {
+        if (item.picture) {
+          s.identity = PictureIdentity(*item.picture);
+          s.rect = SpriteRect(item, v);
+        }
+      } else if (auto place = TextPlace(item, v)) {
+        s.rect = place->second;
+      }
+    }
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+std::optional<std::vector<SDL_Rect>> Renderer::ChangedRegions(const std::vector<Shown>& now,
+                                                              const Viewport& v) const {
+  // Scaled blits may round an edge a pixel either way: each place grows by two.
+  constexpr int kMargin = 2;
+  constexpr size_t kMostRegions = 64;
+  const SDL_Rect screen{v.x, v.y, v.w, v.h};
+  std::vector<SDL_Rect> rects;
+  auto add = [&](const std::optional<SDL_Rect>& r) {
+    if (!r) return;
+    const SDL_Rect grown{r->x - kMargin, r->y - kMargin, r->w + 2 * kMargin, r->h + 2 * kMargin};
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&grown, &screen, &inside)) rects.push_back(inside);
+  };
+  const size_t n = std::max(now.size(), last_.size());
+  for (size_t i = 0; i < n; ++i) {
+    const Shown* before = i < last_.size() ? &last_[i] : nullptr;
+    const Shown* after = i < now.size() ? &now[i] : nullptr;
+    if (before && after && before->identity == after->identity &&
+        engine::SameLook(before->item, after->item)) {
+      continue;
+    }
+    if (before) add(before->rect);
+    if (after) add(after->rect);
+    if (rects.size() > 4 * kMostRegions) return std::nullopt;
+  }
+  // Overlapping regions become one, until none overlap.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        if (SDL_HasIntersection(&rects[i], &rects[j])) {
+          SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+      }
+    }
+  }
+  int64_t area = 0;
+  for (const SDL_Rect& r : rects) area += int64_t{r.w} * r.h;
+  // Most of the screen changed: drawing it whole costs no more.
+  if (rects.size() > kMostRegions || 2 * area > int64_t{v.w} * v.h) return std::nullopt;
+  return rects;
+}
+
+void Renderer::DrawOne(const engine::DrawItem& item, const Viewport& v) {
+  if (item.kind == engine::DrawItem::Kind::Sprite) {
+    DrawSprite(item, v);
+  } else {
+    DrawText(item, v);
+  }
 }
 
 std::optional<SDL_Rect> Renderer::SpriteRect(const engine::DrawItem& item, const Viewport& v) {
@@ -202,22 +323,29 @@ SDL_Texture* Renderer::Upload(const PictureKey& key, std::vector<uint32_t> pixel
   return tex;
 }
 
-void Renderer::DrawText(const engine::DrawItem& item, const Viewport& v) {
+std::optional<std::pair<const Renderer::TextTexture*, SDL_Rect>> Renderer::TextPlace(
+    const engine::DrawItem& item, const Viewport& v) {
   const float linePixels = item.height * v.scale;
-  if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return;
+  if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return std::nullopt;
   const TextTexture* t =
       TextFor(item, static_cast<int>(std::lround(std::min(linePixels, 4096.0f))));
-  if (!t || !t->texture) return;
+  if (!t || !t->texture) return std::nullopt;
   const float cx = v.x + item.x * v.scale, cy = v.y + item.y * v.scale;
-  if (!std::isfinite(cx) || !std::isfinite(cy)) return;
+  if (!std::isfinite(cx) || !std::isfinite(cy)) return std::nullopt;
   float left = cx - t->w / 2.0f;
   if (item.align == engine::TextAlign::Left) left = cx;
   if (item.align == engine::TextAlign::Right) left = cx - t->w;
   const float top = cy - t->blockHeight / 2.0f - t->lineTop;
-  Modulate(t->texture, item.color);
   const SDL_Rect dst{static_cast<int>(std::lround(std::clamp(left, -1e6f, 1e6f))),
                      static_cast<int>(std::lround(std::clamp(top, -1e6f, 1e6f))), t->w, t->h};
-  SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+  return std::pair{t, dst};
+}
+
+void Renderer::DrawText(const engine::DrawItem& item, const Viewport& v) {
+  const auto place = TextPlace(item, v);
+  if (!place) return;
+  Modulate(place->first->texture, item.color);
+  SDL_RenderCopy(renderer_, place->first->texture, nullptr, &place->second);
 }
 
 const Renderer::TextTexture* Renderer::TextFor(const engine::DrawItem& item, int linePixels) {

@@ -32,8 +32,25 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Clears the whole output to black, fills the viewport with the list's clear
-  // colour and draws the items in order, clipped to the viewport.
+  // colour and draws the items in order, clipped to the viewport. When the
+  // output keeps its pixels (see KeepsFrame), only the places where this list
+  // differs from the last one are drawn again.
   void Draw(const engine::DrawList& list, const Viewport& viewport);
+
+  // Whether the output still holds the last frame at the next Draw (a
+  // software renderer's surface does; a swapped back buffer does not). Off by
+  // default: every Draw is whole.
+  void KeepsFrame(bool keeps) { keepsFrame_ = keeps, lastValid_ = false; }
+  // For an output that does not keep its pixels: each Draw draws into a
+  // texture of the output's size that keeps them, then copies it whole to
+  // the output. Needs a renderer with target textures; without one (or if the
+  // texture cannot be made) every Draw is whole.
+  void DrawThroughTexture(bool through);
+  // The output's pixels were lost or changed behind this renderer's back
+  // (resized, exposed, reset): the next Draw is whole.
+  void Invalidate() { lastValid_ = false; }
+  // Whether the last Draw drew the whole output.
+  bool lastWasWhole() const { return lastWhole_; }
 
   // Seconds that one Draw may spend rasterising pictures (0, the default: no
   // limit). Past it, a picture already cached at another size is drawn
@@ -81,9 +98,29 @@ class Renderer {
     int blockHeight = 0;
   };
 
+  // An item as drawn: what it showed and the output pixels it covered.
+  struct Shown {
+    engine::DrawItem item;
+    uint64_t identity = 0;
+    std::optional<SDL_Rect> rect;
+  };
+
   // Where a sprite lands in output pixels; nothing when it has no area.
   static std::optional<SDL_Rect> SpriteRect(const engine::DrawItem& item, const Viewport& v);
+  // Where a text lands in output pixels, with its texture.
+  std::optional<std::pair<const TextTexture*, SDL_Rect>> TextPlace(const engine::DrawItem& item,
+                                                                   const Viewport& v);
+  std::vector<Shown> Footprints(const engine::DrawList& list, const Viewport& v);
+  // The regions to draw again so that the last frame becomes `now`, merged
+  // where they overlap; nothing when a whole redraw is cheaper.
+  std::optional<std::vector<SDL_Rect>> ChangedRegions(const std::vector<Shown>& now,
+                                                      const Viewport& v) const;
+  void DrawOne(const engine::DrawItem& item, const Viewport& v);
   void DrawSprite(const engine::DrawItem& item, const Viewport& v);
+  // Points the renderer at the kept frame texture, made anew at the output's
+  // size when that changed; false when drawing straight to the output.
+  bool TargetFrame();
+  void DrawRegions(const engine::DrawList& list, const Viewport& v);
   // Pictures the list shows for the first time (at no size yet) are
   // rasterised side by side on worker threads: the first frame of a screen
   // does not wait for them one after another.
@@ -99,6 +136,17 @@ class Renderer {
   double budget_ = 0;
   double rasterising_ = 0;  // seconds spent rasterising in this Draw
   bool incomplete_ = false;
+  bool keepsFrame_ = false;
+  // The last frame: valid while the output still holds it.
+  bool lastValid_ = false;
+  bool lastWhole_ = true;
+  Viewport lastViewport_;
+  engine::Color lastClear_;
+  std::vector<Shown> last_;
+  bool throughTexture_ = false;
+  SDL_Texture* frame_ = nullptr;  // the kept frame, when drawing through a texture
+  int frameW_ = 0;
+  int frameH_ = 0;
   // The size each picture was last rasterised at: the stand-in over budget.
   std::map<const engine::Picture*, PictureKey> latest_;
   LruCache<PictureKey, PictureTexture> pictures_;
