@@ -8,14 +8,13 @@
 #include "common/stanje_igre.h"
 #include "common/teme.h"
 #include "engine/audio.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/pictures.h"
 #include "services/desktop/lokalni_domacin.h"
 
 namespace {
-constexpr float kDometPogotka = 30;
-constexpr const char* kZatvori = "ZatvoriReklamuDugme";
 constexpr float kPolaVisine = 5;
 }  // namespace
 
@@ -155,7 +154,6 @@ void KucneReklameMT::Update() {
       oznaka->SetText("Ad");
     }
   }
-  Klikovi();
 }
 
 void KucneReklameMT::Obavestenja() {
@@ -164,16 +162,4 @@ void KucneReklameMT::Obavestenja() {
   if (obavestenje && obavestenje->activeSelf() != (o != nullptr)) obavestenje->SetActive(o);
   if (o && obavestenjeTekst && obavestenjeTekst->text() != o->tekst)
     obavestenjeTekst->SetText(o->tekst);
-}
-
-void KucneReklameMT::Klikovi() {
-  if (!HudCamera) return;
-  const engine::Input& in = input();
-  if (in.GetPointerDown())
-    pritisnuto_ = HudCamera->RaycastName(in.PointerPosition(), kDometPogotka);
-  if (!in.GetPointerUp()) return;
-  const std::string ispod = HudCamera->RaycastName(in.PointerPosition(), kDometPogotka);
-  if (std::exchange(pritisnuto_, {}) != ispod || ispod != kZatvori) return;
-  poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
-  if (LokalniServisi* s = LokalniServisiOd(engine())) s->reklame->Zatvori();
 }
