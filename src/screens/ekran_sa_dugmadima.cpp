@@ -208,7 +208,7 @@ void EkranSaDugmadimaMT::CitajTastere() {
 std::vector<engine::GameObject*> EkranSaDugmadimaMT::Dugmad() const {
   std::vector<engine::GameObject*> dugmad;
   ZaSvakiPotomak(gameObject(), [&](engine::GameObject& o) {
-    if (JeDugme(o.name()) && o.activeInHierarchy() && o.Get<engine::Collider>()) {
+    if (PrimaFokus(o.name()) && o.activeInHierarchy() && o.Get<engine::Collider>()) {
       dugmad.push_back(&o);
     }
   });
