@@ -1,5 +1,6 @@
 #include "economy/shop_za_coins_ekran_mt.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/kljucevi.h"
@@ -215,6 +216,14 @@ engine::Routine ShopZaCoinsEkranMT::Zatvaranje(std::string poruka) {
   if (auto* a = gameObject().Get<engine::Animator>()) a->SetTrigger("Zatvori");
   co_await engine::Wait{kTrajanjeZatvaranja};
   poruke::Posalji(scene(), poruke::kKontrolaProtoka, poruka);
+}
+
+bool ShopZaCoinsEkranMT::PrimaFokus(std::string_view ime) const {
+  constexpr std::string_view kStavka = "item";
+  if (JeDugme(ime)) return true;
+  if (!ime.starts_with(kStavka) || ime.size() == kStavka.size()) return false;
+  return std::all_of(ime.begin() + kStavka.size(), ime.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void ShopZaCoinsEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {

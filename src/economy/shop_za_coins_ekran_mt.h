@@ -71,6 +71,8 @@ class ShopZaCoinsEkranMT : public EkranSaDugmadimaMT {
   void OnDisable() override;
   void OnApplicationPause(bool paused) override;
   void Escape() override;
+  // The list entries "item0".."item9" take the focus beside the buttons.
+  bool PrimaFokus(std::string_view ime) const override;
 
  private:
   // Which handlers are subscribed to one requested video.

@@ -208,7 +208,7 @@ void EkranSaDugmadimaMT::CitajTastere() {
 std::vector<engine::GameObject*> EkranSaDugmadimaMT::Dugmad() const {
   std::vector<engine::GameObject*> dugmad;
   ZaSvakiPotomak(gameObject(), [&](engine::GameObject& o) {
-    if (JeDugme(o.name()) && o.activeInHierarchy() && o.Get<engine::Collider>()) {
+    if (PrimaFokus(o.name()) && o.activeInHierarchy() && o.Get<engine::Collider>()) {
       dugmad.push_back(&o);
     }
   });
@@ -263,18 +263,24 @@ void EkranSaDugmadimaMT::PomeriFokus(int dx, int dy) {
     return;
   }
   // The nearest button in the arrow's direction; distance across the
-  // direction counts double, so that a row or column is followed first.
+  // direction counts double, so that a row or column is followed first. The
+  // distance across is measured to the button's edge, so a wide button (Play
+  // under two tiles) lies straight below each of them.
   const engine::Vec3 od = fokusirano_->Get<engine::Collider>()->center();
   engine::GameObject* najbolje = nullptr;
   float najmanje = 0;
   for (engine::GameObject* d : dugmad) {
     if (d == fokusirano_) continue;
-    const engine::Vec3 p = d->Get<engine::Collider>()->center();
+    const auto* col = d->Get<engine::Collider>();
+    const engine::Vec3 p = col->center();
+    const engine::Vec3 r = d->lossyScale();
     const float napred =
         (p.x - od.x) * static_cast<float>(dx) + (p.y - od.y) * static_cast<float>(dy);
     if (napred <= 0.01f) continue;
-    const float popreko = std::fabs((p.x - od.x) * static_cast<float>(dy)) +
-                          std::fabs((p.y - od.y) * static_cast<float>(dx));
+    const float polaSirine = std::fabs(col->size().x * r.x) / 2;
+    const float polaVisine = std::fabs(col->size().y * r.y) / 2;
+    const float popreko = dy != 0 ? std::max(0.0f, std::fabs(p.x - od.x) - polaSirine)
+                                  : std::max(0.0f, std::fabs(p.y - od.y) - polaVisine);
     const float mera = napred + 2 * popreko;
     if (!najbolje || mera < najmanje) {
       najbolje = d;

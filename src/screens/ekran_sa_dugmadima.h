@@ -102,6 +102,9 @@ class EkranSaDugmadimaMT : public engine::Component {
   // Idle unless the focus would show, hide or follow its button.
   bool IdleWithoutInput() const override;
 
+  // Whether the object of that name takes the keyboard focus: the buttons,
+  // and on some screens entries that are tapped without being named buttons.
+  virtual bool PrimaFokus(std::string_view ime) const { return JeDugme(ime); }
   // A click on the object named `imeObjekta`; unknown names are ignored.
   virtual void KlikNa2DObjekat(const std::string& imeObjekta) = 0;
   // Back while this screen is the topmost one.

@@ -95,4 +95,37 @@ TEST(Koini, OneCoinShortLeadsToTheShopWhereAShareIsPaidOnReturn) {
   EXPECT_EQ(a[5]["brojKoina"], 299) << "one reward per action";
 }
 
+// A player on the keyboard reaches the shop's entries: the arrows move the
+// focus from the close button down the list, and Enter on an entry acts as
+// a tap on it.
+TEST(Koini, TheKeysReachTheShopsEntries) {
+  GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", "5"},
+                      std::string(kDoPocetnog) +
+                          "send KontrolaProtokaKrozEkrane UpaliShopEkran\n"
+                          "wait 3\n"
+                          "print objects item\n"
+                          "key press Down\nframes 1\nkey press Down\nframes 1\n"
+                          "print requests\n"
+                          "key press Enter\nframes 2\n"
+                          "print services\n"
+                          "key press Down\nframes 1\nkey press Enter\nframes 2\n"
+                          "print requests\n"
+                          "print prefs\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 5u);
+  // The video entry on top, then the share entry.
+  ASSERT_EQ(a[0]["objects"][0], "item0");
+  ASSERT_EQ(a[0]["objects"][5], "item6");
+  // Enter on the video entry asks the ad manager for a new video...
+  EXPECT_EQ(a[2]["ads"]["video"], "loading") << a[2].dump();
+  // ...and on the share entry for the share page, stored at once.
+  bool podeljeno = false;
+  for (const json& z : a[3]["issued"]) {
+    podeljeno |= z["name"] == "RazneFunkcije" && z["param"] == "Share";
+  }
+  EXPECT_TRUE(podeljeno) << a[3].dump();
+  EXPECT_EQ(Pref(a[4], "Share"), "ss");
+}
+
 }  // namespace

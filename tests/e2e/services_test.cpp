@@ -218,6 +218,25 @@ TEST(Services, AnAnswerAfterTheFinishDialogOpenedSwitchesItOff) {
   EXPECT_EQ(a[3]["krajIgre"], false);
 }
 
+// The keys reach the full-screen ad's close button, never the screen under
+// the ad: Enter (after any arrow) and Back close the ad and leave the revive
+// offer as it was.
+TEST(Services, TheKeysCloseTheFullScreenAdAndNeverReachTheScreenUnderIt) {
+  for (const char* tasteri :
+       {"key press Enter", "key press Down\nframes 1\nkey press Enter", "key press Back"}) {
+    SCOPED_TRACE(tasteri);
+    GameRun r = RunGame(kIgra, std::string(kSmrt) + "wait 1\nprint services\nprint sounds\n" +
+                                   tasteri + "\nframes 3\nprint screens\nprint services\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0]["ads"]["showing"], "interstitial");
+    EXPECT_EQ(a[2]["activeScreens"], json::array({"ReviveEkran"}));
+    EXPECT_EQ(a[3]["ads"]["showing"], "none");
+    EXPECT_EQ(a[3]["ads"]["interstitial"], "shown");
+  }
+}
+
 // Whatever revives the snake or opens the screens after a death, sent by a
 // script while the finish dialog is up, leaves no finish dialog behind.
 TEST(Services, EveryReviveAndEveryScreenAfterADeathClosesTheFinishDialog) {

@@ -195,6 +195,24 @@ TEST_F(TokTest, TheKeysMoveAFocusAndEnterClicksLikeATap) {
   EXPECT_FALSE(Aktivan("Fokus"));
 }
 
+// The wide Play button lies straight below both lower theme tiles: Down from
+// either reaches it, not a small button of the bottom row.
+TEST_F(TokTest, DownFromEitherLowerThemeTileReachesThePlayButton) {
+  Pokreni();
+  DoPocetnog();
+  auto* ekran = Nadji("0PocetniEkran")->Get<PocetniEkranMT>();
+  Taster(engine::Key::Enter);
+  ASSERT_EQ(ekran->Fokusirano(), Nadji("PlayDugme"));
+  for (const char* tema : {"Tema3Dugme", "Tema4Dugme"}) {
+    SCOPED_TRACE(tema);
+    Taster(engine::Key::Up);
+    if (std::string(tema) == "Tema4Dugme") Taster(engine::Key::Right);
+    ASSERT_EQ(ekran->Fokusirano(), Nadji(tema));
+    Taster(engine::Key::Down);
+    EXPECT_EQ(ekran->Fokusirano(), Nadji("PlayDugme"));
+  }
+}
+
 TEST_F(TokTest, TheFocusOfADialogOpenedByKeySitsOnItsButtonOnceTheCardHasPoppedIn) {
   Pokreni(1);
   Sekunde(1.5);

@@ -127,4 +127,31 @@ TEST(TekstoviPrviStart, TheFirstStartReadsTheLanguageTableOnceForEveryText) {
   ResetujStanjeIgre();
 }
 
+// Each language's name lies within its flag's button, so the keyboard focus
+// framed around the button never runs through the name.
+TEST(TekstoviScene, EveryLanguageNameLiesWithinTheButtonItsFocusFrames) {
+  ResetujStanjeIgre();
+  engine::Log::SetEcho(false);
+  const char* data = std::getenv("MW_DATA_DIR");
+  engine::Engine eng(engine::EngineConfig{7, data ? data : "data"});
+  eng.scene().SetBuilder([](engine::Scene& s) { BuildScene(s, {}); });
+  HeadlessDriver driver(eng);
+  driver.RunFrames(1);
+  for (int k = 0; k < 27; ++k) {
+    const std::string ime = "JezikDugme" + std::to_string(k);
+    SCOPED_TRACE(ime);
+    engine::GameObject* dugme = eng.scene().FindIncludingInactive(ime);
+    engine::GameObject* natpis = eng.scene().FindIncludingInactive(ime + "Tekst");
+    ASSERT_TRUE(dugme && natpis);
+    const auto* c = dugme->Get<engine::Collider>();
+    const auto* t = natpis->Get<engine::TextRenderer>();
+    ASSERT_TRUE(c && t);
+    const float visina = c->size().y * dugme->lossyScale().y;
+    const float y = natpis->position().y, pola = t->size() * natpis->lossyScale().y / 2;
+    EXPECT_GE(y - pola, c->center().y - visina / 2);
+    EXPECT_LE(y + pola, c->center().y + visina / 2);
+  }
+  ResetujStanjeIgre();
+}
+
 }  // namespace

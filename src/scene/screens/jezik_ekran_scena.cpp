@@ -60,7 +60,7 @@ engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekran
     const auto ime = jezici::kImena[static_cast<size_t>(k)];
     const std::string svoje(jezici::kSvojaImena[static_cast<size_t>(k)]);
     auto& natpis =
-        ui::Tekst(s, "JezikDugme" + std::to_string(k) + "Tekst", &z, {0, -0.75f, 0},
+        ui::Tekst(s, "JezikDugme" + std::to_string(k) + "Tekst", &z, {0, -0.66f, 0},
                   ime == jezici::kArapski ? s.engine().services().shaper().Shape(svoje) : svoje,
                   0.24f, boja::kBela, kSloj, 11, engine::FontRole::Regular);
     natpis.SetBox(1.62f, 1);

@@ -9,6 +9,7 @@
 #include "common/teme.h"
 #include "economy/shop_za_coins_ekran_mt.h"
 #include "engine/audio.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/pictures.h"
@@ -18,8 +19,6 @@
 #include "services/desktop/lokalni_domacin.h"
 
 namespace {
-constexpr float kDometPogotka = 30;
-constexpr const char* kZatvori = "ZatvoriReklamuDugme";
 constexpr float kPolaVisine = 5;
 }  // namespace
 
@@ -165,7 +164,6 @@ void KucneReklameMT::Update() {
       oznaka->SetText(oznakaReklame_);
     }
   }
-  Klikovi();
 }
 
 void KucneReklameMT::Obavestenja() {
@@ -200,16 +198,4 @@ void KucneReklameMT::OnLanguageChanged() {
   // The ad on screen and the notice are composed again on the next frame.
   prikazanaTema_ = -1;
   izvorObavestenja_.clear();
-}
-
-void KucneReklameMT::Klikovi() {
-  if (!HudCamera) return;
-  const engine::Input& in = input();
-  if (in.GetPointerDown())
-    pritisnuto_ = HudCamera->RaycastName(in.PointerPosition(), kDometPogotka);
-  if (!in.GetPointerUp()) return;
-  const std::string ispod = HudCamera->RaycastName(in.PointerPosition(), kDometPogotka);
-  if (std::exchange(pritisnuto_, {}) != ispod || ispod != kZatvori) return;
-  poruke::PustiZvuk(scene(), poruke::zvuk::kKlik);
-  if (LokalniServisi* s = LokalniServisiOd(engine())) s->reklame->Zatvori();
 }

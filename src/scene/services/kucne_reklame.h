@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
@@ -16,7 +15,6 @@
 // the local ad service and draws nothing when the engine runs another one.
 class KucneReklameMT : public engine::Component {
  public:
-  engine::Camera* HudCamera = nullptr;
   engine::GameObject* baner = nullptr;
   engine::TextRenderer* banerTekst = nullptr;
   engine::SpriteRenderer* banerSlika = nullptr;
@@ -55,13 +53,11 @@ class KucneReklameMT : public engine::Component {
   bool BanerTreba() const;
   bool PokrivaDugme() const;
   void PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina);
-  void Klikovi();
   void Obavestenja();
   // "Maze Winder: <theme>" and the banner's line in the current language.
   std::string Naslov(int tema);
   void TekstBanera();
 
-  std::string pritisnuto_;
   bool utisano_ = false;
   float volumePreVidea_ = 1;
   bool bioPrikaz_ = false;

@@ -1,5 +1,6 @@
 #include "scene/services/usluge_scena.h"
 
+#include "common/poruke.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/pictures.h"
@@ -7,6 +8,7 @@
 #include "scene/screens/ui_kit.h"
 #include "scene/services/ekran_igara.h"
 #include "scene/services/kucne_reklame.h"
+#include "scene/services/reklama_preko.h"
 #include "services/desktop/lokalni_domacin.h"
 #include "services/google_ad_manager.h"
 #include "services/gplay_skripta_mt.h"
@@ -126,7 +128,6 @@ void KucneReklame(SceneContext& ctx) {
   SlikeReklama(scene.engine().pictures());
   engine::GameObject& koren = Ui(scene, "KucneReklame", nullptr, {0, 0, -3});
   auto& view = koren.Add<KucneReklameMT>();
-  view.HudCamera = ctx.hudCamera;
 
   engine::GameObject& baner =
       Ui(scene, "ReklamaBaner", &koren, {0, -kWorldHeight / 2 + 0.5f, 0}, false);
@@ -150,6 +151,8 @@ void KucneReklame(SceneContext& ctx) {
   view.obavestenjeTekst->SetBox(4.5f, 1);
   engine::GameObject& preko = Ui(scene, "ReklamaPreko", &koren, {0, 0, -0.5f}, false);
   view.preko = &preko;
+  auto& ekran = preko.Add<ReklamaPrekoMT>();
+  ekran.HudCamera = ctx.hudCamera;
   engine::GameObject& pozadina = Ui(scene, "ReklamaPozadina", &preko, {0, 0, 0.2f});
   pozadina.Add<engine::SpriteRenderer>("ads/backdrop", kSlojOglasa, 10);
   // Touches on the ad never reach the screens under it.
@@ -171,10 +174,11 @@ void KucneReklame(SceneContext& ctx) {
   engine::GameObject& puna = Ui(scene, "ReklamaTrakaPuna", &traka, {0, 0, -0.01f});
   puna.Add<engine::SpriteRenderer>("ads/bar", kSlojOglasa, 13).SetTint(engine::Rgb(0x3ddc84));
   view.trakaPuna = &puna;
-  engine::GameObject& x = Ui(scene, "ZatvoriReklamuDugme", &preko, {2.25f, 3.75f, -0.1f});
+  engine::GameObject& x = Ui(scene, ReklamaPrekoMT::kZatvori, &preko, {2.25f, 3.75f, -0.1f});
   x.Add<engine::SpriteRenderer>("ads/close", kSlojOglasa, 14);
   x.Add<engine::Collider>(engine::Vec2{0.7f, 0.7f});
-  x.Add<engine::Animator>();
+  x.Add<engine::Animator>().SetPressedLook(std::string(poruke::kKliknuo), 0.92f);
+  ui::Fokus(scene, ekran, {kSlojOglasa, -0.5f});
 }
 
 // The games service's screens: over the menus and dialogs, under no ad.
