@@ -129,7 +129,7 @@ TEST(TekstoviPrviStart, TheFirstStartReadsTheLanguageTableOnceForEveryText) {
 
 // Each language's name lies within its flag's button, so the keyboard focus
 // framed around the button never runs through the name.
-TEST(TekstoviScene, EveryLanguageNameLiesWithinTheButtonItsFocusFrames) {
+TEST(JezikEkranScene, EveryLanguageNameLiesWithinTheButtonItsFocusFrames) {
   ResetujStanjeIgre();
   engine::Log::SetEcho(false);
   const char* data = std::getenv("MW_DATA_DIR");
