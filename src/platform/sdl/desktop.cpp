@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -334,6 +338,13 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
 }  // namespace
 
 int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
+#if defined(__GLIBC__)
+  // Pictures are rasterised on worker threads, and glibc gives each thread
+  // an allocation arena of its own, which keeps the freed band buffers
+  // resident after the threads end (about 5 MB over a launch). With two
+  // arenas the threads reuse the freed buffers, and the launch is as quick.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
