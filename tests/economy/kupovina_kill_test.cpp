@@ -3,21 +3,18 @@
 // one without the other.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "common/kljucevi.h"
 #include "common/stanje_igre.h"
 #include "economy/novcanik.h"
 #include "engine/log.h"
+#include "kill_harness.h"
 #include "platform/store/sqlite_prefs.h"
 
 namespace {
@@ -54,35 +51,14 @@ TEST(KupovinaKillTest, NoKillLeavesARecordWithoutItsChargeOrAChargeWithoutItsRec
   const std::string path = (dir / "prefs.db").string();
 
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> delayUs(500, 8000);
-  int32_t reported = 0;
-  int64_t total = 0;
+  kill_harness::Reports reports;
 
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      KupujDokNeUmre(path, fds[1]);
-    }
-    close(fds[1]);
-    // Every other child dies only after its first purchase, so that kills
-    // land among purchases even on a slow machine.
-    if (kill % 2 == 1) {
-      int32_t n = 0;
-      if (read(fds[0], &n, sizeof n) == sizeof n) reported = n, ++total;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer stopped by itself with status " << status;
-    int32_t n;
-    while (read(fds[0], &n, sizeof n) == sizeof n) reported = n, ++total;
-    close(fds[0]);
+    kill_harness::KillOnce(
+        kill, random, [&](int fd) { KupujDokNeUmre(path, fd); }, reports);
+    if (::testing::Test::HasFatalFailure()) return;
+    const int32_t reported = reports.last;
 
     engine::Log::SetEcho(false);
     store::SqlitePrefs prefs(path);
@@ -98,7 +74,7 @@ TEST(KupovinaKillTest, NoKillLeavesARecordWithoutItsChargeOrAChargeWithoutItsRec
     }
     ASSERT_FALSE(prefs.HasKey(Zapis(m + 1))) << "recorded without the charge of " << m + 1;
   }
-  EXPECT_GT(total, 0) << "no purchase ever finished before a kill";
+  EXPECT_GT(reports.count, 0) << "no purchase ever finished before a kill";
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

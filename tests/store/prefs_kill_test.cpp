@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/log.h"
+#include "kill_harness.h"
 #include "platform/store/sqlite_prefs.h"
 
 // Durability of the settings store: a writer killed at random moments never
@@ -74,15 +71,6 @@ FileState ReadWithSqlite(const std::string& path) {
   return state;
 }
 
-// Reads every number the child reported until the pipe closes.
-void DrainReports(int fd, int32_t* last, int64_t* count) {
-  int32_t n;
-  while (read(fd, &n, sizeof n) == sizeof n) {
-    *last = n;
-    ++*count;
-  }
-}
-
 TEST(PrefsKillTest, KilledWriterNeverLosesOrDamagesCommittedSettings) {
   std::string dirPattern = (fs::temp_directory_path() / "mw-prefs-kill-XXXXXX").string();
   ASSERT_NE(mkdtemp(dirPattern.data()), nullptr);
@@ -90,39 +78,14 @@ TEST(PrefsKillTest, KilledWriterNeverLosesOrDamagesCommittedSettings) {
   const std::string path = (dir / "prefs.db").string();
 
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> delayUs(500, 8000);
-  int32_t lastCommitted = 0;
-  int64_t totalReported = 0;
+  kill_harness::Reports reports;
 
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      WriteUntilKilled(path, fds[1]);
-    }
-    close(fds[1]);
-    // Every other writer is killed only after its first write returned, so
-    // that kills land among writes even on a machine slow to start the child;
-    // the others may die anywhere, while the store is still being opened too.
-    if (kill % 2 == 1) {
-      int32_t first = 0;
-      if (read(fds[0], &first, sizeof first) == sizeof first) {
-        lastCommitted = first;
-        ++totalReported;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the writer stopped by itself with status " << status;
-    DrainReports(fds[0], &lastCommitted, &totalReported);
-    close(fds[0]);
+    kill_harness::KillOnce(
+        kill, random, [&](int fd) { WriteUntilKilled(path, fd); }, reports);
+    if (::testing::Test::HasFatalFailure()) return;
+    const int32_t lastCommitted = reports.last;
 
     if (!fs::exists(path)) continue;  // killed before the file was created
     FileState state = ReadWithSqlite(path);
@@ -137,14 +100,14 @@ TEST(PrefsKillTest, KilledWriterNeverLosesOrDamagesCommittedSettings) {
       ASSERT_GE(state.ints["counter"], lastCommitted);
     }
   }
-  EXPECT_GT(totalReported, 0) << "no write ever completed before a kill";
+  EXPECT_GT(reports.count, 0) << "no write ever completed before a kill";
 
   // The store reopens through SqlitePrefs without being set aside.
   Log::Drain();
   SqlitePrefs prefs(path);
   EXPECT_FALSE(prefs.setAsidePath().has_value());
-  EXPECT_GE(prefs.GetInt("counter"), lastCommitted);
-  EXPECT_EQ(prefs.GetInt("k" + std::to_string(lastCommitted)), lastCommitted);
+  EXPECT_GE(prefs.GetInt("counter"), reports.last);
+  EXPECT_EQ(prefs.GetInt("k" + std::to_string(reports.last)), reports.last);
 
   std::error_code ec;
   fs::remove_all(dir, ec);
