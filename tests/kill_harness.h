@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace kill_harness {
@@ -58,6 +60,30 @@ inline void KillOnce(int run, std::mt19937& random, const std::function<void(int
     ++reports.count;
   }
   close(fds[0]);
+}
+
+// A new empty folder under the system's temporary folder, named from `prefix`.
+inline std::filesystem::path TempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+// `runs` children killed one after another (see KillOnce), each followed by
+// `check` of what survived; stops at the first fatal failure. Returns all
+// that the children reported.
+inline Reports KillRepeatedly(int runs, const std::function<void(int reportFd)>& child,
+                              const std::function<void(const Reports&)>& check) {
+  std::mt19937 random(std::random_device{}());
+  Reports reports;
+  for (int run = 0; run < runs; ++run) {
+    SCOPED_TRACE("kill " + std::to_string(run));
+    KillOnce(run, random, child, reports);
+    if (::testing::Test::HasFatalFailure()) break;
+    check(reports);
+    if (::testing::Test::HasFatalFailure()) break;
+  }
+  return reports;
 }
 
 }  // namespace kill_harness

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "common/kljucevi.h"
@@ -45,35 +44,27 @@ std::string Zapis(int n) {
 }
 
 TEST(KupovinaKillTest, NoKillLeavesARecordWithoutItsChargeOrAChargeWithoutItsRecord) {
-  std::string dirPattern = (fs::temp_directory_path() / "mw-kupovina-kill-XXXXXX").string();
-  ASSERT_NE(mkdtemp(dirPattern.data()), nullptr);
-  const fs::path dir = dirPattern;
+  const fs::path dir = kill_harness::TempFolder("mw-kupovina-kill");
+  ASSERT_FALSE(dir.empty());
   const std::string path = (dir / "prefs.db").string();
 
-  std::mt19937 random(std::random_device{}());
-  kill_harness::Reports reports;
-
-  for (int kill = 0; kill < kKills; ++kill) {
-    SCOPED_TRACE("kill " + std::to_string(kill));
-    kill_harness::KillOnce(
-        kill, random, [&](int fd) { KupujDokNeUmre(path, fd); }, reports);
-    if (::testing::Test::HasFatalFailure()) return;
-    const int32_t reported = reports.last;
-
-    engine::Log::SetEcho(false);
-    store::SqlitePrefs prefs(path);
-    engine::Log::Drain();
-    ASSERT_FALSE(prefs.setAsidePath().has_value());
-    // The last stored purchase m: every one up to m is there, none after,
-    // and exactly m coins are gone.
-    const int stanje = prefs.GetInt(kljuc::kBrojKoina, kPocetak);
-    const int m = kPocetak - stanje;
-    ASSERT_GE(m, reported) << "a finished purchase was lost";
-    for (int i = 1; i <= m; ++i) {
-      ASSERT_TRUE(prefs.HasKey(Zapis(i))) << "charged without the record of " << i;
-    }
-    ASSERT_FALSE(prefs.HasKey(Zapis(m + 1))) << "recorded without the charge of " << m + 1;
-  }
+  const auto reports = kill_harness::KillRepeatedly(
+      kKills, [&](int fd) { KupujDokNeUmre(path, fd); },
+      [&](const kill_harness::Reports& r) {
+        engine::Log::SetEcho(false);
+        store::SqlitePrefs prefs(path);
+        engine::Log::Drain();
+        ASSERT_FALSE(prefs.setAsidePath().has_value());
+        // The last stored purchase m: every one up to m is there, none after,
+        // and exactly m coins are gone.
+        const int stanje = prefs.GetInt(kljuc::kBrojKoina, kPocetak);
+        const int m = kPocetak - stanje;
+        ASSERT_GE(m, r.last) << "a finished purchase was lost";
+        for (int i = 1; i <= m; ++i) {
+          ASSERT_TRUE(prefs.HasKey(Zapis(i))) << "charged without the record of " << i;
+        }
+        ASSERT_FALSE(prefs.HasKey(Zapis(m + 1))) << "recorded without the charge of " << m + 1;
+      });
   EXPECT_GT(reports.count, 0) << "no purchase ever finished before a kill";
   std::error_code ec;
   fs::remove_all(dir, ec);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 
 #include "engine/log.h"
@@ -72,34 +71,27 @@ FileState ReadWithSqlite(const std::string& path) {
 }
 
 TEST(PrefsKillTest, KilledWriterNeverLosesOrDamagesCommittedSettings) {
-  std::string dirPattern = (fs::temp_directory_path() / "mw-prefs-kill-XXXXXX").string();
-  ASSERT_NE(mkdtemp(dirPattern.data()), nullptr);
-  const fs::path dir = dirPattern;
+  const fs::path dir = kill_harness::TempFolder("mw-prefs-kill");
+  ASSERT_FALSE(dir.empty());
   const std::string path = (dir / "prefs.db").string();
 
-  std::mt19937 random(std::random_device{}());
-  kill_harness::Reports reports;
-
-  for (int kill = 0; kill < kKills; ++kill) {
-    SCOPED_TRACE("kill " + std::to_string(kill));
-    kill_harness::KillOnce(
-        kill, random, [&](int fd) { WriteUntilKilled(path, fd); }, reports);
-    if (::testing::Test::HasFatalFailure()) return;
-    const int32_t lastCommitted = reports.last;
-
-    if (!fs::exists(path)) continue;  // killed before the file was created
-    FileState state = ReadWithSqlite(path);
-    ASSERT_EQ(state.integrity, "ok");
-    // Every number ever reported is a returned write: all must be there.
-    for (int32_t n = 1; n <= lastCommitted; ++n) {
-      auto it = state.ints.find("k" + std::to_string(n));
-      ASSERT_NE(it, state.ints.end()) << "lost committed k" << n;
-      ASSERT_EQ(it->second, n);
-    }
-    if (lastCommitted > 0) {
-      ASSERT_GE(state.ints["counter"], lastCommitted);
-    }
-  }
+  const auto reports = kill_harness::KillRepeatedly(
+      kKills, [&](int fd) { WriteUntilKilled(path, fd); },
+      [&](const kill_harness::Reports& r) {
+        const int32_t lastCommitted = r.last;
+        if (!fs::exists(path)) return;  // killed before the file was created
+        FileState state = ReadWithSqlite(path);
+        ASSERT_EQ(state.integrity, "ok");
+        // Every number ever reported is a returned write: all must be there.
+        for (int32_t n = 1; n <= lastCommitted; ++n) {
+          auto it = state.ints.find("k" + std::to_string(n));
+          ASSERT_NE(it, state.ints.end()) << "lost committed k" << n;
+          ASSERT_EQ(it->second, n);
+        }
+        if (lastCommitted > 0) {
+          ASSERT_GE(state.ints["counter"], lastCommitted);
+        }
+      });
   EXPECT_GT(reports.count, 0) << "no write ever completed before a kill";
 
   // The store reopens through SqlitePrefs without being set aside.

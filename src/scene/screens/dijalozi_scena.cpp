@@ -109,16 +109,26 @@ engine::GameObject& Zvezda(engine::Scene& s, const std::string& ime, engine::Gam
   return z;
 }
 
+// A rating dialog "<ime>Dijalog" with its component `MT`, the focus first on
+// `prvo`, and its card with the game's name and a close button; returns the card.
+template <class MT>
+engine::GameObject& KarticaOcene(SceneContext& ctx, engine::GameObject& roditelj,
+                                 const std::string& ime, const char* prvo) {
+  engine::GameObject& d =
+      ui::Objekat(ctx.scene, ime + "Dijalog", &roditelj, {0, 0, kSloj.z}, false);
+  auto& mt = d.Add<MT>();
+  mt.pocetnoDugme = prvo;
+  const float h = 4.2f;
+  engine::GameObject& k = Okvir(ctx, d, mt, ime, h, "Maze Winder");
+  Zatvaranje(ctx, k, "xDugme", h);
+  return k;
+}
+
 // The first rating dialog: the question and three faces; "link1" to "link3"
 // are the three stars over the question, which answer no touch.
 void Rate1(SceneContext& ctx, engine::GameObject& roditelj) {
   engine::Scene& s = ctx.scene;
-  engine::GameObject& d = ui::Objekat(s, "Rate1Dijalog", &roditelj, {0, 0, kSloj.z}, false);
-  auto& mt = d.Add<Rate1DijalogMT>();
-  mt.pocetnoDugme = "HappyDugme";
-  const float h = 4.2f;
-  engine::GameObject& k = Okvir(ctx, d, mt, "Rate1", h, "Maze Winder");
-  Zatvaranje(ctx, k, "xDugme", h);
+  engine::GameObject& k = KarticaOcene<Rate1DijalogMT>(ctx, roditelj, "Rate1", "HappyDugme");
   for (int i = 0; i < 3; ++i) {
     Zvezda(s, "link" + std::to_string(i + 1), k, -0.6f + 0.6f * static_cast<float>(i))
         .Add<engine::Collider>(engine::Vec2{0.5f, 0.5f});
@@ -139,12 +149,7 @@ void Rate1(SceneContext& ctx, engine::GameObject& roditelj) {
 // The second rating dialog: five stars, the question, Yes and No.
 void Rate2(SceneContext& ctx, engine::GameObject& roditelj) {
   engine::Scene& s = ctx.scene;
-  engine::GameObject& d = ui::Objekat(s, "Rate2Dijalog", &roditelj, {0, 0, kSloj.z}, false);
-  auto& mt = d.Add<Rate2DijalogMT>();
-  mt.pocetnoDugme = "YesDugme";
-  const float h = 4.2f;
-  engine::GameObject& k = Okvir(ctx, d, mt, "Rate2", h, "Maze Winder");
-  Zatvaranje(ctx, k, "xDugme", h);
+  engine::GameObject& k = KarticaOcene<Rate2DijalogMT>(ctx, roditelj, "Rate2", "YesDugme");
   for (int i = 0; i < 5; ++i) {
     Zvezda(s, "Rate2Zvezda" + std::to_string(i + 1), k, -1.2f + 0.6f * static_cast<float>(i));
   }
