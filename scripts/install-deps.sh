@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcli11-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev
   libfribidi-dev libfontconfig-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth

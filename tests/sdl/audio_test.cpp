@@ -1,10 +1,16 @@
 #include "platform/sdl/audio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/log.h"
@@ -98,7 +104,8 @@ std::vector<uint8_t> Track(int frames, int16_t start) {
 }
 
 // The left samples of `frames` frames mixed into silence.
-std::vector<int16_t> MixFrames(MusicPlayer& player, int frames) {
+template <typename Mixer>
+std::vector<int16_t> MixFrames(Mixer& player, int frames) {
   std::vector<uint8_t> stream(static_cast<size_t>(frames) * 4, 0);
   player.Mix(stream.data(), static_cast<int>(stream.size()));
   const std::vector<int16_t> both = Samples(stream);
@@ -155,6 +162,108 @@ TEST(MusicPlayerTest, VolumeAndUnknownTracks) {
   EXPECT_EQ(MixFrames(player, 2), (std::vector<int16_t>{0, 0}));
   player.Play(-3);
   EXPECT_EQ(MixFrames(player, 1), (std::vector<int16_t>{0}));
+}
+
+TEST(EffectMixerTest, EachClipPlaysOnItsOwnChannelAndAddsUp) {
+  EffectMixer mixer({{Track(3, 10), false}, {Track(2, 100), true}, {{}, false}}, kStereo16);
+  EXPECT_EQ(MixFrames(mixer, 2), (std::vector<int16_t>{0, 0})) << "nothing plays at first";
+  mixer.Play(0);
+  EXPECT_EQ(MixFrames(mixer, 2), (std::vector<int16_t>{10, 11}));
+  mixer.Play(1);  // joins the first where it is
+  EXPECT_EQ(MixFrames(mixer, 3), (std::vector<int16_t>{112, 101, 100})) << "0 ends, 1 loops";
+  EXPECT_EQ(mixer.playing(), 1);
+  mixer.Play(1);  // again: from the start
+  EXPECT_EQ(MixFrames(mixer, 1), (std::vector<int16_t>{100}));
+  mixer.Stop(1);
+  EXPECT_EQ(MixFrames(mixer, 2), (std::vector<int16_t>{0, 0}));
+  EXPECT_EQ(mixer.playing(), 0);
+  // Unknown and empty clips are nothing to play.
+  for (int clip : {-1, 2, 3, 1000}) {
+    EXPECT_EQ(mixer.Has(clip), false) << clip;
+    mixer.Play(clip);
+  }
+  EXPECT_EQ(MixFrames(mixer, 1), (std::vector<int16_t>{0}));
+}
+
+TEST(EffectMixerTest, TheLastCallBeforeAMixHolds) {
+  EffectMixer mixer({{Track(4, 10), true}}, kStereo16);
+  mixer.Play(0);
+  mixer.Stop(0);
+  EXPECT_EQ(MixFrames(mixer, 1), (std::vector<int16_t>{0})) << "stopped before it was heard";
+  mixer.Stop(0);
+  mixer.Play(0);
+  EXPECT_EQ(MixFrames(mixer, 2), (std::vector<int16_t>{10, 11}));
+  mixer.Play(0);
+  mixer.Play(0);
+  EXPECT_EQ(MixFrames(mixer, 1), (std::vector<int16_t>{10})) << "restarted once";
+}
+
+TEST(EffectMixerTest, HeldAndQuietChannelsKeepTheirPlace) {
+  EffectMixer mixer({{Track(6, 1000), false}}, kStereo16);
+  mixer.Play(0);
+  EXPECT_EQ(MixFrames(mixer, 1), (std::vector<int16_t>{1000}));
+  mixer.SetHeld(true);
+  EXPECT_EQ(MixFrames(mixer, 2), (std::vector<int16_t>{0, 0}));
+  mixer.SetHeld(false);
+  mixer.SetVolume(0.5f);
+  EXPECT_EQ(MixFrames(mixer, 1), (std::vector<int16_t>{500})) << "1001 at half";
+  mixer.SetVolume(0);  // silent, but time goes on
+  EXPECT_EQ(MixFrames(mixer, 2), (std::vector<int16_t>{0, 0}));
+  mixer.SetVolume(7);  // clamped to full
+  EXPECT_EQ(MixFrames(mixer, 2), (std::vector<int16_t>{1004, 1005}));
+  EXPECT_EQ(MixFrames(mixer, 1), (std::vector<int16_t>{0})) << "the clip has ended";
+}
+
+TEST(EffectMixerTest, LoudEffectsTogetherSaturateInsteadOfWrapping) {
+  EffectMixer mixer({{Track(2, 30000), false}, {Track(2, 30000), false}}, kStereo16);
+  mixer.Play(0);
+  mixer.Play(1);
+  EXPECT_EQ(MixFrames(mixer, 2), (std::vector<int16_t>{32767, 32767}));
+}
+
+// SDL's disk driver stands for a sound card: what the device is given is
+// written to a file, so the whole path from PlayEffect to the device shows.
+TEST(SdlAudioTest, EffectsAndMusicReachTheDevice) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("mw_audio_" + std::to_string(getpid()) + ".raw"))
+          .string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  std::vector<engine::AudioClip> effects{Clip(std::vector<int16_t>(4410, 4000))};
+  effects[0].loop = true;  // still playing when the music, made on a thread, comes
+  std::vector<engine::AudioClip> music{Clip(std::vector<int16_t>(4410, 2000))};
+  const int effect = static_cast<int>(std::lround(4000 * kEffectGain));
+  const int both = effect + static_cast<int>(std::lround(2000 * kMusicGain));
+  // The loudest sample the device has been given, once it reaches `want`.
+  auto loudestUntil = [&](int want) {
+    int loudest = 0;
+    for (int i = 0; i < 500 && loudest < want; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::ifstream in(file, std::ios::binary);
+      std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+      std::vector<int16_t> heard(bytes.size() / 2);
+      std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+      for (int16_t v : heard) loudest = std::max<int>(loudest, v);
+    }
+    return loudest;
+  };
+  int withEffect = 0, withBoth = 0;
+  {
+    auto audio = MakeSdlAudio(effects, music);
+    audio->SetVolume(1.0f);
+    audio->PlayEffect(0);
+    withEffect = loudestUntil(effect - 2);
+    audio->PlayMusic(0);
+    withBoth = loudestUntil(both - 4);
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
+  std::filesystem::remove(file);
+  // The effect at its gain, then over the music at its own.
+  EXPECT_NEAR(withEffect, effect, 2);
+  EXPECT_NEAR(withBoth, both, 4);
 }
 
 TEST(SdlAudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {

@@ -1,12 +1,13 @@
 #include "platform/sdl/picture_raster.h"
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
+
+#include "platform/sdl/png_file.h"
 
 namespace sdl {
 namespace {
@@ -191,16 +192,14 @@ TEST(PicturesSheetTest, WritesAPngWithACellPerName) {
       (std::filesystem::temp_directory_path() / ("mw_sheet_" + std::to_string(getpid()) + ".png"))
           .string();
   ASSERT_TRUE(WritePicturesSheet({"red", "missing"}, pictures, path, 64));
-  SDL_Surface* sheet = IMG_Load(path.c_str());
-  ASSERT_NE(sheet, nullptr);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(sheet, SDL_PIXELFORMAT_RGBA32, 0);
+  std::string error;
+  SurfacePtr sheet = LoadPng(path, &error);
+  ASSERT_TRUE(sheet) << error;
   // The first cell starts at (8, 8): its middle is the red picture.
-  const auto* px = static_cast<const uint8_t*>(rgba->pixels) + 40 * rgba->pitch + 40 * 4;
+  const auto* px = static_cast<const uint8_t*>(sheet->pixels) + 40 * sheet->pitch + 40 * 4;
   EXPECT_EQ(px[0], 255);
   EXPECT_EQ(px[1], 0);
-  EXPECT_GE(rgba->w, 2 * 64);
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(sheet);
+  EXPECT_GE(sheet->w, 2 * 64);
   std::filesystem::remove(path);
 
   EXPECT_FALSE(WritePicturesSheet({}, pictures, path, 64));

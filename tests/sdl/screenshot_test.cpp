@@ -1,6 +1,5 @@
 #include "platform/sdl/screenshot.h"
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/render.h"
+#include "platform/sdl/png_file.h"
 #include "small_disk.h"
 
 namespace sdl {
@@ -73,11 +73,8 @@ class ScreenshotTest : public ::testing::Test {
   void Shoot() {
     std::string error;
     ASSERT_TRUE(SaveScreenshot(e, path, &error)) << error;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    shot.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
-    ASSERT_TRUE(shot);
+    shot = LoadPng(path, &error);
+    ASSERT_TRUE(shot) << error;
     ASSERT_EQ(shot->w, 540);
     ASSERT_EQ(shot->h, 960);
   }

@@ -6,7 +6,6 @@
 #include "tools/icon/svg_picture.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -36,10 +35,9 @@ fs::path TempDir() {
 
 // The PNG's pixels as 0xRRGGBBAA, or nothing when it cannot be read.
 std::vector<uint32_t> ReadPng(const fs::path& path, int& w, int& h) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  sdl::SurfacePtr loaded = sdl::LoadPng(path.string(), nullptr);
   if (!loaded) return {};
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA8888, 0);
   if (!rgba) return {};
   w = rgba->w, h = rgba->h;
   std::vector<uint32_t> px(static_cast<size_t>(w) * h);

@@ -1,11 +1,11 @@
 #include "platform/sdl/audio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -41,12 +41,22 @@ bool MayHaveSound() {
   return fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec);
 }
 
-bool OpenDevice() {
+// Opens the device, paused, with `callback` mixing into it; 0 when there is none.
+SDL_AudioDeviceID OpenDevice(SDL_AudioCallback callback, void* userdata) {
   std::string why = "no sound card or sound server found";
   if (MayHaveSound()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
-      return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec want{};
+      want.freq = kFrequency;
+      want.format = AUDIO_S16SYS;
+      want.channels = 2;
+      want.samples = kBufferFrames;
+      want.callback = callback;
+      want.userdata = userdata;
+      // No changes allowed: SDL converts to whatever the device takes.
+      if (SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) {
+        return device;
+      }
     }
     why = SDL_GetError();
   }
@@ -54,11 +64,11 @@ bool OpenDevice() {
   // Nothing to hear: no device at all rather than SDL's silent one, whose
   // thread would wake every few milliseconds to mix silence.
   engine::Log::Warning("audio: no audio device (" + why + "); the game plays silently");
-  return false;
+  return 0;
 }
 
 class SdlAudio;
-// The backend in use (SDL_mixer is global: there is at most one). A backend
+// The backend in use (the paused state is global: there is at most one). A backend
 // may be made on another thread; it is in use from its first call on the
 // main thread (the engine sets its volume at once).
 SdlAudio* active = nullptr;
@@ -70,49 +80,34 @@ class SdlAudio : public engine::AudioBackend {
   SdlAudio(std::vector<engine::AudioClip> effects,
            std::function<std::vector<engine::AudioClip>()> makeMusic)
       : makeMusic_(std::move(makeMusic)) {
-    open_ = OpenDevice();
-    if (!open_) return;
-    int channels = 2;
-    Uint16 format = AUDIO_S16SYS;
-    if (Mix_QuerySpec(&device_.frequency, &format, &channels)) {
-      device_.format = format;
-      device_.channels = channels;
-    }
-    Mix_AllocateChannels(static_cast<int>(effects.size()));
+    // The device opens paused: its callback runs only once the mixers exist.
+    device_id_ = OpenDevice(&SdlAudio::Fill, this);
+    if (!device_id_) return;
+    std::vector<EffectMixer::Clip> clips;
     for (const engine::AudioClip& clip : effects) {
-      Effect fx;
-      fx.pcm = ConvertClip(clip, device_, kEffectGain);
-      fx.loop = clip.loop;
-      if (!fx.pcm.empty()) {
-        fx.chunk = Mix_QuickLoad_RAW(fx.pcm.data(), static_cast<Uint32>(fx.pcm.size()));
-      }
-      effects_.push_back(std::move(fx));
+      clips.push_back({ConvertClip(clip, device_, kEffectGain), clip.loop});
     }
+    effects_ = std::make_unique<EffectMixer>(std::move(clips), device_);
     music_ = std::make_unique<MusicPlayer>(device_);
-    Mix_HookMusic(&SdlAudio::MixMusic, music_.get());
+    SDL_PauseAudioDevice(device_id_, 0);
   }
 
   ~SdlAudio() override {
     if (musicMade_.valid()) musicMade_.wait();
-    if (!open_) return;
     if (active == this) active = nullptr;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (Effect& fx : effects_) {
-      if (fx.chunk) Mix_FreeChunk(fx.chunk);  // quick-loaded: the buffer stays ours
-    }
-    Mix_CloseAudio();
+    if (!device_id_) return;
+    SDL_CloseAudioDevice(device_id_);  // waits for a callback under way
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void PlayEffect(int clip) override {
-    if (const Effect* fx = Find(clip)) Mix_PlayChannel(clip, fx->chunk, fx->loop ? -1 : 0);
+    if (device_id_) effects_->Play(clip);
   }
   void StopEffect(int clip) override {
-    if (Find(clip)) Mix_HaltChannel(clip);
+    if (device_id_) effects_->Stop(clip);
   }
   void PlayMusic(int track) override {
-    if (!music_) return;
+    if (!device_id_) return;
     if (makeMusic_) {
       // First music: made and converted off the main thread.
       musicMade_ = std::async(std::launch::async, [make = std::move(makeMusic_), device = device_,
@@ -128,34 +123,30 @@ class SdlAudio : public engine::AudioBackend {
     music_->Play(track);
   }
   void StopMusic() override {
-    if (music_) music_->Stop();
+    if (device_id_) music_->Stop();
   }
+  // A paused device does not call back at all: nothing is mixed meanwhile.
   void SetPaused(bool paused) {
-    if (!open_) return;
-    if (paused) {
-      Mix_Pause(-1);
-    } else {
-      Mix_Resume(-1);
-    }
+    if (!device_id_) return;
+    effects_->SetHeld(paused);
     music_->SetHeld(paused);
+    SDL_PauseAudioDevice(device_id_, paused ? 1 : 0);
   }
   void SetVolume(float volume) override {
-    if (!open_) return;
+    if (!device_id_) return;
     Use();
-    const float v = std::clamp(volume, 0.0f, 1.0f);
-    Mix_Volume(-1, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
-    music_->SetVolume(v);
+    effects_->SetVolume(volume);
+    music_->SetVolume(volume);
   }
 
  private:
-  struct Effect {
-    std::vector<uint8_t> pcm;  // device format; the chunk points into it
-    Mix_Chunk* chunk = nullptr;
-    bool loop = false;
-  };
-
-  static void SDLCALL MixMusic(void* player, Uint8* stream, int len) {
-    static_cast<MusicPlayer*>(player)->Mix(stream, len);
+  // The device's callback, on the audio thread: silence, then the effects
+  // and the music added to it.
+  static void SDLCALL Fill(void* self, Uint8* stream, int len) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    std::memset(stream, 0, static_cast<size_t>(std::max(0, len)));
+    audio->effects_->Mix(stream, len);
+    audio->music_->Mix(stream, len);
   }
 
   // Called on the main thread: the backend is in use from now on, paused if
@@ -166,16 +157,10 @@ class SdlAudio : public engine::AudioBackend {
     if (pausedWanted) SetPaused(true);
   }
 
-  const Effect* Find(int clip) const {
-    if (!open_ || clip < 0 || clip >= static_cast<int>(effects_.size())) return nullptr;
-    const Effect& fx = effects_[static_cast<size_t>(clip)];
-    return fx.chunk ? &fx : nullptr;
-  }
-
-  bool open_ = false;
-  DeviceFormat device_;
-  std::vector<Effect> effects_;
+  const DeviceFormat device_{kFrequency, AUDIO_S16SYS, 2};
+  std::unique_ptr<EffectMixer> effects_;
   std::unique_ptr<MusicPlayer> music_;
+  SDL_AudioDeviceID device_id_ = 0;
   std::function<std::vector<engine::AudioClip>()> makeMusic_;
   std::future<void> musicMade_;
 };

@@ -7,9 +7,9 @@
 #include "engine/audio.h"
 #include "engine/audio_clip.h"
 
-// Sound through SDL_mixer: effect i plays on mixer channel i (playing it again
-// restarts it; a clip marked `loop` repeats until stopped); music track j
-// loops through SDL_mixer's music hook. One global volume (the engine's, 0..1)
+// Sound through one SDL audio device whose callback mixes the effects and the
+// music: effect i plays on channel i (playing it again restarts it; a clip
+// marked `loop` repeats until stopped); music track j loops. One global volume (the engine's, 0..1)
 // scales both. Effects are mixed at 1.15 times and music at 0.45 times the
 // level they are synthesized at: the synthesizer caps an effect's peak at 0.25
 // and the music's at 0.22 of full scale, so the three loudest effects with
@@ -18,7 +18,7 @@
 //
 // With no working audio device the game plays silently: the backend logs that
 // once and every call does nothing (no stand-in device is opened, whose
-// thread would only mix silence). Only one backend should exist at a time (SDL_mixer is global).
+// thread would only mix silence). Only one backend should exist at a time (the paused state is global).
 // The backend may be made on another thread (opening the device and
 // converting the clips take a while); it is used on the main thread only.
 

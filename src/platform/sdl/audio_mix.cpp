@@ -37,6 +37,80 @@ std::vector<uint8_t> ConvertClip(const engine::AudioClip& clip, const DeviceForm
   return buf;
 }
 
+namespace {
+
+int MixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME));
+}
+
+// Adds `len` bytes of `sound` from `*position` to `stream`, wrapping around at
+// its end when `loop`; false when a sound that does not loop has ended.
+bool MixFrom(const std::vector<uint8_t>& sound, bool loop, size_t* position, uint8_t* stream,
+             size_t len, SDL_AudioFormat format, int volume) {
+  size_t done = 0;
+  while (done < len) {
+    if (*position >= sound.size()) {
+      if (!loop || sound.empty()) return false;
+      *position = 0;
+    }
+    const size_t n = std::min(len - done, sound.size() - *position);
+    if (volume > 0) {
+      SDL_MixAudioFormat(stream + done, sound.data() + *position, format, static_cast<Uint32>(n),
+                         volume);
+    }
+    done += n;
+    *position += n;
+  }
+  return loop || *position < sound.size();
+}
+
+}  // namespace
+
+EffectMixer::EffectMixer(std::vector<Clip> clips, DeviceFormat format) : format_(format) {
+  const size_t frame = static_cast<size_t>(std::max(1, format_.frameBytes()));
+  for (Clip& clip : clips) {
+    auto channel = std::make_unique<Channel>();
+    clip.pcm.resize(clip.pcm.size() / frame * frame);
+    channel->clip = std::move(clip);
+    channels_.push_back(std::move(channel));
+  }
+}
+
+bool EffectMixer::Has(int clip) const {
+  return clip >= 0 && clip < static_cast<int>(channels_.size()) &&
+         !channels_[static_cast<size_t>(clip)]->clip.pcm.empty();
+}
+
+void EffectMixer::Ask(int clip, bool play) {
+  if (!Has(clip)) return;
+  const uint64_t serial = serial_.fetch_add(1, std::memory_order_relaxed) + 1;
+  channels_[static_cast<size_t>(clip)]->request.store(serial * 2 + (play ? 1 : 0),
+                                                      std::memory_order_release);
+}
+
+void EffectMixer::SetVolume(float volume) {
+  volume_.store(MixVolume(volume));
+}
+
+void EffectMixer::Mix(uint8_t* stream, int len) {
+  if (len <= 0 || held_.load()) return;
+  const int volume = volume_.load();
+  int playing = 0;
+  for (const std::unique_ptr<Channel>& c : channels_) {
+    const uint64_t request = c->request.load(std::memory_order_acquire);
+    if (request != c->seen) {
+      c->seen = request;
+      c->on = (request & 1) != 0;
+      c->position = 0;
+    }
+    if (!c->on) continue;
+    c->on = MixFrom(c->clip.pcm, c->clip.loop, &c->position, stream, static_cast<size_t>(len),
+                    format_.format, volume);
+    if (c->on) ++playing;
+  }
+  playing_.store(playing);
+}
+
 MusicPlayer::MusicPlayer(std::vector<std::vector<uint8_t>> tracks, DeviceFormat format)
     : format_(format) {
   SetTracks(std::move(tracks));
@@ -58,7 +132,7 @@ void MusicPlayer::Play(int track) {
 }
 
 void MusicPlayer::SetVolume(float volume) {
-  volume_.store(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME)));
+  volume_.store(MixVolume(volume));
 }
 
 void MusicPlayer::Mix(uint8_t* stream, int len) {
@@ -74,20 +148,7 @@ void MusicPlayer::Mix(uint8_t* stream, int len) {
   }
   if (current_ < 0 || len <= 0 || held_.load()) return;
   const std::vector<uint8_t>& t = tracks_[static_cast<size_t>(current_)];
-  if (t.empty()) return;
-  const int volume = volume_.load();
-  size_t done = 0;
-  const size_t want = static_cast<size_t>(len);
-  while (done < want) {
-    if (position_ >= t.size()) position_ = 0;
-    const size_t n = std::min(want - done, t.size() - position_);
-    if (volume > 0) {
-      SDL_MixAudioFormat(stream + done, t.data() + position_, format_.format,
-                         static_cast<Uint32>(n), volume);
-    }
-    done += n;
-    position_ += n;
-  }
+  MixFrom(t, true, &position_, stream, static_cast<size_t>(len), format_.format, volume_.load());
 }
 
 }  // namespace sdl

@@ -4,13 +4,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/audio_clip.h"
 
-// The parts of the SDL_mixer backend that do not need a device: converting
-// the engine's clips to the device's format, and the looping music player
-// that SDL_mixer's music hook calls from the audio thread.
+// The parts of the sound backend that do not need a device: converting the
+// engine's clips to the device's format, the effect channels and the looping
+// music player that the device's callback mixes on the audio thread.
 
 namespace sdl {
 
@@ -30,6 +31,53 @@ inline constexpr float kMaxClipGain = 4.0f;
 // outside 1000..384000 or a conversion SDL refuses. Always whole frames.
 std::vector<uint8_t> ConvertClip(const engine::AudioClip& clip, const DeviceFormat& device,
                                  float gain);
+
+// Plays effects, one channel per clip (already in the device format): playing
+// a clip again restarts it, a looping clip repeats until stopped. Play, Stop,
+// SetVolume and SetHeld may be called from any thread while Mix runs on the
+// audio thread; of the calls between two mixes the last on a channel holds.
+class EffectMixer {
+ public:
+  struct Clip {
+    std::vector<uint8_t> pcm;
+    bool loop = false;
+  };
+  EffectMixer(std::vector<Clip> clips, DeviceFormat format);
+
+  size_t size() const { return channels_.size(); }
+  // Whether `clip` names a channel with something to play.
+  bool Has(int clip) const;
+  void Play(int clip) { Ask(clip, true); }
+  void Stop(int clip) { Ask(clip, false); }
+  // 0..1, for every channel.
+  void SetVolume(float volume);
+  // While held, Mix adds nothing and every channel keeps its place.
+  void SetHeld(bool held) { held_.store(held); }
+  // How many channels the last Mix found playing.
+  int playing() const { return playing_.load(); }
+
+  // Adds every playing channel to `stream` (`len` bytes in the device format).
+  void Mix(uint8_t* stream, int len);
+
+ private:
+  struct Channel {
+    Clip clip;
+    // The last request: its serial number times two, plus one to play.
+    std::atomic<uint64_t> request{0};
+    // Audio thread only.
+    uint64_t seen = 0;
+    bool on = false;
+    size_t position = 0;
+  };
+  void Ask(int clip, bool play);
+
+  std::vector<std::unique_ptr<Channel>> channels_;
+  DeviceFormat format_;
+  std::atomic<uint64_t> serial_{0};
+  std::atomic<int> volume_{SDL_MIX_MAXVOLUME};
+  std::atomic<bool> held_{false};
+  std::atomic<int> playing_{0};
+};
 
 // Plays one of several tracks (already in the device format) in a loop.
 // Play, Stop and SetVolume may be called from any thread while Mix runs on

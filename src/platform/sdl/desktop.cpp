@@ -28,6 +28,7 @@ namespace sdl {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+constexpr const char* kComposeFile = "XCOMPOSEFILE";
 // Time a frame may spend rasterising pictures before stand-ins are stretched.
 constexpr double kRasterBudget = 0.008;
 // Longest sleep through idle frames, so that the loop looks round now and then.
@@ -52,6 +53,34 @@ bool NoDisplay() {
   if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
   const char* wanted = std::getenv("SDL_VIDEODRIVER");
   return !(wanted && std::strcmp(wanted, driver) == 0);
+}
+
+// While SDL's video starts, X's input method gets an empty compose table
+// unless the player named one: the game reads keys, never typed text, and
+// reading the system's table (thousands of lines) takes about a sixth of the
+// time to the first frame. Put back at once, so programs the game opens (the
+// browser) keep the player's own.
+class NoComposeTable {
+ public:
+  NoComposeTable() : set_(!EnvSet(kComposeFile)) {
+    if (set_) setenv(kComposeFile, "/dev/null", 1);
+  }
+  ~NoComposeTable() {
+    if (set_) unsetenv(kComposeFile);
+  }
+  NoComposeTable(const NoComposeTable&) = delete;
+  NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+ private:
+  bool set_;
+};
+
+// Joins SDL's game controller subsystem; done after the first frame is
+// shown, as scanning the input devices would delay it.
+void StartGamepads() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    engine::Log::Warning(std::string("gamepads unavailable: ") + SDL_GetError());
+  }
 }
 
 void ReportNoDisplay(const char* detail) {
@@ -326,7 +355,10 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
       // The window opened hidden: it appears with its first frame.
       if (stats.presents == 0) SDL_ShowWindow(w.window);
       SDL_RenderPresent(w.renderer);
-      if (stats.presents == 0) engine::Log::Info("window: first frame shown");
+      if (stats.presents == 0) {
+        engine::Log::Info("window: first frame shown");
+        StartGamepads();
+      }
       ++stats.presents;
       shown = revision;
       // A frame with pictures stretched to save time is drawn again, sharp.
@@ -361,7 +393,12 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
   // others when it fails, and their libraries print complaints of their own.
   if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
 #endif
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  bool video = false;
+  {
+    NoComposeTable compose;
+    video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!video) {
     ReportNoDisplay(SDL_GetError());
     return 1;
   }
@@ -369,9 +406,6 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     ReportNoDisplay("SDL found no screen");
     return 1;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    engine::Log::Warning(std::string("gamepads unavailable: ") + SDL_GetError());
   }
 
   DesktopStats localStats;

@@ -1,12 +1,11 @@
 // Contact sheets of pictures: a grid for looking at the game's art at once.
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
 #include "platform/sdl/picture_raster.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/screenshot.h"
 
 namespace sdl {
@@ -94,8 +93,8 @@ bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pic
     engine::Log::Error("picture sheet: " + error);
     return false;
   }
-  if (IMG_SavePNG(sheet.get(), pngPath.c_str()) != 0) {
-    engine::Log::Error("picture sheet: cannot write " + pngPath + ": " + IMG_GetError());
+  if (!SavePng(sheet.get(), pngPath, &error)) {
+    engine::Log::Error("picture sheet: " + error);
     return false;
   }
   return true;

@@ -1,6 +1,5 @@
 #include "platform/sdl/screenshot.h"
 
-#include <SDL2/SDL_image.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/renderer.h"
 
 namespace sdl {
@@ -57,39 +57,6 @@ Offscreen* OffscreenOf(int w, int h, std::string* error) {
   o->draw = std::make_unique<Renderer>(o->renderer, FontLibrary::Shared());
   cached = std::move(o);
   return cached.get();
-}
-
-// An SDL stream that appends whatever is written to a byte buffer.
-SDL_RWops* BufferStream(std::vector<uint8_t>* bytes) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (rw == nullptr) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = bytes;
-  rw->size = [](SDL_RWops* self) -> Sint64 {
-    return static_cast<Sint64>(
-        static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
-  };
-  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-    const auto size =
-        static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
-    // Only appending is supported: the position is always the end.
-    return (whence == RW_SEEK_CUR && offset == 0) || (whence == RW_SEEK_END && offset == 0) ||
-                   (whence == RW_SEEK_SET && offset == size)
-               ? size
-               : -1;
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-    auto* out = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
-    const auto* from = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), from, from + size * count);
-    return count;
-  };
-  rw->close = [](SDL_RWops* self) -> int {
-    SDL_FreeRW(self);
-    return 0;
-  };
-  return rw;
 }
 
 // Writes `bytes` to `path` completely or not at all: into a new file beside
@@ -153,9 +120,9 @@ bool SaveScreenshot(engine::Engine& engine, const std::string& pngPath, std::str
   SurfacePtr shot = RenderOffscreen(list, engine.screen().width, engine.screen().height, error);
   if (!shot) return false;
   std::vector<uint8_t> png;
-  SDL_RWops* stream = BufferStream(&png);
-  if (stream == nullptr || IMG_SavePNG_RW(shot.get(), stream, 1) != 0 || png.empty()) {
-    if (error) *error = "cannot encode " + pngPath + ": " + IMG_GetError();
+  std::string why;
+  if (!EncodePng(shot.get(), &png, &why)) {
+    if (error) *error = "cannot encode " + pngPath + ": " + why;
     return false;
   }
   return WriteWhole(pngPath, png, error);
