@@ -1,12 +1,14 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
 
 struct LogState {
+  std::mutex mutex;
   std::vector<LogLine> lines;
   LogLevel echoLevel = LogLevel::Debug;
   bool echo = true;
@@ -35,6 +37,7 @@ const char* LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
   if (s.lines.size() >= kMaxBuffered)
     s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxBuffered / 10);
   s.lines.push_back({level, std::string(text)});
@@ -45,21 +48,29 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 std::vector<LogLine> Log::Drain() {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
   std::vector<LogLine> out;
-  out.swap(State().lines);
+  out.swap(s.lines);
   return out;
 }
 
-const std::vector<LogLine>& Log::Buffered() {
-  return State().lines;
+std::vector<LogLine> Log::Buffered() {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.lines;
 }
 
 void Log::SetEchoLevel(LogLevel level) {
-  State().echoLevel = level;
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.echoLevel = level;
 }
 
 void Log::SetEcho(bool on) {
-  State().echo = on;
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.echo = on;
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include <vector>
 
 // The process-wide log: every line goes to standard error (when echo is on)
-// and into a bounded buffer that the automation protocol drains.
+// and into a bounded buffer that the automation protocol drains. Safe to use
+// from any thread (the sound and the first frame are made on threads of
+// their own); lines keep the order in which they were written.
 
 namespace engine {
 
@@ -28,8 +30,8 @@ class Log {
 
   // Returns the buffered lines and empties the buffer.
   static std::vector<LogLine> Drain();
-  // Lines kept since the last Drain (without draining).
-  static const std::vector<LogLine>& Buffered();
+  // A copy of the lines kept since the last Drain (without draining).
+  static std::vector<LogLine> Buffered();
   // Echo to standard error of lines at or above this level (Debug by default).
   static void SetEchoLevel(LogLevel level);
   static void SetEcho(bool on);

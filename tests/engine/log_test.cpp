@@ -4,6 +4,8 @@
 #include "engine/log.h"
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine_fixture.h"
 
@@ -37,6 +39,31 @@ TEST_F(LogBuffer, KeepsLinesWithTheirLevelsUntilDrained) {
   EXPECT_EQ(lines[3].level, LogLevel::Debug);
   EXPECT_STREQ(LogLevelName(lines[1].level), "warning");
   EXPECT_TRUE(Log::Drain().empty());
+}
+
+// Threads writing at once lose no line, and each one's lines keep their order.
+TEST_F(LogBuffer, LinesFromSeveralThreadsAreAllKeptInOrder) {
+  constexpr int kThreads = 4, kLines = 2000;
+  std::vector<std::thread> writers;
+  for (int t = 0; t < kThreads; ++t) {
+    writers.emplace_back([t] {
+      for (int i = 0; i < kLines; ++i) Log::Info(std::to_string(t) + " " + std::to_string(i));
+    });
+  }
+  std::vector<LogLine> drained;
+  while (drained.size() < static_cast<size_t>(kThreads * kLines) / 2) {
+    for (LogLine& line : Log::Drain()) drained.push_back(std::move(line));
+  }
+  for (std::thread& w : writers) w.join();
+  for (LogLine& line : Log::Drain()) drained.push_back(std::move(line));
+  ASSERT_EQ(drained.size(), static_cast<size_t>(kThreads * kLines));
+  std::vector<int> next(kThreads, 0);
+  for (const LogLine& line : drained) {
+    const int t = std::stoi(line.text);
+    const int i = std::stoi(line.text.substr(line.text.find(' ') + 1));
+    ASSERT_EQ(i, next[static_cast<size_t>(t)]) << line.text;
+    ++next[static_cast<size_t>(t)];
+  }
 }
 
 TEST_F(LogBuffer, DropsTheOldestLinesWhenFull) {

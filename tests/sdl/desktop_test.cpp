@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/camera.h"
@@ -129,6 +130,62 @@ TEST_F(DesktopTest, WithoutADisplayItSaysSoInOneLineAndFails) {
   EXPECT_NE(err.find("--headless"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_EQ(stats.frames, 0);
+  EXPECT_FALSE(opened);
+}
+
+// The first frame may build the scene on a thread of its own while the window
+// opens; the rest run on the loop's thread after the window has opened.
+TEST_F(DesktopTest, TheFirstFrameCanRunWhileTheWindowOpens) {
+  UseOffscreenWindow();
+  hooks.firstFrameWhileOpening = true;
+  hooks.stats = &stats;
+  hooks.onOpen = [&] { opened = true; };
+  std::vector<std::thread::id> threads;
+  std::vector<bool> openWhenRun;
+  hooks.beforeFrame = [&] {
+    if (threads.size() == 6) return false;
+    threads.push_back(std::this_thread::get_id());
+    openWhenRun.push_back(opened);
+    return true;
+  };
+  ASSERT_EQ(RunDesktop(e, hooks), 0);
+  ASSERT_EQ(threads.size(), 6u);
+  EXPECT_NE(threads[0], std::this_thread::get_id());
+  EXPECT_FALSE(openWhenRun[0]);
+  for (size_t i = 1; i < threads.size(); ++i) {
+    EXPECT_EQ(threads[i], std::this_thread::get_id()) << i;
+    EXPECT_TRUE(openWhenRun[i]) << i;
+  }
+  EXPECT_EQ(stats.frames, 6);
+  EXPECT_GE(stats.presents, 1);
+  EXPECT_EQ(e.time().frameCount(), 6);
+}
+
+// The compose table is left out only while the window opens: once the loop
+// runs, programs the game starts see the player's environment as it was.
+TEST_F(DesktopTest, TheComposeFileIsAsThePlayerHadItOnceTheWindowIsOpen) {
+  UseOffscreenWindow();
+  for (const char* players : {static_cast<const char*>(nullptr), "/home/p/.XCompose"}) {
+    env.Set("XCOMPOSEFILE", players);
+    std::vector<std::string> seen;
+    hooks = {};
+    hooks.beforeFrame = [&] {
+      const char* now = std::getenv("XCOMPOSEFILE");
+      seen.push_back(now ? now : "(unset)");
+      return seen.size() < 3;
+    };
+    ASSERT_EQ(RunDesktop(e, hooks), 0);
+    const std::string want = players ? players : "(unset)";
+    EXPECT_EQ(seen, (std::vector<std::string>{want, want, want}));
+  }
+}
+
+TEST_F(DesktopTest, AFirstFrameWhileOpeningThatEndsTheRunShowsNothing) {
+  UseOffscreenWindow();
+  hooks.firstFrameWhileOpening = true;
+  ASSERT_EQ(Run(0), 0);
+  EXPECT_EQ(stats.frames, 0);
+  EXPECT_EQ(stats.presents, 0);
   EXPECT_FALSE(opened);
 }
 

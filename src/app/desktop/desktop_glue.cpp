@@ -92,6 +92,9 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   // A script runs its operations before frames: every frame runs while one is read.
   // The sound backend still to come keeps the frames running until it is taken.
   hooks.mayIdle = [&] { return !lines && !sound.valid(); };
+  // Without a script the first frame, which builds the scene, touches nothing
+  // of SDL: it runs while the window opens.
+  hooks.firstFrameWhileOpening = !lines;
   const int run = sdl::RunDesktop(*game, hooks);
   return status != 0 ? status : run;
 }

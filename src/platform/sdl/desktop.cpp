@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -58,8 +60,8 @@ bool NoDisplay() {
 // While SDL's video starts, X's input method gets an empty compose table
 // unless the player named one: the game reads keys, never typed text, and
 // reading the system's table (thousands of lines) takes about a sixth of the
-// time to the first frame. Put back at once, so programs the game opens (the
-// browser) keep the player's own.
+// time to the first frame. Put back as soon as the window is open, so
+// programs the game opens (the browser) keep the player's own.
 class NoComposeTable {
  public:
   NoComposeTable() : set_(!EnvSet(kComposeFile)) {
@@ -273,19 +275,51 @@ struct VibratorGuard {
   ~VibratorGuard() { engine.services().SetVibrator(std::make_unique<engine::Vibrator>()); }
 };
 
+// One game frame after its beforeFrame; false when beforeFrame ends the run.
+bool RunFrame(engine::Engine& engine, const DesktopHooks& hooks, double realDelta,
+              DesktopStats& stats) {
+  if (hooks.beforeFrame && !hooks.beforeFrame()) return false;
+  engine.Frame(FramePacer::kTick, realDelta);
+  ++stats.frames;
+  return true;
+}
+
 // The frame loop of an open window, until it is closed or the game or a
-// hook ends the run.
-void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, DesktopStats& stats) {
+// hook ends the run. `ranFirst`: the first frame has run while the window
+// opened.
+void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, DesktopStats& stats,
+             bool ranFirst) {
   auto pads = std::make_shared<Gamepads>();
   engine.services().SetVibrator(std::make_unique<GamepadVibrator>(pads));
   VibratorGuard restoreVibrator{engine};
   if (hooks.onOpen) hooks.onOpen();
   DesktopInput input;
   PauseTracker pause;
-  FramePacer pacer(Now());
+  // A first frame that has run already is drawn at once; the next is due a
+  // tick later.
+  FramePacer pacer(Now() + (ranFirst ? FramePacer::kTick : 0.0));
   bool repaint = true;
   bool running = true;
   uint64_t shown = 0;
+
+  auto present = [&] {
+    const uint64_t revision = engine.scene().revision();
+    if (!repaint && revision == shown) return;
+    const WindowGeometry g = GeometryOf(w, engine.screen());
+    w.draw->Draw(engine::BuildDrawList(engine),
+                 FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
+    // The window opened hidden: it appears with its first frame.
+    if (stats.presents == 0) SDL_ShowWindow(w.window);
+    SDL_RenderPresent(w.renderer);
+    if (stats.presents == 0) {
+      engine::Log::Info("window: first frame shown");
+      StartGamepads();
+    }
+    ++stats.presents;
+    shown = revision;
+    // A frame with pictures stretched to save time is drawn again, sharp.
+    repaint = w.draw->incomplete();
+  };
 
   auto handle = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) running = false;
@@ -313,6 +347,7 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
     input.Handle(e, engine.input(), GeometryOf(w, engine.screen()));
   };
 
+  if (ranFirst) present();
   while (running && !engine.quitRequested()) {
     SDL_Event e;
     double wait = pacer.SecondsUntilNextTick(Now());
@@ -338,32 +373,14 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
       while (SDL_PollEvent(&e)) handle(e);
     }
     for (int due = pacer.TicksDue(Now()); due > 0 && running; --due) {
-      if (hooks.beforeFrame && !hooks.beforeFrame()) {
+      if (!RunFrame(engine, hooks, pacer.TakeRealDelta(), stats)) {
         running = false;
         break;
       }
-      engine.Frame(FramePacer::kTick, pacer.TakeRealDelta());
-      ++stats.frames;
       if (engine.quitRequested()) break;
     }
     if (!running || engine.quitRequested()) break;
-    const uint64_t revision = engine.scene().revision();
-    if (repaint || revision != shown) {
-      const WindowGeometry g = GeometryOf(w, engine.screen());
-      w.draw->Draw(engine::BuildDrawList(engine),
-                   FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
-      // The window opened hidden: it appears with its first frame.
-      if (stats.presents == 0) SDL_ShowWindow(w.window);
-      SDL_RenderPresent(w.renderer);
-      if (stats.presents == 0) {
-        engine::Log::Info("window: first frame shown");
-        StartGamepads();
-      }
-      ++stats.presents;
-      shown = revision;
-      // A frame with pictures stretched to save time is drawn again, sharp.
-      repaint = w.draw->incomplete();
-    }
+    present();
   }
 }
 
@@ -393,11 +410,21 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
   // others when it fails, and their libraries print complaints of their own.
   if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
 #endif
-  bool video = false;
-  {
-    NoComposeTable compose;
-    video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  DesktopStats localStats;
+  DesktopStats& stats = hooks.stats ? *hooks.stats : localStats;
+  // Set before the first frame's thread starts and put back after it ends:
+  // the environment is not changed while another thread may read it.
+  std::optional<NoComposeTable> compose(std::in_place);
+  // The first frame builds the scene while SDL talks to the display: the
+  // two take about as long, and neither needs the other. Joined once the
+  // window is open, or when the run fails (the future waits as it goes).
+  std::future<bool> firstFrame;
+  if (hooks.firstFrameWhileOpening) {
+    firstFrame = std::async(std::launch::async, [&engine, &hooks, &stats] {
+      return RunFrame(engine, hooks, FramePacer::kTick, stats);
+    });
   }
+  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!video) {
     ReportNoDisplay(SDL_GetError());
     return 1;
@@ -408,13 +435,14 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
     return 1;
   }
 
-  DesktopStats localStats;
-  DesktopStats& stats = hooks.stats ? *hooks.stats : localStats;
   int status = 1;
   {
     Window w;  // closed before the subsystems it lives in
     if (Open(w, hooks.title, engine.screen(), stats)) {
-      RunLoop(engine, hooks, w, stats);
+      const bool ranFirst = firstFrame.valid();
+      const bool go = !ranFirst || firstFrame.get();
+      compose.reset();
+      if (go) RunLoop(engine, hooks, w, stats, ranFirst);
       status = 0;
     }
   }

@@ -50,6 +50,12 @@ struct DesktopHooks {
   // Whether frames in which the game has nothing to do may pass without
   // running (and without beforeFrame); unset means they may.
   std::function<bool()> mayIdle;
+  // Whether the first frame (with its beforeFrame) may run on a thread of its
+  // own while SDL's video starts and the window opens, rather than after:
+  // set it only when that beforeFrame and the game's first frame touch
+  // nothing of SDL. onOpen then comes after the first frame. Without a
+  // display the first frame may have run before the run fails.
+  bool firstFrameWhileOpening = false;
   // Filled in during the run when not null.
   DesktopStats* stats = nullptr;
 };
