@@ -229,22 +229,35 @@ TEST(SdlAudioTest, EffectsAndMusicReachTheDevice) {
           .string();
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
   std::vector<engine::AudioClip> effects{Clip(std::vector<int16_t>(4410, 4000))};
   effects[0].loop = true;  // still playing when the music, made on a thread, comes
   std::vector<engine::AudioClip> music{Clip(std::vector<int16_t>(4410, 2000))};
   const int effect = static_cast<int>(std::lround(4000 * kEffectGain));
   const int both = effect + static_cast<int>(std::lround(2000 * kMusicGain));
-  // The loudest sample the device has been given, once it reaches `want`.
+  // The loudest sample the device is given from now on, once it reaches
+  // `want` (or after some seconds). The driver writes in real time; each
+  // look reads only what was added since the last.
+  std::ifstream in;
+  std::string pending;
   auto loudestUntil = [&](int want) {
     int loudest = 0;
     for (int i = 0; i < 500 && loudest < want; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      std::ifstream in(file, std::ios::binary);
-      std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-      std::vector<int16_t> heard(bytes.size() / 2);
-      std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
-      for (int16_t v : heard) loudest = std::max<int>(loudest, v);
+      if (!in.is_open()) in.open(file, std::ios::binary);
+      in.clear();
+      char chunk[4096];
+      while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        pending.append(chunk, static_cast<size_t>(in.gcount()));
+        if (in.eof()) break;
+      }
+      // Whole samples only: a write may be seen half done.
+      size_t whole = pending.size() / 2 * 2;
+      for (size_t b = 0; b < whole; b += 2) {
+        int16_t sample;
+        std::memcpy(&sample, pending.data() + b, 2);
+        loudest = std::max<int>(loudest, sample);
+      }
+      pending.erase(0, whole);
     }
     return loudest;
   };
@@ -259,7 +272,6 @@ TEST(SdlAudioTest, EffectsAndMusicReachTheDevice) {
   }
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
-  unsetenv("SDL_DISKAUDIODELAY");
   std::filesystem::remove(file);
   // The effect at its gain, then over the music at its own.
   EXPECT_NEAR(withEffect, effect, 2);

@@ -311,6 +311,7 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
     // The window opened hidden: it appears with its first frame.
     if (stats.presents == 0) SDL_ShowWindow(w.window);
     SDL_RenderPresent(w.renderer);
+    if (hooks.afterPresent) hooks.afterPresent();
     if (stats.presents == 0) {
       engine::Log::Info("window: first frame shown");
       StartGamepads();

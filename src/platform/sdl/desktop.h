@@ -50,6 +50,9 @@ struct DesktopHooks {
   // Whether frames in which the game has nothing to do may pass without
   // running (and without beforeFrame); unset means they may.
   std::function<bool()> mayIdle;
+  // Called after each present, once the frame is on the window (benchmarks
+  // measure input to picture with it).
+  std::function<void()> afterPresent;
   // Whether the first frame (with its beforeFrame) may run on a thread of its
   // own while SDL's video starts and the window opens, rather than after:
   // set it only when that beforeFrame and the game's first frame touch
