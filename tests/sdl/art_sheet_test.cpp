@@ -46,6 +46,22 @@ TEST_F(ArtSheetTest, EveryPictureDrawsAtItsScreenSize) {
   }
 }
 
+// Filling the wholly covered rows of rectangles changes no pixel: every
+// picture of the game, at its screen size and at an odd, stretched one.
+TEST_F(ArtSheetTest, FastRasterisingGivesTheExactPixels) {
+  for (const std::string& name : art::AllNames()) {
+    const engine::Picture* p = pictures.Get(name);
+    ASSERT_NE(p, nullptr) << name;
+    for (const auto& [w, h] :
+         {std::pair{Pixels(p->size.x), Pixels(p->size.y)},
+          std::pair{Pixels(p->size.x) * 3 / 2 + 1, Pixels(p->size.y) / 2 + 3}}) {
+      EXPECT_EQ(sdl::RasterizePicture(*p, w, h, sdl::RasterMode::Fast),
+                sdl::RasterizePicture(*p, w, h, sdl::RasterMode::Exact))
+          << name << " at " << w << " x " << h;
+    }
+  }
+}
+
 TEST_F(ArtSheetTest, SmoothBodiesFillTheirEdgePixels) {
   // Straight pieces (slots 0..3) and bends (4..7) of the three-food and
   // coloured themes, with the sides they join: right, left, top, bottom.

@@ -304,13 +304,24 @@ TEST(SdlAudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
     audio->StopMusic();
     audio->SetVolume(-2);
   }
+  // Effects made on demand are not made at all without a device.
+  bool made = false;
+  auto silent = MakeSdlAudio(
+      [&made] {
+        made = true;
+        return std::vector<engine::AudioClip>{};
+      },
+      [] { return std::vector<engine::AudioClip>{}; });
+  silent->PlayEffect(0);
+  silent.reset();
+  EXPECT_FALSE(made);
   unsetenv("SDL_AUDIODRIVER");
   SetSdlAudioPaused(true);  // no backend any more: nothing happens
   int notices = 0;
   for (const engine::LogLine& line : engine::Log::Drain()) {
     if (line.text.find("no audio device") != std::string::npos) ++notices;
   }
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(notices, 2);  // once for each backend
 }
 
 }  // namespace

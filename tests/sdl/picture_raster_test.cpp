@@ -206,5 +206,57 @@ TEST(PicturesSheetTest, WritesAPngWithACellPerName) {
   EXPECT_FALSE(WritePicturesSheet({"red"}, pictures, "/nonexistent-dir/x.png", 64));
 }
 
+// The shapes whose inside is filled without working out coverage, placed
+// where rounding is hardest: fractional edges, thinner than the margin,
+// reaching past the picture, turned inside out, translucent, over others.
+TEST(RasterModeTest, FastAndExactAgreeBitForBit) {
+  struct Case {
+    const char* what;
+    Picture picture;
+  };
+  std::vector<Case> cases;
+  auto add = [&](const char* what, auto build) {
+    Picture p = Unit();
+    build(p);
+    cases.push_back({what, p});
+  };
+  add("fractional rect", [](Picture& p) {
+    p.Rect({0.013f, -0.021f}, {0.61f, 0.377f}, Rgb(0xff8800));
+  });
+  add("rect thinner than the margin", [](Picture& p) {
+    p.Rect({0, 0}, {0.9f, 0.02f}, Rgb(0x00ff00));
+  });
+  add("rect past the edges", [](Picture& p) { p.Rect({0.3f, 0.2f}, {2.5f, 3.1f}, Rgb(0x0000ff)); });
+  add("negative size", [](Picture& p) { p.Rect({0, 0}, {-0.5f, -0.4f}, Rgb(0x123456)); });
+  add("translucent layers", [](Picture& p) {
+    p.Rect({0, 0}, {1, 1}, Rgb(0x202020, 0.5f));
+    p.RoundRect({0.05f, 0}, {0.7f, 0.55f}, 0.1f, Rgb(0xffffff, 0.3f));
+    p.Rect({-0.1f, 0.1f}, {0.33f, 0.71f}, Rgb(0xff0000, 0.8f));
+  });
+  add("round rect, large radius", [](Picture& p) {
+    p.RoundRect({0.01f, 0.02f}, {0.8f, 0.6f}, 0.29f, Rgb(0x44aa44));
+  });
+  add("round rect, radius past half", [](Picture& p) {
+    p.RoundRect({0, 0}, {0.5f, 0.3f}, 2.0f, Rgb(0x44aaff));
+  });
+  add("round rect, no radius", [](Picture& p) {
+    p.RoundRect({-0.2f, 0.1f}, {0.45f, 0.65f}, 0, Rgb(0xaa44ff));
+  });
+  add("many small rects", [](Picture& p) {
+    for (int i = 0; i < 40; ++i) {
+      p.Rect({-0.45f + i * 0.023f, 0.4f - i * 0.02f}, {0.031f + i * 0.001f, 0.05f},
+             Rgb(0x10101 * static_cast<uint32_t>(i * 5)));
+    }
+  });
+  for (const Case& c : cases) {
+    for (const auto& [w, h] : {std::pair{64, 64}, std::pair{97, 31}, std::pair{5, 300},
+                               std::pair{1, 1}, std::pair{531, 944}}) {
+      EXPECT_EQ(RasterizePicture(c.picture, w, h, RasterMode::Fast),
+                RasterizePicture(c.picture, w, h, RasterMode::Exact))
+          << c.what << " at " << w << " x " << h;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sdl

@@ -30,16 +30,19 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   int status = 0;
 
   sdl::DesktopHooks hooks;
-  // Sound only once the window is up: without a display there is one line to
-  // say so. The effects are synthesized and the device opened on a thread of
-  // their own, so that the first frame does not wait for them; the engine
-  // takes the backend at the first frame after it is ready. The music is
-  // made when it first plays.
+  // Sound once the first frame is on the window: without a display there is
+  // one line to say so, and the first frame does not share the processor
+  // with the synthesizer. The device is opened, and then the effects
+  // synthesized, on a thread of their own; the engine takes the backend at
+  // the first frame after it is ready. The music is made when it first plays.
   engine::Engine& engine = *game;
   std::future<std::unique_ptr<engine::AudioBackend>> sound;
-  hooks.onOpen = [&sound] {
+  bool soundStarted = false;
+  hooks.afterPresent = [&sound, &soundStarted] {
+    if (soundStarted) return;
+    soundStarted = true;
     sound = std::async(std::launch::async,
-                       [] { return sdl::MakeSdlAudio(synth::MakeAllEffects(), synth::MakeMusic); });
+                       [] { return sdl::MakeSdlAudio(synth::MakeAllEffects, synth::MakeMusic); });
   };
   auto takeSound = [&] {
     if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

@@ -77,14 +77,15 @@ bool pausedWanted = false;
 
 class SdlAudio : public engine::AudioBackend {
  public:
-  SdlAudio(std::vector<engine::AudioClip> effects,
+  SdlAudio(const std::function<std::vector<engine::AudioClip>()>& makeEffects,
            std::function<std::vector<engine::AudioClip>()> makeMusic)
       : makeMusic_(std::move(makeMusic)) {
     // The device opens paused: its callback runs only once the mixers exist.
     device_id_ = OpenDevice(&SdlAudio::Fill, this);
     if (!device_id_) return;
     std::vector<EffectMixer::Clip> clips;
-    for (const engine::AudioClip& clip : effects) {
+    for (const engine::AudioClip& clip :
+         makeEffects ? makeEffects() : std::vector<engine::AudioClip>{}) {
       clips.push_back({ConvertClip(clip, device_, kEffectGain), clip.loop});
     }
     effects_ = std::make_unique<EffectMixer>(std::move(clips), device_);
@@ -181,7 +182,14 @@ std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(
     std::vector<engine::AudioClip> effects,
     std::function<std::vector<engine::AudioClip>()> makeMusic) {
-  return std::make_unique<SdlAudio>(std::move(effects), std::move(makeMusic));
+  auto given = std::make_shared<std::vector<engine::AudioClip>>(std::move(effects));
+  return MakeSdlAudio([given] { return std::move(*given); }, std::move(makeMusic));
+}
+
+std::unique_ptr<engine::AudioBackend> MakeSdlAudio(
+    std::function<std::vector<engine::AudioClip>()> makeEffects,
+    std::function<std::vector<engine::AudioClip>()> makeMusic) {
+  return std::make_unique<SdlAudio>(makeEffects, std::move(makeMusic));
 }
 
 }  // namespace sdl

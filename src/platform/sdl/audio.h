@@ -35,6 +35,11 @@ std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(
     std::vector<engine::AudioClip> effects,
     std::function<std::vector<engine::AudioClip>()> makeMusic);
+// The same with the effects made only once a device has opened: without one
+// nothing is synthesized.
+std::unique_ptr<engine::AudioBackend> MakeSdlAudio(
+    std::function<std::vector<engine::AudioClip>()> makeEffects,
+    std::function<std::vector<engine::AudioClip>()> makeMusic);
 
 // Holds (true) or lets go on (false) every sound of the backend that exists,
 // where each was: the desktop driver calls it while the application is

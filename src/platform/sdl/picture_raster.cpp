@@ -37,10 +37,31 @@ struct Box {
 };
 
 // The rows [y0, y1) of a picture `w` x `h` being painted; `buf` holds just them.
+// With `spans`, the pixels a shape covers wholly are filled without working
+// out their coverage.
 struct Target {
   Accum* buf;
   int w, h, y0, y1;
+  bool spans = true;
 };
+
+// Columns [x0, x1) of a row that a shape covers wholly.
+struct Span {
+  int x0 = 0, x1 = 0;
+};
+
+// Margin, in pixels, between a shape's edge and the pixels its spans hold:
+// the coverage of a pixel this far inside is 1 whatever the rounding.
+constexpr float kSpanMargin = 1.5f;
+
+// The columns whose centres lie in [a, b] (pixel space).
+Span CentresWithin(float a, float b) {
+  if (!(b >= a)) return {};
+  const float lo = std::ceil(a - 0.5f), hi = std::floor(b - 0.5f) + 1;
+  if (!(hi > lo) || hi <= 0 || lo >= static_cast<float>(kMaxRasterSide)) return {};
+  return Span{static_cast<int>(std::max(lo, 0.0f)),
+              static_cast<int>(std::min(hi, static_cast<float>(kMaxRasterSide)))};
+}
 
 float Clamp01(float v) {
   return std::clamp(v, 0.0f, 1.0f);
@@ -126,27 +147,51 @@ float PolygonDistance(Vec2 p, const std::vector<Vec2>& pts, Vec2& n) {
   return winding != 0 ? -best : best;
 }
 
-void Blend(Accum& dst, const engine::Color& c, float coverage) {
-  const float a = Clamp01(c.a) * coverage;
+// A shape's colour with its channels clamped to 0..1, once per shape.
+struct Ink {
+  float r, g, b, a;
+  explicit Ink(const engine::Color& c)
+      : r(Clamp01(c.r)), g(Clamp01(c.g)), b(Clamp01(c.b)), a(Clamp01(c.a)) {}
+};
+
+inline void Blend(Accum& dst, const Ink& c, float coverage) {
+  const float a = c.a * coverage;
   if (a <= 0) return;
   const float k = 1 - a;
-  dst.r = Clamp01(c.r) * a + dst.r * k;
-  dst.g = Clamp01(c.g) * a + dst.g * k;
-  dst.b = Clamp01(c.b) * a + dst.b * k;
+  dst.r = c.r * a + dst.r * k;
+  dst.g = c.g * a + dst.g * k;
+  dst.b = c.b * a + dst.b * k;
   dst.a = a + dst.a * k;
 }
 
 // Calls cover(px, py) -> coverage for every pixel of the box within the
-// target's rows and blends.
-template <class F>
-void Paint(const Target& t, const Box& box, const engine::Color& c, F cover) {
+// target's rows and blends; with the target's spans, inside(py) -> Span names
+// the pixels of the row covered wholly, which are blended at coverage 1 as
+// cover would have it.
+template <class F, class I>
+void Paint(const Target& t, const Box& box, const engine::Color& color, F cover, I inside) {
+  const Ink c(color);
+  if (c.a <= 0) return;
   for (int y = std::max(box.y0, t.y0); y < std::min(box.y1, t.y1); ++y) {
     Accum* row = t.buf + static_cast<size_t>(y - t.y0) * t.w;
-    for (int x = box.x0; x < box.x1; ++x) {
-      const float cov = cover(x + 0.5f, y + 0.5f);
-      if (cov > 0) Blend(row[x], c, cov);
-    }
+    Span in = t.spans ? inside(y + 0.5f) : Span{};
+    in.x0 = std::clamp(in.x0, box.x0, box.x1);
+    in.x1 = std::clamp(in.x1, in.x0, box.x1);
+    auto edge = [&](int from, int to) {
+      for (int x = from; x < to; ++x) {
+        const float cov = cover(x + 0.5f, y + 0.5f);
+        if (cov > 0) Blend(row[x], c, cov);
+      }
+    };
+    edge(box.x0, in.x0);
+    for (int x = in.x0; x < in.x1; ++x) Blend(row[x], c, 1.0f);
+    edge(in.x1, box.x1);
   }
+}
+
+template <class F>
+void Paint(const Target& t, const Box& box, const engine::Color& c, F cover) {
+  Paint(t, box, c, cover, [](float) { return Span{}; });
 }
 
 void PaintRect(const Target& t, const Frame& f, const Shape& s) {
@@ -154,8 +199,13 @@ void PaintRect(const Target& t, const Frame& f, const Shape& s) {
   const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
   const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
   const Vec2 p0 = f.ToPixel({lo.x, hi.y}), p1 = f.ToPixel({hi.x, lo.y});
-  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color,
-        [&](float px, float py) { return Overlap(px, p0.x, p1.x) * Overlap(py, p0.y, p1.y); });
+  const Span inside = CentresWithin(p0.x + kSpanMargin, p1.x - kSpanMargin);
+  Paint(
+      t, PixelBox(f, lo, hi, t.w, t.h), s.color,
+      [&](float px, float py) { return Overlap(px, p0.x, p1.x) * Overlap(py, p0.y, p1.y); },
+      [&](float py) {
+        return py >= p0.y + kSpanMargin && py <= p1.y - kSpanMargin ? inside : Span{};
+      });
 }
 
 void PaintRoundRect(const Target& t, const Frame& f, const Shape& s) {
@@ -163,12 +213,26 @@ void PaintRoundRect(const Target& t, const Frame& f, const Shape& s) {
   const float r = std::clamp(s.radius, 0.0f, std::min(half.x, half.y));
   const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
   const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
-  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
-    const Vec2 p = f.ToLocal(px, py);
-    Vec2 n;
-    const float d = RoundBoxDistance({p.x - s.center.x, p.y - s.center.y}, half, r, n);
-    return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
-  });
+  // Rows clear of the corners, with the margin: there the distance is the one
+  // to the nearer straight side, so the columns that far inside both sides
+  // are covered wholly.
+  const float straight = half.y - r - kSpanMargin / f.sy;
+  const float innerX = half.x - kSpanMargin / f.sx;
+  const Span inside = innerX > 0 ? CentresWithin(f.ToPixel({s.center.x - innerX, 0}).x,
+                                                 f.ToPixel({s.center.x + innerX, 0}).x)
+                                 : Span{};
+  Paint(
+      t, PixelBox(f, lo, hi, t.w, t.h), s.color,
+      [&](float px, float py) {
+        const Vec2 p = f.ToLocal(px, py);
+        Vec2 n;
+        const float d = RoundBoxDistance({p.x - s.center.x, p.y - s.center.y}, half, r, n);
+        return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
+      },
+      [&](float py) {
+        const float ay = std::fabs(f.ToLocal(0, py).y - s.center.y);
+        return straight > 0 && ay <= straight ? inside : Span{};
+      });
 }
 
 void PaintCircle(const Target& t, const Frame& f, const Shape& s) {
@@ -268,13 +332,58 @@ void PaintShape(const Target& t, const Frame& f, const Shape& s) {
 constexpr size_t kPixelsPerBand = 32768;
 constexpr size_t kMostWorkers = 8;
 
+// 0..1 to 0..255, rounded half away from zero (as std::lround, without its
+// call: it runs for every channel of every pixel).
 uint8_t ToByte(float v) {
-  return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+  const float x = Clamp01(v) * 255.0f;
+  const int whole = static_cast<int>(x);
+  return static_cast<uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+// The rows [first, last) a shape can touch, clipped to the picture; an empty
+// range for a shape that draws nothing.
+std::pair<int, int> ShapeRows(const Frame& f, const Shape& s, int w, int h) {
+  if (!Finite(s)) return {0, 0};
+  Vec2 lo, hi;
+  switch (s.kind) {
+    case ShapeKind::Rect:
+    case ShapeKind::RoundRect: {
+      const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
+      lo = {s.center.x - half.x, s.center.y - half.y};
+      hi = {s.center.x + half.x, s.center.y + half.y};
+      break;
+    }
+    case ShapeKind::Circle:
+    case ShapeKind::Ring: {
+      const float r = std::fabs(s.radius);
+      lo = {s.center.x - r, s.center.y - r};
+      hi = {s.center.x + r, s.center.y + r};
+      break;
+    }
+    case ShapeKind::Line:
+    case ShapeKind::Polygon: {
+      if (s.points.empty()) return {0, 0};
+      lo = hi = s.points[0];
+      for (const Vec2& p : s.points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      const float pad = s.kind == ShapeKind::Line ? std::fabs(s.thickness) : 0.0f;
+      lo = {lo.x - pad, lo.y - pad};
+      hi = {hi.x + pad, hi.y + pad};
+      break;
+    }
+    default:
+      return {0, h};
+  }
+  const Box box = PixelBox(f, lo, hi, w, h);
+  return {box.y0, box.y1};
 }
 
 }  // namespace
 
-std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height) {
+std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height,
+                                       RasterMode mode) {
   if (width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide) return {};
   if (!(picture.size.x > 0) || !(picture.size.y > 0)) return {};
   if (!std::isfinite(picture.size.x) || !std::isfinite(picture.size.y)) return {};
@@ -294,13 +403,19 @@ std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width
   const int workers =
       std::min<int>({bandCount, static_cast<int>(kMostWorkers),
                      static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))});
+  // Each band paints only the shapes that reach its rows.
+  std::vector<std::pair<int, int>> rows;
+  rows.reserve(picture.shapes.size());
+  for (const Shape& s : picture.shapes) rows.push_back(ShapeRows(f, s, width, height));
   auto paintBands = [&](int first) {
     std::vector<Accum> buf;
     for (int band = first; band < bandCount; band += workers) {
       const int y0 = band * bandRows, y1 = std::min(height, y0 + bandRows);
       buf.assign(static_cast<size_t>(y1 - y0) * width, Accum{});
-      const Target t{buf.data(), width, height, y0, y1};
-      for (const Shape& s : picture.shapes) PaintShape(t, f, s);
+      const Target t{buf.data(), width, height, y0, y1, mode == RasterMode::Fast};
+      for (size_t i = 0; i < picture.shapes.size(); ++i) {
+        if (rows[i].second > y0 && rows[i].first < y1) PaintShape(t, f, picture.shapes[i]);
+      }
       uint32_t* rows = out.data() + static_cast<size_t>(y0) * width;
       for (size_t i = 0; i < buf.size(); ++i) {
         const Accum& a = buf[i];

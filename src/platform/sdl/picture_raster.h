@@ -30,9 +30,16 @@ namespace sdl {
 // Largest buffer side RasterizePicture makes; larger requests are refused.
 constexpr int kMaxRasterSide = 4096;
 
+// How coverage is worked out. Fast fills the pixels a rectangle or rounded
+// rectangle covers wholly (kept clear of its edges) without working out their
+// coverage; Exact works out every pixel of every shape's box. Both give the
+// same pixels, bit for bit: Exact is the reference that Fast is held to.
+enum class RasterMode { Fast, Exact };
+
 // Pixels of `picture` at `width` x `height`. An empty vector when a side is
 // not positive or above kMaxRasterSide, or the picture's size is not positive.
-std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height);
+std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height,
+                                       RasterMode mode = RasterMode::Fast);
 
 // Channels of a packed pixel (0..255).
 constexpr uint8_t PixelR(uint32_t p) {
