@@ -18,9 +18,9 @@
 //
 // With no working audio device the game plays silently: the backend logs that
 // once and every call does nothing (no stand-in device is opened, whose
-// thread would only mix silence). Only one backend should exist at a time (the paused state is global).
-// The backend may be made on another thread (opening the device and
-// converting the clips take a while); it is used on the main thread only.
+// thread would only mix silence). Only one backend should exist at a time (the paused state is
+// global). The backend may be made on another thread (opening the device and converting the clips
+// take a while); it is used on the main thread only.
 
 namespace sdl {
 
