@@ -1,9 +1,9 @@
 #!/bin/bash
 # Figures of the desktop game in a real window under Xvfb (no GPU: drawing is
 # done by the CPU), read from /proc: CPU seconds per 20 s of play, of paused
-# play and of a still screen, launch to window mapped and to first frame
-# shown, and peak resident memory. A benchmark, not a test: it prints what it
-# measures and asserts nothing.
+# play and of a still screen, launch to first frame shown and peak resident
+# memory (medians of LAUNCHES starts, 10 by default), launch to window mapped.
+# A benchmark, not a test: it prints what it measures and asserts nothing.
 #
 #   bench/desktop_figures.sh [BINARY] [SECONDS]
 #
@@ -26,36 +26,42 @@ for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
 export XDG_DATA_HOME=$WORK/data
 
 TICK=$(getconf CLK_TCK)
-now_ms() { date +%s%3N; }
 # utime + stime of a process, in seconds.
 cpu_of() { awk -v t="$TICK" '{ printf "%.2f", ($14 + $15) / t }' "/proc/$1/stat"; }
 peak_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 threads_of() { awk '/Threads/ { print $2 }' "/proc/$1/status"; }
 
-# Starts the game with the given arguments; sets PID, and LAUNCH_MAPPED and
-# LAUNCH_FIRST (ms from start to the window mapped and to its first frame;
-# "-" when the game does not say).
+# Starts the game with the given arguments; sets PID, and LAUNCH_FIRST and
+# LAUNCH_MAPPED (ms from start to its first frame shown and to the window
+# found mapped; "-" when the game does not say). Each line of the game's
+# standard error is stamped as it arrives, by the shell itself, so nothing
+# is polled or started while the game starts up; the window is looked for
+# once the first frame is shown (it is mapped with it), so that figure is an
+# upper bound.
 start_game() {
   local log=$WORK/stderr.$RANDOM
-  local t0
-  t0=$(now_ms)
-  "$BIN" --prefs "$WORK/prefs.sqlite" --seed 5 "$@" 2>"$log" >/dev/null &
+  local t0=$EPOCHREALTIME
+  "$BIN" --prefs "$WORK/prefs.sqlite" --seed 5 "$@" \
+    2> >(while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$log") \
+    >/dev/null &
   PID=$!
   LAUNCH_MAPPED=-
   LAUNCH_FIRST=-
-  local have_xdotool=0
-  command -v xdotool >/dev/null && have_xdotool=1
-  for _ in $(seq 1000); do
-    if [ "$LAUNCH_MAPPED" = - ] && [ $have_xdotool = 1 ] &&
-      xdotool search --onlyvisible --pid "$PID" >/dev/null 2>&1; then
-      LAUNCH_MAPPED=$(($(now_ms) - t0))
+  local shown=""
+  for _ in $(seq 150); do
+    shown=$(grep -m1 "first frame shown" "$log" 2>/dev/null | cut -d' ' -f1)
+    [ -n "$shown" ] && break
+    sleep 0.02
+  done
+  [ -n "$shown" ] || return 0
+  LAUNCH_FIRST=$(awk -v a="$t0" -v b="$shown" 'BEGIN { printf "%d", (b - a) * 1000 }')
+  command -v xdotool >/dev/null || return 0
+  for _ in $(seq 100); do
+    if xdotool search --onlyvisible --pid "$PID" >/dev/null 2>&1; then
+      LAUNCH_MAPPED=$(awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }')
+      break
     fi
-    if [ "$LAUNCH_FIRST" = - ] && grep -q "first frame shown" "$log" 2>/dev/null; then
-      LAUNCH_FIRST=$(($(now_ms) - t0))
-    fi
-    [ "$LAUNCH_FIRST" != - ] && { [ "$LAUNCH_MAPPED" != - ] || [ $have_xdotool = 0 ]; } && break
-    [ "$(($(now_ms) - t0))" -gt 3000 ] && break
-    sleep 0.002
+    sleep 0.01
   done
 }
 
@@ -75,6 +81,23 @@ stop_game() {
 
 echo "binary: $BIN; $SECS s per figure; theme $THEME; Xvfb :$n"
 
+# Launches: LAUNCHES fresh starts (a new settings store each), the first
+# frame and the peak resident memory 1.5 s into play, as medians.
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
+FIRSTS=() PEAKS=()
+for _ in $(seq "${LAUNCHES:-10}"); do
+  rm -f "$WORK"/prefs.sqlite*
+  start_game --theme "$THEME"
+  sleep 1.5
+  FIRSTS+=("$LAUNCH_FIRST")
+  PEAKS+=("$(peak_mb $PID)")
+  stop_game $PID
+done
+echo "launch: first frame shown $(printf '%s\n' "${FIRSTS[@]}" | median) ms," \
+  "peak RSS $(printf '%s\n' "${PEAKS[@]}" | median) MB (medians of ${#FIRSTS[@]} launches;" \
+  "first frames $(printf '%s\n' "${FIRSTS[@]}" | sort -n | tr '\n' ' '| sed 's/ $//') ms)"
+rm -f "$WORK"/prefs.sqlite*
+
 # Play: straight into the theme, the snake left to run (the boards wrap).
 start_game --theme "$THEME"
 sleep 2  # past the countdown
@@ -82,7 +105,7 @@ PLAY=$(cpu_over $PID)
 PEAK=$(peak_mb $PID)
 THREADS=$(threads_of $PID)
 stop_game $PID
-echo "play:   ${PLAY} s CPU per ${SECS} s; launch to mapped ${LAUNCH_MAPPED} ms, to first frame ${LAUNCH_FIRST} ms; peak RSS ${PEAK} MB; ${THREADS} threads"
+echo "play:   ${PLAY} s CPU per ${SECS} s; launch to first frame shown ${LAUNCH_FIRST} ms (window found mapped by ${LAUNCH_MAPPED} ms); peak RSS ${PEAK} MB; ${THREADS} threads"
 
 # Paused: Back (Escape) after the countdown, then nothing.
 printf 'wait 2\nkey press Back\n' >"$WORK/pause.txt"
