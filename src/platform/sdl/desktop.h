@@ -41,8 +41,8 @@ struct DesktopStats {
 
 struct DesktopHooks {
   std::string title = "Maze Winder";
-  // Called once the window is open, before the first frame: the place to
-  // open the sound device, so that a run without a display says only that.
+  // Called once the window is open, before the loop's first frame (a run
+  // without a display never calls it).
   std::function<void()> onOpen;
   // Called before every game frame that runs; returning false ends the run
   // (status 0).
@@ -50,8 +50,9 @@ struct DesktopHooks {
   // Whether frames in which the game has nothing to do may pass without
   // running (and without beforeFrame); unset means they may.
   std::function<bool()> mayIdle;
-  // Called after each present, once the frame is on the window (benchmarks
-  // measure input to picture with it).
+  // Called after each present, once the frame is on the window: the game
+  // starts its sound after the first, and benchmarks measure input to
+  // picture with it.
   std::function<void()> afterPresent;
   // Whether the first frame (with its beforeFrame) may run on a thread of its
   // own while SDL's video starts and the window opens, rather than after:
