@@ -67,7 +67,7 @@ void EkranSaDugmadimaMT::PratiUnos(const engine::Input& in) {
 }
 
 bool EkranSaDugmadimaMT::IdleWithoutInput() const {
-  if (NaVrhu() != this) return true;
+  if (NaVrhu() != this) return fokusirano_ == nullptr;
   if (pravila_.zakljucavanje && !mozeKlik) return fokusirano_ == nullptr;
   if (!fokusirano_ || !fokusirano_->activeInHierarchy()) return !tasteri_;
   const engine::Vec3 c = fokusirano_->Get<engine::Collider>()->center();
@@ -89,13 +89,17 @@ void EkranSaDugmadimaMT::OnDisable() {
   if (!pritisnutTasterom_.empty()) PostaviPritisak(pritisnutTasterom_, false);
   pritisnutTasterom_.clear();
   pokazivacDole_ = false;
-  Fokusiraj(nullptr);
+  SakrijFokus();
 }
 
 void EkranSaDugmadimaMT::Update() {
   if (time().frameCount() == kadarOtvaranja_) return;
   CitajPokazivac();
-  if (NaVrhu() != this) return;
+  if (NaVrhu() != this) {
+    // Only the screen on top shows a focus; this one keeps its place.
+    if (fokusirano_) SakrijFokus();
+    return;
+  }
   CitajTastere();
   // The focus follows its button when the button moves or grows (a card
   // popping in); nothing is touched while it stands still.
@@ -141,8 +145,10 @@ void EkranSaDugmadimaMT::CitajPokazivac() {
       rez2dKamera.clear();
       pokazivacDole_ = false;
     } else {
-      // The pointer takes over from the keyboard: the focus hides.
+      // The pointer takes over from the keyboard: the focus hides, and the
+      // keys start again from the first button.
       Fokusiraj(nullptr);
+      zapamceno_ = nullptr;
       rez2dKamera = Pogodak(in.PointerPosition());
       vremePritiska_ = time().realtimeSinceStartup();
       pokazivacDole_ = true;
@@ -173,7 +179,7 @@ void EkranSaDugmadimaMT::CitajTastere() {
   const bool otkljucano = !pravila_.zakljucavanje || mozeKlik;
   if (!otkljucano) {
     // A locked screen shows no focus: nothing on it can be clicked yet.
-    if (fokusirano_) Fokusiraj(nullptr);
+    if (fokusirano_) SakrijFokus();
     return;
   }
   const bool imaFokus = fokusirano_ && fokusirano_->activeInHierarchy();
@@ -224,10 +230,19 @@ std::vector<engine::GameObject*> EkranSaDugmadimaMT::Dugmad() const {
 
 engine::GameObject* EkranSaDugmadimaMT::PocetnoDugme(
     const std::vector<engine::GameObject*>& dugmad) const {
+  // Back on a screen, the keys go on from the button they were on.
+  if (zapamceno_ && std::find(dugmad.begin(), dugmad.end(), zapamceno_) != dugmad.end()) {
+    return zapamceno_;
+  }
   for (engine::GameObject* d : dugmad) {
     if (d->name() == pocetnoDugme) return d;
   }
   return dugmad.empty() ? nullptr : dugmad.front();
+}
+
+void EkranSaDugmadimaMT::SakrijFokus() {
+  if (fokusirano_) zapamceno_ = fokusirano_;
+  Fokusiraj(nullptr);
 }
 
 void EkranSaDugmadimaMT::Fokusiraj(engine::GameObject* dugme) {

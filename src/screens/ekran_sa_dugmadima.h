@@ -67,7 +67,8 @@ class EkranSaDugmadimaMT : public engine::Component {
   engine::GameObject* fokus = nullptr;
   std::function<void(engine::GameObject& fokus, engine::Vec2 velicina)> velicinaFokusa;
   // The button that takes the focus first (the first in reading order when
-  // empty or missing).
+  // empty or missing), unless the focus was on another one when it was last
+  // hidden by what opened above this screen or by closing it.
   std::string pocetnoDugme;
   // Name under the pointer at the last press.
   std::string rez2dKamera;
@@ -124,12 +125,19 @@ class EkranSaDugmadimaMT : public engine::Component {
   // Active buttons of this screen, in reading order.
   std::vector<engine::GameObject*> Dugmad() const;
   void Fokusiraj(engine::GameObject* dugme);
+  // Hides the focus and remembers its button, for when the screen is on top
+  // (or open) again.
+  void SakrijFokus();
   engine::GameObject* PocetnoDugme(const std::vector<engine::GameObject*>& dugmad) const;
   void PomeriFokus(int dx, int dy);
 
   PravilaDugmadi pravila_;
   double vremePritiska_ = 0;
   engine::GameObject* fokusirano_ = nullptr;
+  // The button the focus was on when it was last hidden by a screen or dialog
+  // above this one, by closing or by the click lock; compared, never used
+  // unless it is among the active buttons.
+  engine::GameObject* zapamceno_ = nullptr;
   // Where the focused button stood when the focus was fitted to it.
   engine::Vec3 fokusCentar_{};
   engine::Vec3 fokusRazmera_{};

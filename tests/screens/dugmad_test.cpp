@@ -195,6 +195,34 @@ TEST_F(TokTest, TheKeysMoveAFocusAndEnterClicksLikeATap) {
   EXPECT_FALSE(Aktivan("Fokus"));
 }
 
+// Only the screen on top shows a focus; the one under a dialog hides its
+// own, and takes it up again on the same button once the dialog closes. A
+// touch makes the keys start again from the first button.
+TEST_F(TokTest, TheFocusUnderADialogHidesAndComesBackOnItsButton) {
+  Pokreni();
+  DoPocetnog();
+  auto* ekran = Nadji("0PocetniEkran")->Get<PocetniEkranMT>();
+  Taster(engine::Key::Enter);
+  Taster(engine::Key::Up);
+  ASSERT_EQ(ekran->Fokusirano(), Nadji("Tema3Dugme"));
+  Taster(engine::Key::Enter);  // a locked theme: the purchase question
+  ASSERT_TRUE(Aktivan("ConfirmDijalog"));
+  Sekunde(0.5);
+  EXPECT_EQ(ekran->Fokusirano(), nullptr);
+  EXPECT_FALSE(ekran->fokus->activeSelf()) << "no second frame under the dialog";
+  Taster(engine::Key::Back);
+  ASSERT_FALSE(Aktivan("ConfirmDijalog"));
+  Kadrovi(2);
+  EXPECT_EQ(ekran->Fokusirano(), Nadji("Tema3Dugme"));
+  EXPECT_TRUE(ekran->fokus->activeSelf());
+
+  Pritisni({5, 5});
+  Pusti({5, 5});
+  EXPECT_EQ(ekran->Fokusirano(), nullptr);
+  Taster(engine::Key::Enter);
+  EXPECT_EQ(ekran->Fokusirano(), Nadji("PlayDugme"));
+}
+
 // The wide Play button lies straight below both lower theme tiles: Down from
 // either reaches it, not a small button of the bottom row.
 TEST_F(TokTest, DownFromEitherLowerThemeTileReachesThePlayButton) {

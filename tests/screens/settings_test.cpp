@@ -364,3 +364,23 @@ TEST_F(SettingsTest, TheNextGamePlaysWithTheChosenScheme) {
   EXPECT_FALSE(Aktivan("SvajpKontrola"));
   EXPECT_FALSE(Aktivan("RandomKontrola"));
 }
+
+// Back from the language screen, the keys go on from the language row.
+TEST_F(SettingsTest, BackFromTheLanguageScreenTheFocusIsOnTheLanguageRow) {
+  Otvori();
+  Taster(engine::Key::Enter);  // the first key shows the focus
+  ASSERT_NE(Ekran().Fokusirano(), nullptr);
+  for (int i = 0; i < 12 && Ekran().Fokusirano()->name() != "JezikDugme"; ++i) {
+    Taster(engine::Key::Down);
+  }
+  ASSERT_EQ(Ekran().Fokusirano()->name(), "JezikDugme");
+  Taster(engine::Key::Enter);
+  ASSERT_TRUE(Aktivan("JezikEkran"));
+  Sekunde(0.5);
+  Taster(engine::Key::Back);
+  ASSERT_TRUE(Aktivan("SettingsEkran"));
+  ASSERT_FALSE(Aktivan("JezikEkran"));
+  Kadrovi(2);
+  ASSERT_NE(Ekran().Fokusirano(), nullptr);
+  EXPECT_EQ(Ekran().Fokusirano()->name(), "JezikDugme");
+}
