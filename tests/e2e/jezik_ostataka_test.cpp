@@ -64,3 +64,31 @@ TEST(JezikOstataka, TheShopAndTheDailyDialogSpeakGerman) {
 }
 
 }  // namespace
+
+// Arabic is read from the right: the games service's rows start at the right
+// edge (dates and the theme buttons go left), and turn back for English.
+TEST(JezikOstataka, TheGamesServicesRowsStartFromTheRightInArabic) {
+  GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", "3"},
+                      "pref set jezik string \"Arapski\"\n"
+                      "frames 1\n"
+                      "send XMLParser PromeniJezik\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "print object IgreRed1Tekst\n"
+                      "print object IgreDesno1Tekst\n"
+                      "print object TabelaTema1Dugme\n"
+                      "pref set jezik string \"Engleski\"\n"
+                      "send XMLParser PromeniJezik\n"
+                      "frames 2\n"
+                      "print object IgreRed1Tekst\n"
+                      "print object IgreDesno1Tekst\n"
+                      "print object TabelaTema1Dugme\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 6u);
+  const double strana[6] = {1, -1, -1, -1, 1, 1};  // right, left, left; then mirrored back
+  for (size_t i = 0; i < 6; ++i) {
+    const double x = a[i]["localPosition"][0].get<double>();
+    EXPECT_GT(x * strana[i], 0.5) << a[i].dump();
+  }
+}

@@ -1,7 +1,10 @@
 #include "scene/services/ekran_igara.h"
 
+#include <cmath>
+
 #include "common/teme.h"
 #include "localization/dodatne_pozicije.h"
+#include "localization/jezici.h"
 #include "localization/tabela_jezika.h"
 #include "localization/xml_parser_mt.h"
 #include "scene/art/art_ui.h"
@@ -63,10 +66,42 @@ void EkranIgaraMT::Red(int i, const std::string& levo, const std::string& desnoT
   }
 }
 
+namespace {
+
+// Puts `o` on the side `strana` (-1 left, +1 right) of the card at the same
+// distance from its middle.
+void NaStranu(engine::GameObject& o, float strana) {
+  engine::Vec3 p = o.localPosition();
+  p.x = std::fabs(p.x) * strana;
+  o.SetLocalPosition(p);
+}
+
+}  // namespace
+
+void EkranIgaraMT::Strane(bool sdesna) {
+  // A language read from the right starts each row at the right edge: the
+  // names swap sides with the dates and the theme buttons.
+  const float pocetak = sdesna ? 1.0f : -1.0f;
+  for (int i = 0; i < kRedova; ++i) {
+    if (engine::TextRenderer* t = redovi[i]) {
+      t->SetAlign(sdesna ? engine::TextAlign::Right : engine::TextAlign::Left);
+      NaStranu(t->gameObject(), pocetak);
+    }
+    if (engine::TextRenderer* t = desno[i]) {
+      t->SetAlign(sdesna ? engine::TextAlign::Left : engine::TextAlign::Right);
+      NaStranu(t->gameObject(), -pocetak);
+    }
+  }
+  for (engine::GameObject* d : dugmadTema) {
+    if (d) NaStranu(*d, -pocetak);
+  }
+}
+
 void EkranIgaraMT::Prikazi(const LokalneIgre::Ekran& ekran) {
   LokalniServisi* s = LokalniServisiOd(engine());
   if (!s) return;
   prikazan_ = ekran;
+  Strane(tabela_jezika::SacuvaniJezik(engine()) == jezici::kArapski);
   for (int i = 0; i < kRedova; ++i) Red(i, "", "", boja::kTamno);
   for (auto* d : dugmadTema) {
     if (d) d->SetActive(false);

@@ -36,6 +36,8 @@ class EkranIgaraMT : public EkranSaDugmadimaMT {
   static const char* OpisDostignuca(int i);
 
  protected:
+  // Lays the rows out from the right (`sdesna`) or from the left.
+  void Strane(bool sdesna);
   void KlikNa2DObjekat(const std::string& imeObjekta) override;
   void Escape() override { Zatvori(); }
   // An open screen is filled again in the new language.
