@@ -117,4 +117,32 @@ TEST(IdleFrames, SkippingThemEndsTheGameExactlyAsRunningThem) {
   }
 }
 
+// The full-screen ad after a death stands still: once it is drawn, the frames
+// under it pass idle (a window showing it costs no processor).
+TEST(IdleFrames, AStillFullScreenAdLetsTheFramesIdle) {
+  engine::Log::SetEcho(false);
+  LaunchOptions o;
+  o.headless = true;
+  o.prefs = ":memory:";
+  o.seed = 5;
+  o.theme = 1;
+  auto e = MakeGame(o, "test");
+  auto frames = [&](long n) {
+    for (long i = 0; i < n; ++i) e->Frame(kFrame);
+  };
+  frames(120);  // past the countdown
+  // Up, Left, Down: the snake turns into itself.
+  for (engine::Key k : {engine::Key::Up, engine::Key::Left, engine::Key::Down}) {
+    e->input().KeyEvent(k, true);
+    frames(1);
+    e->input().KeyEvent(k, false);
+    frames(1);
+  }
+  frames(240);
+  engine::GameObject* ad = e->scene().Find("ReklamaPreko");
+  ASSERT_NE(ad, nullptr) << "the full-screen ad shows after the death";
+  ASSERT_TRUE(ad->activeInHierarchy());
+  EXPECT_GT(e->IdleFramesAhead(kFrame, 600), 0);
+}
+
 }  // namespace

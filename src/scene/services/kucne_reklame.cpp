@@ -82,8 +82,18 @@ bool KucneReklameMT::IdleWithoutInput() const {
   if (s->obavestenja->NaEkranu(time().time()) || (obavestenje && obavestenje->activeSelf())) {
     return false;
   }
-  return s->reklame->prikaz() == LokalneReklame::Prikaz::Nista && !bioPrikaz_ && !utisano_ &&
-         (!baner || baner->activeSelf() == BanerTreba());
+  using Prikaz = LokalneReklame::Prikaz;
+  const LokalneReklame& r = *s->reklame;
+  const Prikaz prikaz = r.prikaz();
+  // A video's bar and count move; a still ad is idle once it is drawn.
+  if (prikaz == Prikaz::Video || prikaz == Prikaz::KucniVideo || utisano_) return false;
+  const bool naEkranu = prikaz != Prikaz::Nista;
+  if (naEkranu != bioPrikaz_) return false;
+  if (naEkranu && (r.TemaOglasa() != prikazanaTema_ || (preko && !preko->activeSelf()) ||
+                   (traka && traka->activeSelf()))) {
+    return false;
+  }
+  return !baner || baner->activeSelf() == BanerTreba();
 }
 
 void KucneReklameMT::OnDisable() {
