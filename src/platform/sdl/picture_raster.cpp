@@ -1,5 +1,7 @@
 #include "platform/sdl/picture_raster.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -382,8 +384,17 @@ std::pair<int, int> ShapeRows(const Frame& f, const Shape& s, int w, int h) {
 
 }  // namespace
 
+int UsableCores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height,
-                                       RasterMode mode) {
+                                       RasterMode mode, int most) {
   if (width <= 0 || height <= 0 || width > kMaxRasterSide || height > kMaxRasterSide) return {};
   if (!(picture.size.x > 0) || !(picture.size.y > 0)) return {};
   if (!std::isfinite(picture.size.x) || !std::isfinite(picture.size.y)) return {};
@@ -401,8 +412,7 @@ std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width
   const int bandRows = std::max(1, static_cast<int>(kPixelsPerBand / static_cast<size_t>(width)));
   const int bandCount = (height + bandRows - 1) / bandRows;
   const int workers =
-      std::min<int>({bandCount, static_cast<int>(kMostWorkers),
-                     static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))});
+      std::min<int>({bandCount, static_cast<int>(kMostWorkers), most > 0 ? most : UsableCores()});
   // Each band paints only the shapes that reach its rows.
   std::vector<std::pair<int, int>> rows;
   rows.reserve(picture.shapes.size());

@@ -38,8 +38,14 @@ enum class RasterMode { Fast, Exact };
 
 // Pixels of `picture` at `width` x `height`. An empty vector when a side is
 // not positive or above kMaxRasterSide, or the picture's size is not positive.
+// A large picture is painted on up to `most` threads (0: one per usable
+// core, at most eight).
 std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width, int height,
-                                       RasterMode mode = RasterMode::Fast);
+                                       RasterMode mode = RasterMode::Fast, int most = 0);
+
+// The processor cores this process may run on (its affinity, not the
+// machine's count), at least 1.
+int UsableCores();
 
 // Channels of a packed pixel (0..255).
 constexpr uint8_t PixelR(uint32_t p) {

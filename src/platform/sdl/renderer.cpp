@@ -270,14 +270,22 @@ void Renderer::RasterizeFirstSight(const engine::DrawList& list, const Viewport&
     if (std::find(todo.begin(), todo.end(), key) == todo.end()) todo.push_back(key);
   }
   if (todo.size() < 2) return;
-  const size_t workers =
-      std::min<size_t>({todo.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  // The largest first, and the cores shared out: each of the side-by-side
+  // pictures paints its bands on its share, so that the threads together are
+  // no more than the cores (more only take turns on them).
+  std::stable_sort(todo.begin(), todo.end(), [](const PictureKey& a, const PictureKey& b) {
+    return static_cast<int64_t>(a.w) * a.h > static_cast<int64_t>(b.w) * b.h;
+  });
+  const int cores = UsableCores();
+  const size_t workers = std::min<size_t>({todo.size(), static_cast<size_t>(cores), 8});
+  const int share = std::max(1, cores / static_cast<int>(workers));
   std::vector<std::vector<uint32_t>> pixels(todo.size());
   std::vector<std::thread> threads;
   for (size_t t = 0; t < workers; ++t) {
     threads.emplace_back([&, t] {
       for (size_t i = t; i < todo.size(); i += workers) {
-        pixels[i] = RasterizePicture(*todo[i].picture, todo[i].w, todo[i].h);
+        pixels[i] =
+            RasterizePicture(*todo[i].picture, todo[i].w, todo[i].h, RasterMode::Fast, share);
       }
     });
   }
