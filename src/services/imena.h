@@ -7,28 +7,29 @@
 // Names that the platform services exchange with the rest of the game: the
 // objects they address, the handlers they send, and the host's requests and
 // callbacks. Shared by the bridge, the games service, the ads and their
-// desktop stand-ins, so that a sender and its receiver cannot drift apart.
+// desktop stand-ins, so that a sender and its receiver cannot drift apart;
+// a name the rest of the game sends too is the one in common/poruke.h.
 
 namespace imena {
 
 // Scene objects.
-inline constexpr std::string_view kKomunikacija = "Komunikacija";
-inline constexpr std::string_view kGooglePlay = "GooglePlay";
-inline constexpr std::string_view kKontrolaProtoka = "KontrolaProtokaKrozEkrane";
+inline constexpr std::string_view kKomunikacija = poruke::kKomunikacija;
+inline constexpr std::string_view kGooglePlay = poruke::kGooglePlay;
+inline constexpr std::string_view kKontrolaProtoka = poruke::kKontrolaProtoka;
 inline constexpr std::string_view kXmlParser = "XMLParser";
 inline constexpr std::string_view kShopZaCoinsEkran = "ShopZaCoinsEkran";
 inline constexpr std::string_view kSettingsEkran = "SettingsEkran";
 inline constexpr std::string_view kGoogleAdManager = "GoogleAdManager";
-inline constexpr std::string_view kScreenshotKontroler = "ScreenshotKontroler";
+inline constexpr std::string_view kScreenshotKontroler = poruke::kScreenshotKontroler;
 
 // Handlers of the flow controller, the games service and others that the
 // services send to.
-inline constexpr std::string_view kUpaliReviveEkran = "UpaliReviveEkran";
-inline constexpr std::string_view kUpaliKrajEkran = "UpaliKrajEkran";
-inline constexpr std::string_view kOzivi = "Ozivi";
+inline constexpr std::string_view kUpaliReviveEkran = poruke::kUpaliReviveEkran;
+inline constexpr std::string_view kUpaliKrajEkran = poruke::kUpaliKrajEkran;
+inline constexpr std::string_view kOzivi = poruke::kOzivi;
 inline constexpr std::string_view kUpaliRewardDijalog = "UpaliRewardDijalog";
 inline constexpr std::string_view kDostigao5Rewind = "Dostigao5Rewind";
-inline constexpr std::string_view kLogujSe = "LogujSe";
+inline constexpr std::string_view kLogujSe = poruke::kLogujSe;
 inline constexpr std::string_view kZakaziNotifikaciju = "ZakaziNotifikaciju";
 inline constexpr std::string_view kPodesiDugmicePosleProvere = "PodesiDugmicePosleProvere";
 inline constexpr std::string_view kProverioGoogle = "ProverioGoogle";
@@ -37,16 +38,16 @@ inline constexpr std::string_view kSkloniFinishDialog = poruke::kSkloniFinishDia
 
 // Requests to the host plug-in.
 namespace zahtev {
-inline constexpr std::string_view kSkloniChartboost = "SkloniChartboost";
+inline constexpr std::string_view kSkloniChartboost = poruke::kSkloniChartboost;
 inline constexpr std::string_view kOnemoguciResume = "OnemoguciResume";
-inline constexpr std::string_view kReklame = "Reklame";
-inline constexpr std::string_view kPustiVideoReklame = "PustiVideoReklame";
-inline constexpr std::string_view kVibriraj = "Vibriraj";
-inline constexpr std::string_view kVibrirajGameOver = "VibrirajGameOver";
-inline constexpr std::string_view kLogujDogadjaj = "LogujDogadjaj";
-inline constexpr std::string_view kRazneFunkcije = "RazneFunkcije";
-inline constexpr std::string_view kShareSlikeDefault = "ShareSlikeDefault";
-inline constexpr std::string_view kShareSlikeFB = "ShareSlikeFB";
+inline constexpr std::string_view kReklame = poruke::kReklame;
+inline constexpr std::string_view kPustiVideoReklame = poruke::kPustiVideoReklame;
+inline constexpr std::string_view kVibriraj = poruke::kVibriraj;
+inline constexpr std::string_view kVibrirajGameOver = poruke::kVibrirajGameOver;
+inline constexpr std::string_view kLogujDogadjaj = poruke::kLogujDogadjaj;
+inline constexpr std::string_view kRazneFunkcije = poruke::kRazneFunkcije;
+inline constexpr std::string_view kShareSlikeDefault = poruke::kShareSlikeDefault;
+inline constexpr std::string_view kShareSlikeFB = poruke::kShareSlikeFB;
 inline constexpr std::string_view kProveriInstaliraneAplikacije = "ProveriInstaliraneAplikacije";
 inline constexpr std::string_view kProveravajVideoReklame = "ProveravajVideoReklame";
 inline constexpr std::string_view kTvitni = "Tvitni";
