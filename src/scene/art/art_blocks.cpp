@@ -4,6 +4,7 @@
 
 #include "common/teme.h"
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace art::kit {
 
@@ -11,9 +12,9 @@ namespace {
 
 constexpr int kTheme = 0;
 
-const Color kTeal = engine::Rgb(0x2EC4B6);
-const Color kTealLight = engine::Rgb(0x9AF3EA);
-const Color kTealDark = engine::Rgb(0x0F6F68);
+using palette::blocks::kTeal;
+using palette::blocks::kTealDark;
+using palette::blocks::kTealLight;
 const Color kAmber = engine::Rgb(0xFFB020);
 const Color kAmberLight = engine::Rgb(0xFFE7A0);
 const Color kAmberDark = engine::Rgb(0x9A5A00);

@@ -7,6 +7,7 @@
 
 #include "common/teme.h"
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace art::kit {
 
@@ -18,9 +19,10 @@ constexpr float kPitch = 1.0f / kPixels;  // in the unit cell
 constexpr float kGap = 0.045f;            // unlit hairline between pixels
 constexpr Vec2 kTopLeft{-0.5f + kPitch / 2, 0.5f - kPitch / 2};
 
-const Color kInk = engine::Rgb(0x1E2A1F, 0.92f);
-const Color kGhost = engine::Rgb(0x1E2A1F, 0.055f);
-const Color kLcd = engine::Rgb(0xC3CDAE);
+using palette::classic::kInk;
+using palette::classic::kInkRgb;
+using palette::classic::kLcd;
+const Color kGhost = engine::Rgb(kInkRgb, 0.055f);
 const Color kBezel = engine::Rgb(0x39413A);
 
 using Rows = std::vector<std::string_view>;
@@ -147,8 +149,8 @@ Picture ClassicBoard(Vec2 grid) {
   // A soft shade along the top and left inner edges, as of a recessed screen.
   for (int i = 0; i < 4; ++i) {
     const float d = f * 0.25f * static_cast<float>(i + 1);
-    p.Rect({0, grid.y / 2 - d / 2}, {grid.x, d}, engine::Rgb(0x1E2A1F, 0.035f));
-    p.Rect({-grid.x / 2 + d / 2, 0}, {d, grid.y}, engine::Rgb(0x1E2A1F, 0.03f));
+    p.Rect({0, grid.y / 2 - d / 2}, {grid.x, d}, engine::Rgb(kInkRgb, 0.035f));
+    p.Rect({-grid.x / 2 + d / 2, 0}, {d, grid.y}, engine::Rgb(kInkRgb, 0.03f));
   }
   // Every unlit LCD pixel of the grid, faintly.
   const int cols = CellCount(grid.x, kClassicCell.x) * kPixels;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace art::kit {
 
@@ -93,8 +94,9 @@ Picture BlockDigit(int d) {
 
 void RegisterDigits(engine::Pictures& pictures) {
   for (int d = 0; d < 10; ++d) {
-    pictures.Add("digit/lcd/" + std::to_string(d),
-                 SegmentDigit(d, engine::Rgb(0x1E2A1F, 0.92f), engine::Rgb(0x1E2A1F, 0.07f)));
+    pictures.Add(
+        "digit/lcd/" + std::to_string(d),
+        SegmentDigit(d, palette::classic::kInk, engine::Rgb(palette::classic::kInkRgb, 0.07f)));
     pictures.Add("digit/block/" + std::to_string(d), BlockDigit(d));
   }
 }

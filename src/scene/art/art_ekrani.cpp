@@ -6,6 +6,7 @@
 
 #include "scene/art/art_kit.h"
 #include "scene/art/art_ui.h"
+#include "scene/art/palette.h"
 
 namespace art::ui {
 
@@ -16,7 +17,7 @@ using engine::Picture;
 using engine::Rgb;
 using engine::Vec2;
 const Color kBelo = Rgb(boja::kBela);
-const Color kSenka = Rgb(0x000000, 0.28f);
+const Color kSenka = palette::kShadow;
 constexpr float kPi = 3.14159265f;
 
 Picture Ikona(const std::string& ime) {

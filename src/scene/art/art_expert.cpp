@@ -9,6 +9,7 @@
 
 #include "common/teme.h"
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace art {
 
@@ -38,8 +39,8 @@ namespace {
 
 constexpr int kTheme = 3;
 
-const Color kInk = engine::Rgb(0x161A22);
-const Color kSlate = engine::Rgb(0x3B4456);
+using palette::paper::kInk;
+using palette::paper::kSlate;
 const Color kSlateLight = engine::Rgb(0x69758C);
 const Color kWhite = engine::Rgb(0xFFFFFF);
 

@@ -6,13 +6,14 @@
 #include <numbers>
 
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace art::kit {
 
 namespace {
 
 const Color kGlass = engine::Rgb(0x1B2130, 0.74f);
-const Color kShadow = engine::Rgb(0x000000, 0.28f);
+using palette::kShadow;
 const Color kRim = engine::Rgb(0xFFFFFF, 0.6f);
 const Color kSymbol = engine::Rgb(0xFFFFFF, 0.96f);
 const Color kSymbolShadow = engine::Rgb(0x000000, 0.35f);
@@ -30,17 +31,21 @@ Picture Disc(float side) {
   return p;
 }
 
+// Adds `symbol` to `p` over a copy of it in `shadow`, `drop` lower.
+void AppendWithShadow(Picture& p, const Picture& symbol, Color shadow, float drop) {
+  Picture under = symbol;
+  for (engine::Shape& s : under.shapes) s.color = shadow;
+  Append(p, under, {0, -drop});
+  Append(p, symbol);
+}
+
 // A button with an arrow pointing right turned by `quarterTurns`; the light
 // and the shadow stay put.
 Picture ArrowButton(int quarterTurns) {
   Picture p = Disc(1.1f);
   Picture arrow;
   arrow.Polygon({{0.27f, 0}, {-0.08f, 0.26f}, {0, 0}, {-0.08f, -0.26f}}, kSymbol);
-  arrow = Rotated(arrow, quarterTurns);
-  Picture shadow = arrow;
-  shadow.shapes[0].color = kSymbolShadow;
-  Append(p, shadow, {0, -0.03f});
-  Append(p, arrow);
+  AppendWithShadow(p, Rotated(arrow, quarterTurns), kSymbolShadow, 0.03f);
   return p;
 }
 
@@ -106,11 +111,7 @@ Picture SwipeArea() {
   for (int turn = 0; turn < 4; ++turn) {
     Picture c;
     c.Polygon(chevron, kHint);
-    c = Rotated(c, turn);
-    Picture shadow = c;
-    shadow.shapes[0].color = kHintShadow;
-    Append(p, shadow, {0, -0.02f});
-    Append(p, c);
+    AppendWithShadow(p, Rotated(c, turn), kHintShadow, 0.02f);
   }
   return p;
 }

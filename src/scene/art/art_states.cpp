@@ -12,6 +12,7 @@
 
 #include "common/teme.h"
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace art::kit {
 
@@ -49,9 +50,9 @@ void Rays(Picture& p, int count, float inner, float outer, float width, Color co
 const Color kHot = engine::Rgb(0xFF6B3D);
 const Color kHotLight = engine::Rgb(0xFFC2A8);
 const Color kHotDark = engine::Rgb(0x8A2A10);
-const Color kTeal = engine::Rgb(0x2EC4B6);
-const Color kTealLight = engine::Rgb(0x9AF3EA);
-const Color kTealDark = engine::Rgb(0x0F6F68);
+using palette::blocks::kTeal;
+using palette::blocks::kTealDark;
+using palette::blocks::kTealLight;
 
 // A frame of bevelled bars around the head cell, with a bright block at each corner.
 Picture BlocksWarn() {
@@ -125,7 +126,8 @@ Picture BlocksPlate() {
 
 // ---- Theme 1: LCD pixels in dark ink.
 
-const Color kInk = engine::Rgb(0x1E2A1F, 0.92f);
+using palette::classic::kInk;
+using palette::classic::kInkRgb;
 
 // Pixel art of `rows` at the LCD's pitch (five pixels a cell).
 Picture LcdPixels(const std::vector<std::string_view>& rows) {
@@ -173,16 +175,16 @@ Picture LcdPlate() {
   Picture p = Unit({1.2f, 1.2f});
   p.RoundRect({0, -0.02f}, {1.2f, 1.16f}, 0.14f, engine::Rgb(0x000000, 0.25f));
   p.RoundRect({0, 0}, {1.16f, 1.16f}, 0.14f, engine::Rgb(0x39413A));
-  p.RoundRect({0, 0}, {0.96f, 0.96f}, 0.05f, engine::Rgb(0xC3CDAE));
-  p.Rect({0, 0.36f}, {0.8f, 0.012f}, engine::Rgb(0x1E2A1F, 0.12f));
+  p.RoundRect({0, 0}, {0.96f, 0.96f}, 0.05f, palette::classic::kLcd);
+  p.Rect({0, 0.36f}, {0.8f, 0.012f}, engine::Rgb(kInkRgb, 0.12f));
   return p;
 }
 
 // ---- Theme 2: neon tubes.
 
 const Color kNeonRed = engine::Rgb(0xFF2B6A);
-const Color kNeonCyan = engine::Rgb(0x38E4FF);
-const Color kNeonMagenta = engine::Rgb(0xFF2BD6);
+const Color kNeonCyan = palette::neon::kCyan;
+const Color kNeonMagenta = palette::neon::kMagenta;
 
 Picture NeonWarn() {
   Picture p = Unit();  // 1.6 cells
@@ -211,9 +213,9 @@ Picture NeonPlate() {
 
 // ---- Theme 3: paper stickers in ink.
 
-const Color kPaperInk = engine::Rgb(0x161A22);
+const Color kPaperInk = palette::paper::kInk;
 const Color kPaperRed = engine::Rgb(0xE5334B);
-const Color kSlate = engine::Rgb(0x3B4456);
+using palette::paper::kSlate;
 
 // A red sticker ring with an ink edge and a round "!" badge at its top right.
 Picture PaperWarn() {
@@ -258,7 +260,7 @@ Picture Number(int theme, int n) {
     case 0:
       return BlocksNumber(n);
     case 1:
-      return SegmentNumber(n, {SegmentDigit(n, kInk, engine::Rgb(0x1E2A1F, 0.07f))}, false);
+      return SegmentNumber(n, {SegmentDigit(n, kInk, engine::Rgb(kInkRgb, 0.07f))}, false);
     case 2:
       return SegmentNumber(n,
                            {SegmentDigit(n, WithAlpha(kNeonCyan, 0.35f), {0, 0, 0, 0}, 0.1f),

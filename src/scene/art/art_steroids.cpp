@@ -6,6 +6,7 @@
 
 #include "common/teme.h"
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace art::kit {
 
@@ -18,8 +19,8 @@ const Color kLimeDeep = engine::Rgb(0x0B4A1C);
 const Color kLimeCore = engine::Rgb(0xE4FFC9, 0.9f);
 const Color kPink = engine::Rgb(0xFF3E9A);
 const Color kGold = engine::Rgb(0xFFD23A);
-const Color kCyan = engine::Rgb(0x38E4FF);
-const Color kMagenta = engine::Rgb(0xFF2BD6);
+using palette::neon::kCyan;
+using palette::neon::kMagenta;
 const Color kNight = engine::Rgb(0x0A0820);
 
 // A soft halo in the food's colour, brighter towards the middle.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace art::ui {
 
@@ -14,7 +15,7 @@ using engine::Picture;
 using engine::Rgb;
 using engine::Vec2;
 const Color kSimbol = Rgb(boja::kBela);
-const Color kSenka = Rgb(0x000000, 0.28f);
+const Color kSenka = palette::kShadow;
 
 struct Ton {
   Color lice, ivica;
