@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -196,10 +197,51 @@ void Paint(const Target& t, const Box& box, const engine::Color& c, F cover) {
   Paint(t, box, c, cover, [](float) { return Span{}; });
 }
 
+// The corners of the box (picture-local units) outside which a shape covers
+// nothing; nothing for a shape that draws nothing.
+struct Extent {
+  Vec2 lo, hi;
+};
+std::optional<Extent> ShapeExtent(const Shape& s) {
+  switch (s.kind) {
+    case ShapeKind::Rect:
+    case ShapeKind::RoundRect: {
+      const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
+      return Extent{{s.center.x - half.x, s.center.y - half.y},
+                    {s.center.x + half.x, s.center.y + half.y}};
+    }
+    case ShapeKind::Circle:
+    case ShapeKind::Ring: {
+      const float r = std::fabs(s.radius);
+      return Extent{{s.center.x - r, s.center.y - r}, {s.center.x + r, s.center.y + r}};
+    }
+    case ShapeKind::Line: {
+      if (s.points.size() < 2 || s.thickness <= 0) return std::nullopt;
+      const Vec2 a = s.points[0], b = s.points[1];
+      const float lx = b.x - a.x, ly = b.y - a.y;
+      const float llen = std::hypot(lx, ly);
+      if (llen <= 0) return std::nullopt;
+      // Half the thickness across the line, on each axis.
+      const float halfThick = s.thickness / 2;
+      const float nx = std::fabs(-ly / llen * halfThick), ny = std::fabs(lx / llen * halfThick);
+      return Extent{{std::min(a.x, b.x) - nx, std::min(a.y, b.y) - ny},
+                    {std::max(a.x, b.x) + nx, std::max(a.y, b.y) + ny}};
+    }
+    case ShapeKind::Polygon: {
+      if (s.points.size() < 3) return std::nullopt;
+      Extent e{s.points[0], s.points[0]};
+      for (const Vec2& p : s.points) {
+        e.lo = {std::min(e.lo.x, p.x), std::min(e.lo.y, p.y)};
+        e.hi = {std::max(e.hi.x, p.x), std::max(e.hi.y, p.y)};
+      }
+      return e;
+    }
+  }
+  return std::nullopt;
+}
+
 void PaintRect(const Target& t, const Frame& f, const Shape& s) {
-  const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
-  const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
-  const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
+  const auto [lo, hi] = *ShapeExtent(s);
   const Vec2 p0 = f.ToPixel({lo.x, hi.y}), p1 = f.ToPixel({hi.x, lo.y});
   const Span inside = CentresWithin(p0.x + kSpanMargin, p1.x - kSpanMargin);
   Paint(
@@ -213,8 +255,7 @@ void PaintRect(const Target& t, const Frame& f, const Shape& s) {
 void PaintRoundRect(const Target& t, const Frame& f, const Shape& s) {
   const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
   const float r = std::clamp(s.radius, 0.0f, std::min(half.x, half.y));
-  const Vec2 lo{s.center.x - half.x, s.center.y - half.y};
-  const Vec2 hi{s.center.x + half.x, s.center.y + half.y};
+  const auto [lo, hi] = *ShapeExtent(s);
   // Rows clear of the corners, with the margin: there the distance is the one
   // to the nearer straight side, so the columns that far inside both sides
   // are covered wholly.
@@ -239,7 +280,7 @@ void PaintRoundRect(const Target& t, const Frame& f, const Shape& s) {
 
 void PaintCircle(const Target& t, const Frame& f, const Shape& s) {
   const float r = std::fabs(s.radius);
-  const Vec2 lo{s.center.x - r, s.center.y - r}, hi{s.center.x + r, s.center.y + r};
+  const auto [lo, hi] = *ShapeExtent(s);
   Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     const Vec2 p = f.ToLocal(px, py);
     const float dx = p.x - s.center.x, dy = p.y - s.center.y;
@@ -254,8 +295,7 @@ void PaintRing(const Target& t, const Frame& f, const Shape& s) {
   const float width = std::clamp(s.thickness, 0.0f, outer);
   if (width <= 0) return;
   const float mid = outer - width / 2;
-  const Vec2 lo{s.center.x - outer, s.center.y - outer};
-  const Vec2 hi{s.center.x + outer, s.center.y + outer};
+  const auto [lo, hi] = *ShapeExtent(s);
   Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     const Vec2 p = f.ToLocal(px, py);
     const float dx = p.x - s.center.x, dy = p.y - s.center.y;
@@ -279,10 +319,7 @@ void PaintLine(const Target& t, const Frame& f, const Shape& s) {
   if (plen <= 0) return;
   const float ux = ux0 / plen, uy = uy0 / plen;
   const float hw = s.thickness / 2 * f.ScaleAlong(-ly / llen, lx / llen);
-  const float halfThick = s.thickness / 2;
-  const float nx = -ly / llen * halfThick, ny = lx / llen * halfThick;
-  const Vec2 lo{std::min(a.x, b.x) - std::fabs(nx), std::min(a.y, b.y) - std::fabs(ny)};
-  const Vec2 hi{std::max(a.x, b.x) + std::fabs(nx), std::max(a.y, b.y) + std::fabs(ny)};
+  const auto [lo, hi] = *ShapeExtent(s);
   Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     const float rx = px - pa.x, ry = py - pa.y;
     const float along = rx * ux + ry * uy;
@@ -293,11 +330,7 @@ void PaintLine(const Target& t, const Frame& f, const Shape& s) {
 
 void PaintPolygon(const Target& t, const Frame& f, const Shape& s) {
   if (s.points.size() < 3) return;
-  Vec2 lo = s.points[0], hi = s.points[0];
-  for (const Vec2& p : s.points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
+  const auto [lo, hi] = *ShapeExtent(s);
   Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
     Vec2 n;
     const float d = PolygonDistance(f.ToLocal(px, py), s.points, n);
@@ -346,39 +379,9 @@ uint8_t ToByte(float v) {
 // range for a shape that draws nothing.
 std::pair<int, int> ShapeRows(const Frame& f, const Shape& s, int w, int h) {
   if (!Finite(s)) return {0, 0};
-  Vec2 lo, hi;
-  switch (s.kind) {
-    case ShapeKind::Rect:
-    case ShapeKind::RoundRect: {
-      const Vec2 half{std::fabs(s.size.x) / 2, std::fabs(s.size.y) / 2};
-      lo = {s.center.x - half.x, s.center.y - half.y};
-      hi = {s.center.x + half.x, s.center.y + half.y};
-      break;
-    }
-    case ShapeKind::Circle:
-    case ShapeKind::Ring: {
-      const float r = std::fabs(s.radius);
-      lo = {s.center.x - r, s.center.y - r};
-      hi = {s.center.x + r, s.center.y + r};
-      break;
-    }
-    case ShapeKind::Line:
-    case ShapeKind::Polygon: {
-      if (s.points.empty()) return {0, 0};
-      lo = hi = s.points[0];
-      for (const Vec2& p : s.points) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-      }
-      const float pad = s.kind == ShapeKind::Line ? std::fabs(s.thickness) : 0.0f;
-      lo = {lo.x - pad, lo.y - pad};
-      hi = {hi.x + pad, hi.y + pad};
-      break;
-    }
-    default:
-      return {0, h};
-  }
-  const Box box = PixelBox(f, lo, hi, w, h);
+  const std::optional<Extent> e = ShapeExtent(s);
+  if (!e) return {0, 0};
+  const Box box = PixelBox(f, e->lo, e->hi, w, h);
   return {box.y0, box.y1};
 }
 
