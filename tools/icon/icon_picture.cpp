@@ -5,6 +5,7 @@
 
 #include "scene/art/art.h"
 #include "scene/art/art_kit.h"
+#include "scene/art/palette.h"
 
 namespace icon {
 
@@ -50,7 +51,7 @@ engine::Picture MakeIcon() {
   const float board = kPitch * kSide;
   icon.RoundRect({0, 0}, {0.96f, 0.96f}, 0.2f, Rgb(0x2A0E5C));
   icon.RoundRect({0, 0}, {0.9f, 0.9f}, 0.17f, Rgb(0x1C0A44));
-  icon.RoundRect({0, 0}, {board + 0.07f, board + 0.07f}, 0.1f, Rgb(0xFF2BD6));
+  icon.RoundRect({0, 0}, {board + 0.07f, board + 0.07f}, 0.1f, art::palette::neon::kMagenta);
   icon.RoundRect({0, 0}, {board + 0.03f, board + 0.03f}, 0.08f, Rgb(0x0B0A26));
   for (const Cell& c : kSnake) {
     const engine::Picture* cell = pictures.Get(art::kit::CellName(kTheme, c.slot));

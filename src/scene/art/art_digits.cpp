@@ -80,10 +80,10 @@ Picture BlockDigit(int d) {
       const Vec2 at{(static_cast<float>(c) - 1) * pitch, (2 - static_cast<float>(r)) * pitch};
       if (on & mask) {
         const float h = side / 2;
-        p.Rect(at, {side, side}, engine::Rgb(0x9AF3EA));
+        p.Rect(at, {side, side}, palette::blocks::kTealLight);
         p.Polygon({{at.x + h, at.y + h}, {at.x + h, at.y - h}, {at.x - h, at.y - h}},
-                  engine::Rgb(0x0F6F68));
-        p.Rect(at, {side - 2 * bevel, side - 2 * bevel}, engine::Rgb(0x2EC4B6));
+                  palette::blocks::kTealDark);
+        p.Rect(at, {side - 2 * bevel, side - 2 * bevel}, palette::blocks::kTeal);
       } else {
         p.Rect(at, {side, side}, engine::Rgb(0xFFFFFF, 0.06f));
       }

@@ -242,7 +242,7 @@ Picture PaperPlate() {
   p.Circle({0.02f, -0.04f}, 0.56f, engine::Rgb(0x000000, 0.16f));
   p.Circle({0, 0}, 0.56f, kPaperInk);
   p.Circle({0, 0}, 0.51f, engine::Rgb(0xFFFFFF));
-  p.Ring({0, 0}, 0.44f, 0.012f, engine::Rgb(0x3B4456, 0.25f));
+  p.Ring({0, 0}, 0.44f, 0.012f, WithAlpha(kSlate, 0.25f));
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "common/teme.h"
 #include "engine/engine.h"
 #include "scene/art/art.h"
+#include "scene/art/palette.h"
 #include "scene/themes/theme_parts.h"
 #include "themes/kontrola_matrice_expert.h"
 #include "themes/natpis_efekta.h"
@@ -14,7 +15,8 @@ namespace teme {
 namespace {
 
 constexpr int kTema = 3;
-const engine::Color kTinta = engine::Rgb(0x161A22);
+// The effect pop-up is written in the theme's ink.
+const engine::Color kTinta = art::palette::paper::kInk;
 // The effect's pop-up: above the cells and the state marks.
 constexpr int kRedNatpisa = kRedPolja + 8;
 // The score text ends at the right edge of the HUD row; the special's kind
