@@ -19,9 +19,9 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "frontend/frame_pacer.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/desktop_input.h"
-#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/renderer.h"
 
@@ -236,8 +236,8 @@ bool Open(Window& w, const std::string& title, const engine::Screen& screen, Des
   return true;
 }
 
-WindowGeometry GeometryOf(const Window& w, const engine::Screen& screen) {
-  WindowGeometry g;
+frontend::WindowGeometry GeometryOf(const Window& w, const engine::Screen& screen) {
+  frontend::WindowGeometry g;
   SDL_GetWindowSize(w.window, &g.windowW, &g.windowH);
   SDL_GetRendererOutputSize(w.renderer, &g.drawableW, &g.drawableH);
   g.logicalW = screen.width;
@@ -279,7 +279,7 @@ struct VibratorGuard {
 bool RunFrame(engine::Engine& engine, const DesktopHooks& hooks, double realDelta,
               DesktopStats& stats) {
   if (hooks.beforeFrame && !hooks.beforeFrame()) return false;
-  engine.Frame(FramePacer::kTick, realDelta);
+  engine.Frame(frontend::FramePacer::kTick, realDelta);
   ++stats.frames;
   return true;
 }
@@ -297,7 +297,7 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
   PauseTracker pause;
   // A first frame that has run already is drawn at once; the next is due a
   // tick later.
-  FramePacer pacer(Now() + (ranFirst ? FramePacer::kTick : 0.0));
+  frontend::FramePacer pacer(Now() + (ranFirst ? frontend::FramePacer::kTick : 0.0));
   bool repaint = true;
   bool running = true;
   uint64_t shown = 0;
@@ -305,9 +305,9 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
   auto present = [&] {
     const uint64_t revision = engine.scene().revision();
     if (!repaint && revision == shown) return;
-    const WindowGeometry g = GeometryOf(w, engine.screen());
+    const frontend::WindowGeometry g = GeometryOf(w, engine.screen());
     w.draw->Draw(engine::BuildDrawList(engine),
-                 FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
+                 frontend::FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
     // The window opened hidden: it appears with its first frame.
     if (stats.presents == 0) SDL_ShowWindow(w.window);
     SDL_RenderPresent(w.renderer);
@@ -357,8 +357,8 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
     // until an event comes.
     int64_t idle = 0;
     if (wait >= 0 && !repaint && (!hooks.mayIdle || hooks.mayIdle())) {
-      idle = engine.IdleFramesAhead(FramePacer::kTick, kMostIdleFrames);
-      wait += static_cast<double>(idle) * FramePacer::kTick;
+      idle = engine.IdleFramesAhead(frontend::FramePacer::kTick, kMostIdleFrames);
+      wait += static_cast<double>(idle) * frontend::FramePacer::kTick;
     }
     const bool got = wait < 0 ? SDL_WaitEvent(&e) != 0
                               : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
@@ -366,7 +366,7 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
     // an event belongs to the first frame after it.
     if (idle > 0) {
       const long passed = pacer.PassIdle(Now(), static_cast<long>(idle));
-      engine.SkipFrames(passed, FramePacer::kTick);
+      engine.SkipFrames(passed, frontend::FramePacer::kTick);
       stats.idleFrames += passed;
     }
     if (got) {
@@ -422,7 +422,7 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
   std::future<bool> firstFrame;
   if (hooks.firstFrameWhileOpening) {
     firstFrame = std::async(std::launch::async, [&engine, &hooks, &stats] {
-      return RunFrame(engine, hooks, FramePacer::kTick, stats);
+      return RunFrame(engine, hooks, frontend::FramePacer::kTick, stats);
     });
   }
   const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
