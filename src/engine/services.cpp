@@ -1,8 +1,20 @@
 #include "engine/services.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/log.h"
 
 namespace engine {
+
+bool Files::MakeFolder(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return true;
+  std::filesystem::create_directories(path, ec);
+  if (!ec) return true;
+  if (error) *error = ec.message();
+  return false;
+}
 
 bool IsWebAddress(std::string_view url) {
   std::string_view rest;
@@ -32,7 +44,8 @@ Services::Services()
       games_(std::make_unique<GamesService>()),
       host_(std::make_unique<HostPlugin>()),
       sharing_(std::make_unique<Sharing>()),
-      notices_(std::make_unique<Notices>()) {}
+      notices_(std::make_unique<Notices>()),
+      files_(std::make_unique<Files>()) {}
 
 bool Services::OpenUrl(const std::string& url) {
   if (!IsWebAddress(url)) {

@@ -115,6 +115,17 @@ class Notices {
   virtual void Show(const std::string& text, bool longDisplay) { (void)text, (void)longDisplay; }
 };
 
+// The file system as far as the game needs it: folders for its own files.
+// The engine's own works on the process's file system, as its resources do;
+// a platform without one replaces it.
+class Files {
+ public:
+  virtual ~Files() = default;
+  // Makes `path` and the folders above it, unless it is a folder already;
+  // false, with the reason in `error`, when it cannot be made.
+  virtual bool MakeFolder(const std::string& path, std::string* error);
+};
+
 // http:// or https:// followed by a host, with no spaces or control characters.
 bool IsWebAddress(std::string_view url);
 
@@ -131,11 +142,13 @@ class Services {
   void SetHostPlugin(std::unique_ptr<HostPlugin> h) { Replace(host_, std::move(h)); }
   void SetSharing(std::unique_ptr<Sharing> s) { Replace(sharing_, std::move(s)); }
   void SetNotices(std::unique_ptr<Notices> n) { Replace(notices_, std::move(n)); }
+  void SetFiles(std::unique_ptr<Files> f) { Replace(files_, std::move(f)); }
   Ads& ads() { return *ads_; }
   GamesService& games() { return *games_; }
   HostPlugin& host() { return *host_; }
   Sharing& sharing() { return *sharing_; }
   Notices& notices() { return *notices_; }
+  Files& files() { return *files_; }
   // Refuses (and logs) anything but a web address. Returns whether it was opened.
   bool OpenUrl(const std::string& url);
   void Vibrate(int milliseconds) { vibrator_->Vibrate(milliseconds); }
@@ -154,6 +167,7 @@ class Services {
   std::unique_ptr<HostPlugin> host_;
   std::unique_ptr<Sharing> sharing_;
   std::unique_ptr<Notices> notices_;
+  std::unique_ptr<Files> files_;
 };
 
 }  // namespace engine

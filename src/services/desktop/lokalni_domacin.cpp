@@ -1,7 +1,5 @@
 #include "services/desktop/lokalni_domacin.h"
 
-#include <cstdlib>
-
 #include "engine/log.h"
 #include "services/desktop/adrese.h"
 #include "services/imena.h"
@@ -138,11 +136,11 @@ class DomacinSaServisima : public LokalniDomacin {
 }  // namespace
 
 LokalniServisi& InstalirajLokalneServise(engine::Engine& engine,
-                                         std::unique_ptr<engine::Browser> pregledac) {
+                                         std::unique_ptr<engine::Browser> pregledac,
+                                         const std::string& korisnik) {
   auto reklame = std::make_unique<LokalneReklame>();
-  const char* korisnik = std::getenv("USER");
   auto igre = std::make_unique<LokalneIgre>(
-      engine.prefs(), [&engine] { return engine.time().Now(); }, korisnik ? korisnik : "");
+      engine.prefs(), [&engine] { return engine.time().Now(); }, korisnik);
   auto domacin = std::make_unique<DomacinSaServisima>(engine, *reklame);
   auto zapisnik = std::make_unique<ZapisnikPregledaca>(std::move(pregledac));
   auto obavestenja = std::make_unique<LokalnaObavestenja>();
