@@ -161,8 +161,9 @@ void EkranSaDugmadimaMT::CitajPokazivac() {
   if (!otkljucano) return;
   const std::string ime = Pogodak(in.PointerPosition());
   PostaviPritisak(rez2dKamera, false);
-  const bool kratko = pravila_.najduziTap <= 0 ||
-                      time().realtimeSinceStartup() - vremePritiska_ <= pravila_.najduziTap;
+  const bool kratko =
+      pravila_.najduziTap <= 0 ||
+      !engine::AtLeast(time().realtimeSinceStartup() - vremePritiska_, pravila_.najduziTap);
   if (ime == rez2dKamera && kratko) KlikNa2DObjekat(ime);
 }
 
