@@ -95,6 +95,12 @@ void EkranSaDugmadimaMT::OnDisable() {
 void EkranSaDugmadimaMT::Update() {
   if (time().frameCount() == kadarOtvaranja_) return;
   CitajPokazivac();
+  // Back that something above took (or takes, later in this frame) is still
+  // this screen's to note.
+  if (input().GetKeyUp(engine::Key::Back) &&
+      (NaVrhu() != this || (kadarEscape_ == time().frameCount() && escapeMotor_ == &engine()))) {
+    EscapeIspod();
+  }
   if (NaVrhu() != this) {
     // Only the screen on top shows a focus; this one keeps its place.
     if (fokusirano_) SakrijFokus();
