@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "e2e/game_process.h"
 
@@ -112,6 +114,37 @@ TEST(Cli, ErrorLinesShowScriptTextPrintableAndBounded) {
     EXPECT_LT(r.err.size(), 2000u);
     for (unsigned char ch : r.err) {
       EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << "byte " << int(ch) << " in " << r.err;
+    }
+  }
+}
+
+// A windowed run where no window can open says so on one line: the lines of
+// the game's start are not printed in front of it. Both kinds of missing
+// display: none named, and one named that nothing answers on.
+TEST(Cli, WithoutADisplayTheWindowedRunSaysSoOnOneLine) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = std::getenv(name);
+    saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    unsetenv(name);
+  }
+  for (const char* display : {"", ":4093"}) {
+    SCOPED_TRACE(std::string("DISPLAY=") + display);
+    if (*display) setenv("DISPLAY", display, 1);
+    GameRun r = RunGame({"--prefs", ":memory:", "--seed", "5"}, "", ScriptVia::None);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  for (const Saved& s : saved) {
+    if (s.value) {
+      setenv(s.name, s.value->c_str(), 1);
+    } else {
+      unsetenv(s.name);
     }
   }
 }
