@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/app_paths.h"
+#include "app/linked_libraries.h"
 #include "app/script_parser.h"
 #include "engine/log.h"
 #include "engine/printable.h"
@@ -146,6 +147,7 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   SceneOptions scene;
   scene.theme = options.theme;
   scene.board = options.board;
+  povezaneBiblioteke = linked_libraries::Read(argv0, config.dataDir);
   game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
   ScreenshotKontroler::folderPodataka = app_paths::PersistentDataFolder(prefsPath);
   // The scene is built with the first frame, so that a script's settings-store

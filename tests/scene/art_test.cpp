@@ -4,6 +4,7 @@
 // small point-in-shape compositor (same shape rules as the rasteriser, no
 // anti-aliasing).
 #include "scene/art/art.h"
+#include "scene/art/art_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -472,6 +473,18 @@ TEST_F(ArtTest, TheThreeFoodsDifferInShapeAndColour) {
       EXPECT_GT(ColourDistance(foods[a].mean, foods[b].mean), 0.35f);
     }
   }
+}
+
+// The keyboard focus frame and the selected theme's frame can both sit on a
+// tile: they must not be told apart by shape alone.
+TEST_F(ArtTest, TheFocusFrameDiffersInColourFromTheSelectedThemesFrame) {
+  engine::Pictures ui;
+  art::ui::RegisterUi(ui);
+  ASSERT_NE(ui.Get("ui/fokus/linija"), nullptr);
+  ASSERT_NE(ui.Get("ui/tema/aktivan"), nullptr);
+  const Color fokus = AtUnit(*ui.Get("ui/fokus/linija"), 0, 0);
+  const Color izabran = AtUnit(*ui.Get("ui/tema/aktivan"), 0, 0);
+  EXPECT_GT(ColourDistance(fokus, izabran), 0.35f);
 }
 
 TEST_F(ArtTest, BlockAndFoodDifferInShapeAndColour) {

@@ -88,7 +88,7 @@ TEST_F(TekstoviScene, TheLaterTextsAndTheEffectPopUpSpeakTheStoredLanguage) {
   EXPECT_EQ(tekst("PodnaslovTekst"), "vier Schlangen, ein Hunger");
   EXPECT_EQ(tekst("QuitKarticaNaslovTekst"), "Spiel beenden?");
   EXPECT_EQ(tekst("CreditsAutoriTekst"), "Ein Spiel des Maze-Winder-Teams");
-  EXPECT_EQ(tekst("TasteriSmer"), "Pfeile: lenken");
+  EXPECT_EQ(tekst("TasteriSmer"), "Pfeile / WASD: lenken");
   EXPECT_EQ(tekst("ConfirmRed1Tekst"), "Münzen verdienst du beim Spielen");
 
   // Theme 3's pop-up names its effects in German, and in Thai with the Thai font.
