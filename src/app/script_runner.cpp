@@ -13,10 +13,8 @@
 
 namespace {
 
-// Game seconds that a wait may fall short by through rounding.
-constexpr double kWaitTolerance = 1e-9;
-// Seconds kept free at the wall clock's end, for the system clock moving on
-// while a script runs.
+// Seconds kept free at the wall clock's end, for the clock moving on with
+// the frames that follow a jump.
 constexpr double kWallClockMargin = 86400;
 
 }  // namespace
@@ -252,7 +250,7 @@ ScriptRunner::Status ScriptRunner::Step(bool& wantFrame) {
           op.started = true;
           op.until = engine_.time().time() + op.seconds;
         }
-        if (engine_.time().time() + kWaitTolerance < op.until) {
+        if (!engine::AtLeast(engine_.time().time(), op.until)) {
           wantFrame = true;
           return Status::Ok;
         }

@@ -97,7 +97,6 @@ void ShopZaCoinsEkranMT::OnEnable() {
   NapraviPozicije();
   mozeKlik = false;
   StartRoutine("Otkljucaj", Otkljucaj());
-  podesioEkrane = false;
   kom = nullptr;
   if (engine::GameObject* k = Find(kKomunikacija)) kom = k->Get<KomunikacijaMT>();
   if (kom) {
@@ -110,7 +109,6 @@ void ShopZaCoinsEkranMT::OnEnable() {
 
 void ShopZaCoinsEkranMT::Start() {
   NapraviPozicije();
-  podesioEkrane = false;
   if (sliderHolder) sliderHolder->SetLocalPosition(kListaUMirovanju);
   PodesiDugmice();
 }
@@ -153,6 +151,9 @@ int ShopZaCoinsEkranMT::PodesiDugmice() {
     if (d) d->SetActive(r.broji);
     if (r.broji) ++n;
   }
+  // What this layout was made for, whichever way the shop was opened and in
+  // whatever order its start-up and the host's answers came.
+  podesioEkrane = !StanjeKomunikacije::imaVideoReklame;
   if (divideri) divideri->PodesiDividere(n);
   Changed();
   return n;
@@ -166,13 +167,8 @@ void ShopZaCoinsEkranMT::PodesiDugmicePosleProvere() {
 
 engine::Routine ShopZaCoinsEkranMT::ProveraVidea() {
   for (;;) {
-    if (StanjeKomunikacije::imaVideoReklame && podesioEkrane) {
-      podesioEkrane = false;
-      PodesiDugmice();
-    } else if (!StanjeKomunikacije::imaVideoReklame && !podesioEkrane) {
-      podesioEkrane = true;
-      PodesiDugmice();
-    }
+    // Laid out again when the video came or went since the last layout.
+    if (StanjeKomunikacije::imaVideoReklame == podesioEkrane) PodesiDugmice();
     if (kom) kom->ProveravajVideoReklame();
     co_await engine::Wait{kRazmakProvereVidea};
   }
