@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/services_queries.h"
+#include "common/kljucevi.h"
 #include "common/teme.h"
 #include "economy/coins_kontroler_mt.h"
 #include "engine/camera.h"
@@ -65,6 +66,11 @@ const char* FontName(engine::FontRole r) {
 // has started (the boards are built by their first frame).
 constexpr const char* kBeforeFirstFrame =
     "no frame has run yet: the scene starts with the first frame, where the boards are built";
+
+// What `print state` says when no frame has run.
+constexpr const char* kWalletNotStarted =
+    "no frame has run yet: the wallet has not started; brojKoina is the balance in the settings "
+    "store, which it starts with";
 
 void NoteBeforeFirstFrame(engine::Engine& e, json& j) {
   if (e.time().frameCount() == 0) j["note"] = kBeforeFirstFrame;
@@ -138,7 +144,10 @@ json StateJson(engine::Engine& e) {
   j["upaliPocetni"] = KontrolaProtokaKrozEkraneMT::upaliPocetni;
   j["prvoUlazenjeUIgru"] = KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru;
   j["Chartboost"] = KomunikacijaMT::Chartboost;
-  j["brojKoina"] = CoinsKontrolerMT::brojKoina;
+  // Before the first frame the wallet has not read the store yet: the
+  // balance it will start with is the stored one.
+  j["brojKoina"] = e.time().frameCount() == 0 ? e.prefs().GetInt(kljuc::kBrojKoina, 0)
+                                              : CoinsKontrolerMT::brojKoina;
   j["trenutanSkor"] = KomunikacijaMT::trenutanSkor;
   j["trenutnaDuzina"] = KomunikacijaMT::trenutnaDuzina;
   j["volume"] = Float(e.audio().volume());
@@ -149,6 +158,7 @@ json StateJson(engine::Engine& e) {
   j["realtime"] = e.time().realtimeSinceStartup();
   j["window"] = json::array({e.screen().width, e.screen().height});
   AddBridgeState(j);
+  if (e.time().frameCount() == 0) j["note"] = kWalletNotStarted;
   return j;
 }
 

@@ -25,6 +25,10 @@ constexpr float kPomakVisokogEkrana = 0.7f;
 constexpr engine::Vec3 kListaPostavljena{0, 2.4f, 0};
 constexpr engine::Vec3 kListaUMirovanju{0, 0, 0};
 constexpr int kNagradaZaVideo = 100;
+// The host's confirmations: the value they store and what they pay.
+constexpr std::string_view kPotvrdjeno = "aaa";
+constexpr int kNagradaZaTvit = 300;
+constexpr int kNagradaZaSer = 200;
 constexpr int kVideo = 0;
 constexpr int kVk = 7;
 
@@ -171,16 +175,20 @@ engine::Routine ShopZaCoinsEkranMT::ProveraVidea() {
 }
 
 void ShopZaCoinsEkranMT::Tvitnuo(const std::string&) {
-  prefs().SetString(kljuc::kTweet, "aaa");
-  tweetTW = false;
-  novcanik::Uplati(prefs(), 300);
-  PodesiDugmice();
+  Potvrdjeno(kljuc::kTweet, &ShopZaCoinsEkranMT::tweetTW, kNagradaZaTvit);
 }
 
 void ShopZaCoinsEkranMT::Sherovao(const std::string&) {
-  prefs().SetString(kljuc::kShare, "aaa");
-  share = false;
-  novcanik::Uplati(prefs(), 200);
+  Potvrdjeno(kljuc::kShare, &ShopZaCoinsEkranMT::share, kNagradaZaSer);
+}
+
+void ShopZaCoinsEkranMT::Potvrdjeno(std::string_view kljucAkcije, bool ShopZaCoinsEkranMT::*pending,
+                                    int nagrada) {
+  // Due while this shop's tap waits for its reward, or while the key does not
+  // hold the confirmed value yet; a repeated confirmation pays nothing.
+  const bool duguje = this->*pending || prefs().GetString(kljucAkcije) != kPotvrdjeno;
+  this->*pending = false;
+  if (duguje) novcanik::UplatiSaKljucem(prefs(), kljucAkcije, kPotvrdjeno, nagrada);
   PodesiDugmice();
 }
 
