@@ -280,6 +280,21 @@ TEST(Services, AnAnswerAfterTheFinishDialogOpenedSwitchesItOff) {
   EXPECT_EQ(a[3]["krajIgre"], false);
 }
 
+TEST(Services, ADeathBringsOneFullScreenAdAtMost) {
+  GameRun r = RunGame(kIgra, std::string(kSmrt) +
+                                 "wait 1\nprint services\nclick ZatvoriReklamuDugme\nwait 1\n"
+                                 "print requests\nclick NoDugme\nwait 2\n"
+                                 "print screens\nprint requests\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_EQ(a[0]["ads"]["showing"], "interstitial");
+  EXPECT_EQ(a[2]["activeScreens"], json::array({"KrajEkran"}));
+  // The end screen asks for its ad; after the one over the revive offer none shows.
+  EXPECT_NE(a[3]["issued"].dump().find("KrajIgre"), std::string::npos) << a[3].dump();
+  EXPECT_EQ(a[4]["ads"]["showing"], "none");
+}
+
 // The keys reach the full-screen ad's close button, never the screen under
 // the ad: Enter (after any arrow) and Back close the ad and leave the revive
 // offer as it was.

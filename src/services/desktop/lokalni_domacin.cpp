@@ -60,6 +60,9 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
   if (operation == zahtev::kReklame) {
     // No house ad at start-up, so a player who just started reaches the menu.
     if (parameter != "KrajIgre") return;
+    // At most one full-screen ad between a death and the next game: none when
+    // the ad service's interstitial already came after this death.
+    if (reklame_.BrojOglasa() != oglasaPriSmrti_) return;
     if (reklame_.PrikaziKucniInterstitial([this] { Javi(povratni::kChartboostSklonjen); })) {
       Javi(povratni::kChartboostPrikazan);
     }
@@ -89,6 +92,7 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
 
 void LokalniDomacin::GameEnded() {
   // Like a phone's host that sends nothing: the finish dialog follows a death.
+  oglasaPriSmrti_ = reklame_.BrojOglasa();
   if (engine_.prefs().GetInt(kBezOdgovora, 0) == 1) return;
   // The answer waits until the crashed head has blinked (0.42 s), so the
   // player sees the death before the revive or end screen covers the board;

@@ -82,6 +82,8 @@ class LokalniDomacin : public engine::HostPlugin {
   bool zatvoriOglas_ = false;
   // The answer to a death and the game time at which it is sent.
   std::optional<std::pair<double, std::string>> odgovorKraja_;
+  // Interstitials the ad service had shown at the last death.
+  int oglasaPriSmrti_ = 0;
 };
 
 // Sharing a picture opens the share page in the player's language.
