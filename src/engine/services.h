@@ -25,6 +25,22 @@ class Browser {
   virtual ~Browser() = default;
   // Only called with addresses that passed IsWebAddress.
   virtual void Open(const std::string& url) { (void)url; }
+  // Shows a folder in the desktop's file manager; only called with the
+  // absolute path of an existing folder.
+  virtual void OpenFolder(const std::string& path) { (void)path; }
+};
+
+// Pictures of what the game shows now, written as PNG files.
+class Screenshots {
+ public:
+  virtual ~Screenshots() = default;
+  // Writes the picture to `pngPath`; false, with the reason in `error` (when
+  // not null), if it cannot be made or written.
+  virtual bool Save(const std::string& pngPath, std::string* error) {
+    (void)pngPath;
+    if (error) *error = "this build makes no pictures";
+    return false;
+  }
 };
 
 class Vibrator {
@@ -131,13 +147,18 @@ class Services {
   void SetHostPlugin(std::unique_ptr<HostPlugin> h) { Replace(host_, std::move(h)); }
   void SetSharing(std::unique_ptr<Sharing> s) { Replace(sharing_, std::move(s)); }
   void SetNotices(std::unique_ptr<Notices> n) { Replace(notices_, std::move(n)); }
+  void SetScreenshots(std::unique_ptr<Screenshots> s) { Replace(screenshots_, std::move(s)); }
   Ads& ads() { return *ads_; }
   GamesService& games() { return *games_; }
   HostPlugin& host() { return *host_; }
   Sharing& sharing() { return *sharing_; }
   Notices& notices() { return *notices_; }
+  Screenshots& screenshots() { return *screenshots_; }
   // Refuses (and logs) anything but a web address. Returns whether it was opened.
   bool OpenUrl(const std::string& url);
+  // Refuses (and logs) anything but the absolute path of an existing folder
+  // free of control characters. Returns whether it was handed on.
+  bool OpenFolder(const std::string& path);
   void Vibrate(int milliseconds) { vibrator_->Vibrate(milliseconds); }
 
  private:
@@ -154,6 +175,7 @@ class Services {
   std::unique_ptr<HostPlugin> host_;
   std::unique_ptr<Sharing> sharing_;
   std::unique_ptr<Notices> notices_;
+  std::unique_ptr<Screenshots> screenshots_;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "scene/sound/synth.h"
 
 ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
+  engine.services().SetScreenshots(std::make_unique<sdl::OffscreenScreenshots>(engine));
   return [&engine](const std::string& path, std::string* error) {
     return sdl::SaveScreenshot(engine, path, error);
   };
