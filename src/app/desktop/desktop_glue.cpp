@@ -12,6 +12,7 @@
 #include "platform/sdl/browser.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/text_ink.h"
 #include "scene/sound/synth.h"
 
 ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
@@ -20,8 +21,13 @@ ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
   };
 }
 
+void UseDesktopTextMeasure(engine::Engine& engine) {
+  engine.services().SetTextMeasurer(std::make_unique<sdl::DesktopTextMeasurer>());
+}
+
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
   auto game = MakeGame(options, argv0, std::make_unique<sdl::DesktopBrowser>());
+  UseDesktopTextMeasure(*game);
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
   std::unique_ptr<LineReader> lines;

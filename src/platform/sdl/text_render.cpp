@@ -220,4 +220,32 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   }
 }
 
+std::optional<int> LinePixelsOf(const engine::DrawItem& item, float scale) {
+  const float linePixels = item.height * scale;
+  if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return std::nullopt;
+  return static_cast<int>(std::lround(std::min(linePixels, 4096.0f)));
+}
+
+TextRequest RequestFor(const engine::DrawItem& item, int linePixels) {
+  const float box = std::clamp(item.boxWidth * linePixels / std::max(item.height, 1e-6f), 0.0f,
+                               static_cast<float>(kMaxTextWidth));
+  TextRequest request;
+  request.utf8 = item.text;
+  request.role = item.role;
+  request.language = item.language;
+  request.linePixels = static_cast<float>(linePixels);
+  request.align = item.align;
+  request.boxPixels = std::isfinite(box) ? static_cast<int>(std::lround(box)) : 0;
+  request.maxLines = request.boxPixels > 0 ? std::max(item.maxLines, 1) : 0;
+  return request;
+}
+
+ImageCorner PlaceImage(engine::TextAlign align, float cx, float cy, int width, int blockHeight,
+                       int lineTop) {
+  float left = cx - static_cast<float>(width) / 2.0f;
+  if (align == engine::TextAlign::Left) left = cx;
+  if (align == engine::TextAlign::Right) left = cx - static_cast<float>(width);
+  return {left, cy - static_cast<float>(blockHeight) / 2.0f - static_cast<float>(lineTop)};
+}
+
 }  // namespace sdl
