@@ -1,8 +1,6 @@
 // Where a text's ink is measured to be is where the offscreen renderer draws
 // it: for each alignment, a box that wraps and shrinks it, and a script that
 // reaches past its line.
-#include "platform/sdl/text_ink.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/text_render.h"
 
 namespace sdl {
 namespace {

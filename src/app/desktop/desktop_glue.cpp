@@ -8,11 +8,11 @@
 
 #include "app/first_run_language.h"
 #include "app/line_reader.h"
+#include "platform/posix/browser.h"
 #include "platform/sdl/audio.h"
-#include "platform/sdl/browser.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/screenshot.h"
-#include "platform/sdl/text_ink.h"
+#include "platform/sdl/text_render.h"
 #include "scene/sound/synth.h"
 
 ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
@@ -26,7 +26,7 @@ void UseDesktopTextMeasure(engine::Engine& engine) {
 }
 
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
-  auto game = MakeGame(options, argv0, std::make_unique<sdl::DesktopBrowser>());
+  auto game = MakeGame(options, argv0, std::make_unique<posix::DesktopBrowser>());
   UseDesktopTextMeasure(*game);
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/log.h"
-#include "platform/sdl/utf8.h"
+#include "frontend/utf8.h"
 
 namespace sdl {
 
@@ -52,14 +52,14 @@ LineImage RenderLine(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
                      const std::u32string& line, int points) {
   LineImage out;
   std::u32string missing;
-  const std::vector<FontRun> runs = SplitRuns(
+  const std::vector<frontend::FontRun> runs = frontend::SplitRuns(
       line, static_cast<int>(chain.size()),
       [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); }, &missing);
   if (!missing.empty()) ReportMissing(missing);
   const SDL_Color white{255, 255, 255, 255};
-  for (const FontRun& run : runs) {
+  for (const frontend::FontRun& run : runs) {
     std::string utf8;
-    for (char32_t cp : run.text) AppendUtf8(utf8, cp);
+    for (char32_t cp : run.text) frontend::AppendUtf8(utf8, cp);
     TTF_Font* font = fonts.Open(chain[run.font], points);
     if (!font || utf8.empty()) continue;
     SurfacePtr s(TTF_RenderUTF8_Blended(font, utf8.c_str(), white));
@@ -77,13 +77,13 @@ LineImage RenderLine(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
 // Width of `line` drawn at `points`, measured run by run as RenderLine draws it.
 int LineWidth(FontLibrary& fonts, const std::vector<FaceSlot>& chain, const std::u32string& line,
               int points) {
-  const std::vector<FontRun> runs =
-      SplitRuns(line, static_cast<int>(chain.size()),
-                [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); });
+  const std::vector<frontend::FontRun> runs =
+      frontend::SplitRuns(line, static_cast<int>(chain.size()),
+                          [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); });
   int width = 0;
-  for (const FontRun& run : runs) {
+  for (const frontend::FontRun& run : runs) {
     std::string utf8;
-    for (char32_t cp : run.text) AppendUtf8(utf8, cp);
+    for (char32_t cp : run.text) frontend::AppendUtf8(utf8, cp);
     TTF_Font* font = fonts.Open(chain[run.font], points);
     int w = 0;
     if (font && !utf8.empty() && TTF_SizeUTF8(font, utf8.c_str(), &w, nullptr) == 0) width += w;
@@ -191,7 +191,7 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   const std::vector<FaceSlot> chain = fonts.Chain(request.role, CjkVariantFor(request.language));
   if (chain.empty()) return {};
   int points = fonts.PointSizeFor(request.role, request.linePixels);
-  const std::vector<std::u32string> paragraphs = SplitLines(DecodeUtf8(request.utf8));
+  const std::vector<std::u32string> paragraphs = SplitLines(frontend::DecodeUtf8(request.utf8));
   if (request.boxPixels <= 0) return RenderBlock(fonts, chain, paragraphs, points, request.align);
 
   const int box = request.boxPixels;
@@ -246,6 +246,39 @@ ImageCorner PlaceImage(engine::TextAlign align, float cx, float cy, int width, i
   if (align == engine::TextAlign::Left) left = cx;
   if (align == engine::TextAlign::Right) left = cx - static_cast<float>(width);
   return {left, cy - static_cast<float>(blockHeight) / 2.0f - static_cast<float>(lineTop)};
+}
+
+std::optional<engine::PixelRect> TextInk(FontLibrary& fonts, const engine::DrawItem& item) {
+  const std::optional<int> linePixels = LinePixelsOf(item, 1);
+  if (!linePixels || !std::isfinite(item.x) || !std::isfinite(item.y)) return std::nullopt;
+  const TextImage image = RenderText(fonts, RequestFor(item, *linePixels));
+  const SDL_Surface* s = image.surface.get();
+  if (!s) return std::nullopt;
+  int left = s->w, top = s->h, right = -1, bottom = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  // The image lands on whole pixels, as the renderer places it.
+  const ImageCorner c =
+      PlaceImage(item.align, item.x, item.y, s->w, image.blockHeight, image.lineTop);
+  const float x0 = std::round(c.left), y0 = std::round(c.top);
+  return engine::PixelRect{x0 + static_cast<float>(left), y0 + static_cast<float>(top),
+                           x0 + static_cast<float>(right + 1), y0 + static_cast<float>(bottom + 1)};
+}
+
+std::optional<engine::PixelRect> DesktopTextMeasurer::Ink(const engine::DrawItem& item) const {
+  FontLibrary& fonts = FontLibrary::Shared();
+  if (!fonts.ready()) return std::nullopt;
+  return TextInk(fonts, item);
 }
 
 }  // namespace sdl

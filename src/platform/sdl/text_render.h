@@ -9,6 +9,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/render.h"
+#include "engine/services.h"
 #include "platform/sdl/fonts.h"
 
 // Lays out and renders a text (one or more lines separated by '\n') into a
@@ -76,5 +77,17 @@ struct ImageCorner {
 };
 ImageCorner PlaceImage(engine::TextAlign align, float cx, float cy, int width, int blockHeight,
                        int lineTop);
+
+// Where a text of the draw list puts its ink, laid out and drawn with the
+// same fonts, fitting and placement as the window and the screenshots use:
+// the smallest rectangle, in the item's screen pixels, holding every pixel
+// the text covers; nothing when it covers none.
+std::optional<engine::PixelRect> TextInk(FontLibrary& fonts, const engine::DrawItem& item);
+
+// The measurer the desktop hands the engine (TextInk with the shared fonts).
+class DesktopTextMeasurer : public engine::TextMeasurer {
+ public:
+  std::optional<engine::PixelRect> Ink(const engine::DrawItem& item) const override;
+};
 
 }  // namespace sdl
