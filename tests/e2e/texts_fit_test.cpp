@@ -4,6 +4,7 @@
 // not belong to.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -76,10 +77,15 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.l < b.r - kSlack && b.l < a.r - kSlack && a.t < b.b - kSlack && b.t < a.b - kSlack;
 }
 
-// A button's own texts are named after it; a settings row also shows its
-// current value (the control scheme, the language's name) at its end.
+// A button's own texts are named after it ("PlayDugmeTekst",
+// "Tema2DugmeCenaTekst"; "JezikDugme10Tekst" is not JezikDugme1's); a
+// settings row also shows its current value (the control scheme, the
+// language's name) at its end.
 bool BelongsTo(const std::string& text, const std::string& button) {
-  if (text.starts_with(button)) return true;
+  if (text.size() > button.size() && text.starts_with(button) &&
+      std::isupper(static_cast<unsigned char>(text[button.size()]))) {
+    return true;
+  }
   static const std::set<std::pair<std::string, std::string>> kValues = {
       {"SwipeTekst", "ControlsDugme"}, {"ImeJezikaTekst", "JezikDugme"}};
   return kValues.count({text, button}) > 0;
@@ -147,6 +153,11 @@ TEST_P(TextsFit, EveryTextStaysInItsBoxAndOffOtherButtons) {
       const json& o = a[k++];
       if (!o.value("active", false) || !o.contains("rect")) continue;
       const Rect r = RectOf(o["rect"]);
+      // The rectangle is the collider's, around the point a click taps.
+      EXPECT_NEAR((r.l + r.r) / 2, o["screen"][0].get<float>(), 0.01f) << o["name"];
+      EXPECT_NEAR((r.t + r.b) / 2, o["screen"][1].get<float>(), 0.01f) << o["name"];
+      EXPECT_LT(r.l, r.r);
+      EXPECT_LT(r.t, r.b);
       // Buttons ("...Dugme...", the shop's entries "itemN"), not the cards
       // and screen-wide catchers that take clicks behind them.
       const std::string name = o["name"];
