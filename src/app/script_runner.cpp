@@ -9,13 +9,6 @@
 #include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
 
-namespace {
-
-// Game seconds that a wait may fall short by through rounding.
-constexpr double kWaitTolerance = 1e-9;
-
-}  // namespace
-
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, ScreenshotFn screenshot)
     : engine_(engine), out_(out), screenshot_(std::move(screenshot)) {}
 
@@ -233,7 +226,7 @@ ScriptRunner::Status ScriptRunner::Step(bool& wantFrame) {
           op.started = true;
           op.until = engine_.time().time() + op.seconds;
         }
-        if (engine_.time().time() + kWaitTolerance < op.until) {
+        if (!engine::AtLeast(engine_.time().time(), op.until)) {
           wantFrame = true;
           return Status::Ok;
         }

@@ -222,9 +222,6 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
   virtual bool ImaObicneHrane() const;
   // Before rewind frame i is shown.
   virtual void PrePrikazaSnimka(size_t i) { (void)i; }
-  // After the revive put the snake back (head, tail, emptied histories),
-  // before the countdown starts.
-  virtual void PosleOzivljavanja() {}
   // Theme-specific fields of the board report.
   virtual void DopuniIzvestaj(BoardReport& r) const { (void)r; }
 

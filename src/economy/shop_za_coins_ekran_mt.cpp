@@ -93,7 +93,6 @@ void ShopZaCoinsEkranMT::OnEnable() {
   NapraviPozicije();
   mozeKlik = false;
   StartRoutine("Otkljucaj", Otkljucaj());
-  podesioEkrane = false;
   kom = nullptr;
   if (engine::GameObject* k = Find(kKomunikacija)) kom = k->Get<KomunikacijaMT>();
   if (kom) {
@@ -106,7 +105,6 @@ void ShopZaCoinsEkranMT::OnEnable() {
 
 void ShopZaCoinsEkranMT::Start() {
   NapraviPozicije();
-  podesioEkrane = false;
   if (sliderHolder) sliderHolder->SetLocalPosition(kListaUMirovanju);
   PodesiDugmice();
 }
@@ -149,6 +147,9 @@ int ShopZaCoinsEkranMT::PodesiDugmice() {
     if (d) d->SetActive(r.broji);
     if (r.broji) ++n;
   }
+  // What this layout was made for, whichever way the shop was opened and in
+  // whatever order its start-up and the host's answers came.
+  podesioEkrane = !StanjeKomunikacije::imaVideoReklame;
   if (divideri) divideri->PodesiDividere(n);
   Changed();
   return n;
@@ -162,13 +163,8 @@ void ShopZaCoinsEkranMT::PodesiDugmicePosleProvere() {
 
 engine::Routine ShopZaCoinsEkranMT::ProveraVidea() {
   for (;;) {
-    if (StanjeKomunikacije::imaVideoReklame && podesioEkrane) {
-      podesioEkrane = false;
-      PodesiDugmice();
-    } else if (!StanjeKomunikacije::imaVideoReklame && !podesioEkrane) {
-      podesioEkrane = true;
-      PodesiDugmice();
-    }
+    // Laid out again when the video came or went since the last layout.
+    if (StanjeKomunikacije::imaVideoReklame == podesioEkrane) PodesiDugmice();
     if (kom) kom->ProveravajVideoReklame();
     co_await engine::Wait{kRazmakProvereVidea};
   }

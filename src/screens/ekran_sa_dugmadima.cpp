@@ -95,6 +95,12 @@ void EkranSaDugmadimaMT::OnDisable() {
 void EkranSaDugmadimaMT::Update() {
   if (time().frameCount() == kadarOtvaranja_) return;
   CitajPokazivac();
+  // Back that something above took (or takes, later in this frame) is still
+  // this screen's to note.
+  if (input().GetKeyUp(engine::Key::Back) &&
+      (NaVrhu() != this || (kadarEscape_ == time().frameCount() && escapeMotor_ == &engine()))) {
+    EscapeIspod();
+  }
   if (NaVrhu() != this) {
     // Only the screen on top shows a focus; this one keeps its place.
     if (fokusirano_) SakrijFokus();
@@ -161,8 +167,9 @@ void EkranSaDugmadimaMT::CitajPokazivac() {
   if (!otkljucano) return;
   const std::string ime = Pogodak(in.PointerPosition());
   PostaviPritisak(rez2dKamera, false);
-  const bool kratko = pravila_.najduziTap <= 0 ||
-                      time().realtimeSinceStartup() - vremePritiska_ <= pravila_.najduziTap;
+  const bool kratko =
+      pravila_.najduziTap <= 0 ||
+      !engine::AtLeast(time().realtimeSinceStartup() - vremePritiska_, pravila_.najduziTap);
   if (ime == rez2dKamera && kratko) KlikNa2DObjekat(ime);
 }
 

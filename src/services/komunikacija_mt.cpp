@@ -200,7 +200,11 @@ void KomunikacijaMT::OnApplicationPause(bool paused) {
   }
   const auto odsustvo = time().Now() - vremeIzlaskaIzAplikacije;
   engine::Log::Info(std::to_string(std::chrono::duration<double>(odsustvo).count()));
-  if (odsustvo > kNajduzeOdsustvo || odsustvo <= kNajkraceOdsustvo) return;
+  const double sekunde = std::chrono::duration<double>(odsustvo).count();
+  if (engine::MoreThan(sekunde, kNajduzeOdsustvo.count()) ||
+      !engine::MoreThan(sekunde, kNajkraceOdsustvo.count())) {
+    return;
+  }
   const int sesija = prefs().GetInt(kljuc::kSesijaGplay, 0) + 1;
   prefs().SetInt(kljuc::kSesijaGplay, sesija);
   engine::Log::Info("sesija gplay " + std::to_string(sesija));
@@ -221,7 +225,7 @@ void KomunikacijaMT::SkloniChartboost() {
 
 void KomunikacijaMT::Reklame(const std::string& lokacija) {
   const double t = time().realtimeSinceStartup();
-  if (t - vremeZadnjegPrikaza < kRazmakReklama) {
+  if (!engine::AtLeast(t - vremeZadnjegPrikaza, kRazmakReklama)) {
     engine::Log::Info("nije proslo 30 sekundi");
     return;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "e2e/game_process.h"
 
 // The platform services through the automation protocol: the requests the
@@ -131,6 +133,66 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   for (auto& t : a[3]["texts"]) titled = titled || t["text"] == "BEST SCORES: Turbo";
   EXPECT_TRUE(titled) << a[3].dump();
   EXPECT_EQ(a[4]["objects"], json::array());
+}
+
+TEST(Services, TheHeadlessWallClockStartsAtNoonOnNewYearsDayAndMovesWithFramesAndAdvances) {
+  // Dates are shown in local time: the test fixes the zone.
+  setenv("TZ", "UTC0", 1);
+  const struct {
+    const char* zatim;  // between the first frame and the achievement
+    const char* datum;
+  } slucajevi[] = {
+      {"", "2026-01-01"},
+      // 23:59:59 and one frame before the next, then midnight exactly.
+      {"clock advance 43199\nframes 58\n", "2026-01-01"},
+      {"clock advance 43199\nframes 59\n", "2026-01-02"},
+      {"clock advance 86400\n", "2026-01-02"},
+  };
+  for (const auto& c : slucajevi) {
+    SCOPED_TRACE(c.zatim);
+    GameRun r = RunGame(kArgs, std::string("frames 1\n") + c.zatim +
+                                   "send GooglePlay DostigaoVelicinu10\n"
+                                   "send GooglePlay PrikaziAchivmente\n"
+                                   "frames 2\n"
+                                   "print texts IgreDesno\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0]["texts"][0]["text"], c.datum);
+  }
+}
+
+TEST(Services, TimeAwayIsExactWhateverFrameThePauseComesAt) {
+  // Frames run while away count as time away, as the clock advance does.
+  const struct {
+    int kadrovi;
+    const char* napred;
+    bool broji;
+    const char* log;
+  } slucajevi[] = {
+      {0, "300", false, "300.000000"},   {0, "301", true, "301.000000"},
+      {0, "600", true, "600.000000"},    {0, "601", false, "601.000000"},
+      {18000, "0", false, "300.000000"}, {18001, "0", true, "300.016667"},
+      {3600, "540", true, "600.000000"}, {3601, "540", false, "600.016667"},
+  };
+  for (int pocetak : {100, 123, 1237}) {
+    for (const auto& c : slucajevi) {
+      SCOPED_TRACE(std::to_string(pocetak) + " + " + std::to_string(c.kadrovi) + " frames + " +
+                   c.napred + " s");
+      GameRun r = RunGame(kArgs, "frames " + std::to_string(pocetak) +
+                                     "\napp pause\napp resume\n"  // the first return counts never
+                                     "pref set SesijaGplay int 7\nprint log\napp pause\nframes " +
+                                     std::to_string(c.kadrovi) + "\nclock advance " + c.napred +
+                                     "\napp resume\nprint prefs\nprint log\n");
+      ASSERT_EQ(r.status, 0) << r.err;
+      auto a = r.answers();
+      ASSERT_EQ(a.size(), 3u);
+      EXPECT_EQ(a[1]["prefs"]["SesijaGplay"]["value"], c.broji ? 8 : 7);
+      bool logovano = false;
+      for (auto& l : a[2]["lines"]) logovano = logovano || l["text"] == c.log;
+      EXPECT_TRUE(logovano) << a[2].dump();
+    }
+  }
 }
 
 // Straight into play on a small board, then a death two steps after the turns.

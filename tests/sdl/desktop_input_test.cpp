@@ -9,7 +9,7 @@ using engine::Key;
 
 // A window twice as wide as the screen needs: bars of 230 points left and
 // right of a 540 x 960 screen.
-const WindowGeometry kWide{1000, 960, 1000, 960, 540, 960};
+const frontend::WindowGeometry kWide{1000, 960, 1000, 960, 540, 960};
 
 SDL_Event KeyEv(SDL_Scancode code, bool down, bool repeat = false) {
   SDL_Event e{};

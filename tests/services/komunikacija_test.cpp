@@ -119,6 +119,25 @@ TEST_F(KomunikacijaTest, FullScreenAdsArePacedThirtySecondsApart) {
   EXPECT_EQ(domacin_->Uzmi(), prosao);
 }
 
+TEST_F(KomunikacijaTest, ThePaceHoldsExactlyOnFrameEdgesWhateverFrameAnAttemptComesAt) {
+  Most();
+  // Each attempt passes, one 1799 frames later is refused and one 1800 frames
+  // (30 s) later passes: 32.05 - 2.05 is a hair under 30 in doubles.
+  for (int64_t kadar : {int64_t{123}, int64_t{4001}, int64_t{7919}, int64_t{123457}}) {
+    SCOPED_TRACE(kadar);
+    Kadrovi(static_cast<long>(kadar - engine_.time().frameCount()));
+    domacin_->Uzmi();
+    Posalji("Komunikacija", "Reklame", std::string("KrajIgre"));
+    EXPECT_FALSE(domacin_->Uzmi().empty());
+    Kadrovi(1799);
+    Posalji("Komunikacija", "Reklame", std::string("KrajIgre"));
+    EXPECT_TRUE(domacin_->Uzmi().empty());
+    Kadrovi(1);
+    Posalji("Komunikacija", "Reklame", std::string("KrajIgre"));
+    EXPECT_FALSE(domacin_->Uzmi().empty());
+  }
+}
+
 TEST_F(KomunikacijaTest, AReadyNativeAdShowsInsteadOfAskingTheHostAndStillUsesThePace) {
   KomunikacijaMT& m = Most();
   engine::GameObject& view = scene().Create("Native", nullptr, false);

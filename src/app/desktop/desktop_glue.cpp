@@ -9,8 +9,8 @@
 #include "app/first_run_language.h"
 #include "app/line_reader.h"
 #include "engine/log.h"
+#include "platform/posix/browser.h"
 #include "platform/sdl/audio.h"
-#include "platform/sdl/browser.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/screenshot.h"
 #include "scene/sound/synth.h"
@@ -39,7 +39,7 @@ class HeldLog {
 
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
   HeldLog held;
-  auto game = MakeGame(options, argv0, std::make_unique<sdl::DesktopBrowser>());
+  auto game = MakeGame(options, argv0, std::make_unique<posix::DesktopBrowser>());
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
   std::unique_ptr<LineReader> lines;

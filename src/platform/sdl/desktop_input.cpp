@@ -90,8 +90,8 @@ void DesktopInput::ReleaseAll(engine::Input& input) {
 }
 
 void DesktopInput::Finger(const SDL_TouchFingerEvent& f, Uint32 type, engine::Input& input,
-                          const WindowGeometry& g) {
-  const LogicalPoint p = WindowToLogical(f.x * g.windowW, f.y * g.windowH, g);
+                          const frontend::WindowGeometry& g) {
+  const frontend::LogicalPoint p = frontend::WindowToLogical(f.x * g.windowW, f.y * g.windowH, g);
   const bool primary = primaryFinger_ && *primaryFinger_ == f.fingerId;
   if (type == SDL_FINGERDOWN) {
     if (!p.inside) return;
@@ -115,7 +115,8 @@ void DesktopInput::Finger(const SDL_TouchFingerEvent& f, Uint32 type, engine::In
   }
 }
 
-void DesktopInput::Handle(const SDL_Event& e, engine::Input& input, const WindowGeometry& g) {
+void DesktopInput::Handle(const SDL_Event& e, engine::Input& input,
+                          const frontend::WindowGeometry& g) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -127,8 +128,8 @@ void DesktopInput::Handle(const SDL_Event& e, engine::Input& input, const Window
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      const LogicalPoint p =
-          WindowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), g);
+      const frontend::LogicalPoint p = frontend::WindowToLogical(static_cast<float>(e.button.x),
+                                                                 static_cast<float>(e.button.y), g);
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         if (mouseDown_ || primaryFinger_ || !p.inside) return;
         mouseDown_ = true;
@@ -141,9 +142,9 @@ void DesktopInput::Handle(const SDL_Event& e, engine::Input& input, const Window
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || primaryFinger_) return;
-      input.PointerMove(
-          WindowToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), g)
-              .position);
+      input.PointerMove(frontend::WindowToLogical(static_cast<float>(e.motion.x),
+                                                  static_cast<float>(e.motion.y), g)
+                            .position);
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/input.h"
-#include "platform/sdl/letterbox.h"
+#include "frontend/letterbox.h"
 
 // Turns SDL's input events into the engine's raw input events.
 // - The mouse's left button is the primary pointer. A press on a letterbox
@@ -30,7 +30,8 @@ namespace sdl {
 class DesktopInput {
  public:
   // Applies one event; events that are not input are ignored.
-  void Handle(const SDL_Event& event, engine::Input& input, const WindowGeometry& geometry);
+  void Handle(const SDL_Event& event, engine::Input& input,
+              const frontend::WindowGeometry& geometry);
   // Forgets everything held (focus lost) and tells the engine.
   void ReleaseAll(engine::Input& input);
 
@@ -44,7 +45,7 @@ class DesktopInput {
   void Press(engine::Input& input, engine::Key key, Source source, bool pressed);
   void ReleaseGamepad(engine::Input& input, int64_t pad);
   void Finger(const SDL_TouchFingerEvent& f, Uint32 type, engine::Input& input,
-              const WindowGeometry& g);
+              const frontend::WindowGeometry& g);
 
   std::map<engine::Key, std::set<Source>> held_;
   bool mouseDown_ = false;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/log.h"
-#include "platform/sdl/utf8.h"
+#include "frontend/utf8.h"
 
 namespace sdl {
 
@@ -52,14 +52,14 @@ LineImage RenderLine(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
                      const std::u32string& line, int points) {
   LineImage out;
   std::u32string missing;
-  const std::vector<FontRun> runs = SplitRuns(
+  const std::vector<frontend::FontRun> runs = frontend::SplitRuns(
       line, static_cast<int>(chain.size()),
       [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); }, &missing);
   if (!missing.empty()) ReportMissing(missing);
   const SDL_Color white{255, 255, 255, 255};
-  for (const FontRun& run : runs) {
+  for (const frontend::FontRun& run : runs) {
     std::string utf8;
-    for (char32_t cp : run.text) AppendUtf8(utf8, cp);
+    for (char32_t cp : run.text) frontend::AppendUtf8(utf8, cp);
     TTF_Font* font = fonts.Open(chain[run.font], points);
     if (!font || utf8.empty()) continue;
     SurfacePtr s(TTF_RenderUTF8_Blended(font, utf8.c_str(), white));
@@ -77,13 +77,13 @@ LineImage RenderLine(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
 // Width of `line` drawn at `points`, measured run by run as RenderLine draws it.
 int LineWidth(FontLibrary& fonts, const std::vector<FaceSlot>& chain, const std::u32string& line,
               int points) {
-  const std::vector<FontRun> runs =
-      SplitRuns(line, static_cast<int>(chain.size()),
-                [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); });
+  const std::vector<frontend::FontRun> runs =
+      frontend::SplitRuns(line, static_cast<int>(chain.size()),
+                          [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); });
   int width = 0;
-  for (const FontRun& run : runs) {
+  for (const frontend::FontRun& run : runs) {
     std::string utf8;
-    for (char32_t cp : run.text) AppendUtf8(utf8, cp);
+    for (char32_t cp : run.text) frontend::AppendUtf8(utf8, cp);
     TTF_Font* font = fonts.Open(chain[run.font], points);
     int w = 0;
     if (font && !utf8.empty() && TTF_SizeUTF8(font, utf8.c_str(), &w, nullptr) == 0) width += w;
@@ -191,7 +191,7 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   const std::vector<FaceSlot> chain = fonts.Chain(request.role, CjkVariantFor(request.language));
   if (chain.empty()) return {};
   int points = fonts.PointSizeFor(request.role, request.linePixels);
-  const std::vector<std::u32string> paragraphs = SplitLines(DecodeUtf8(request.utf8));
+  const std::vector<std::u32string> paragraphs = SplitLines(frontend::DecodeUtf8(request.utf8));
   if (request.boxPixels <= 0) return RenderBlock(fonts, chain, paragraphs, points, request.align);
 
   const int box = request.boxPixels;

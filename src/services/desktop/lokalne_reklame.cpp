@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/time.h"
+
 namespace {
 // The house ads advertise the game's themes in turn.
 constexpr int kBrojTema = 4;
@@ -16,7 +18,7 @@ LokalneReklame::Oglas LokalneReklame::Novi() const {
 }
 
 void LokalneReklame::Napreduj(Oglas& o) {
-  if (o.stanje != Stanje::Ucitava || sada_ < o.spremanU) return;
+  if (o.stanje != Stanje::Ucitava || !engine::AtLeast(sada_, o.spremanU)) return;
   o.stanje = neuspesno_ ? Stanje::Neuspeo : Stanje::Ucitan;
   if (o.javljenoUcitan) return;
   o.javljenoUcitan = true;
@@ -43,7 +45,7 @@ void LokalneReklame::Tick(double sada) {
                               }),
                videi_.end());
   const bool video = prikaz_ == Prikaz::Video || prikaz_ == Prikaz::KucniVideo;
-  if (video && sada_ >= pocetakPrikaza_ + kTrajanjeVidea) ZavrsiPrikaz(true);
+  if (video && engine::AtLeast(sada_ - pocetakPrikaza_, kTrajanjeVidea)) ZavrsiPrikaz(true);
 }
 
 bool LokalneReklame::Miruje() const {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/log.h"
+#include "engine/time.h"
 #include "services/desktop/adrese.h"
 #include "services/imena.h"
 
@@ -97,7 +98,7 @@ void LokalniDomacin::GameEnded() {
 }
 
 void LokalniDomacin::Tick() {
-  if (odgovorKraja_ && engine_.time().time() >= odgovorKraja_->first) {
+  if (odgovorKraja_ && engine::AtLeast(engine_.time().time(), odgovorKraja_->first)) {
     Javi(imena::povratni::kProverioReklame, std::move(odgovorKraja_->second));
     odgovorKraja_.reset();
   }

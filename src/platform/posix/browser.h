@@ -11,7 +11,7 @@
 // input and output are /dev/null, so it cannot disturb the automation
 // protocol on standard output; the child is reaped in the background.
 
-namespace sdl {
+namespace posix {
 
 class DesktopBrowser : public engine::Browser {
  public:
@@ -26,4 +26,4 @@ class DesktopBrowser : public engine::Browser {
   std::string opener_;
 };
 
-}  // namespace sdl
+}  // namespace posix

@@ -1,4 +1,4 @@
-#include "platform/sdl/browser.h"
+#include "platform/posix/browser.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace sdl {
+namespace posix {
 
 void DesktopBrowser::Open(const std::string& url) {
   Launch(url);
@@ -46,4 +46,4 @@ bool DesktopBrowser::Launch(const std::string& url) {
   return true;
 }
 
-}  // namespace sdl
+}  // namespace posix
