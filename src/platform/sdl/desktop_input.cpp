@@ -7,13 +7,19 @@ std::optional<engine::Key> DesktopInput::KeyFor(SDL_Scancode scancode) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
       return engine::Key::Back;
+    // W, A, S and D are the arrows of a desktop player's left hand; by
+    // scancode, so they sit under the same fingers on any keyboard layout.
     case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_D:
       return engine::Key::Right;
     case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_A:
       return engine::Key::Left;
     case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_W:
       return engine::Key::Up;
     case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_S:
       return engine::Key::Down;
     case SDL_SCANCODE_Z:
       return engine::Key::Z;

@@ -172,4 +172,65 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   }
 }
 
+std::optional<int> LinePixelsOf(const engine::DrawItem& item, float scale) {
+  const float linePixels = item.height * scale;
+  if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return std::nullopt;
+  return static_cast<int>(std::lround(std::min(linePixels, 4096.0f)));
+}
+
+TextRequest RequestFor(const engine::DrawItem& item, int linePixels) {
+  const float box = std::clamp(item.boxWidth * linePixels / std::max(item.height, 1e-6f), 0.0f,
+                               static_cast<float>(kMaxTextWidth));
+  TextRequest request;
+  request.utf8 = item.text;
+  request.role = item.role;
+  request.language = item.language;
+  request.linePixels = static_cast<float>(linePixels);
+  request.align = item.align;
+  request.boxPixels = std::isfinite(box) ? static_cast<int>(std::lround(box)) : 0;
+  request.maxLines = request.boxPixels > 0 ? std::max(item.maxLines, 1) : 0;
+  return request;
+}
+
+ImageCorner PlaceImage(engine::TextAlign align, float cx, float cy, int width, int blockHeight,
+                       int lineTop) {
+  float left = cx - static_cast<float>(width) / 2.0f;
+  if (align == engine::TextAlign::Left) left = cx;
+  if (align == engine::TextAlign::Right) left = cx - static_cast<float>(width);
+  return {left, cy - static_cast<float>(blockHeight) / 2.0f - static_cast<float>(lineTop)};
+}
+
+std::optional<engine::PixelRect> TextInk(FontLibrary& fonts, const engine::DrawItem& item) {
+  const std::optional<int> linePixels = LinePixelsOf(item, 1);
+  if (!linePixels || !std::isfinite(item.x) || !std::isfinite(item.y)) return std::nullopt;
+  const TextImage image = RenderText(fonts, RequestFor(item, *linePixels));
+  const SDL_Surface* s = image.surface.get();
+  if (!s) return std::nullopt;
+  int left = s->w, top = s->h, right = -1, bottom = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  // The image lands on whole pixels, as the renderer places it.
+  const ImageCorner c =
+      PlaceImage(item.align, item.x, item.y, s->w, image.blockHeight, image.lineTop);
+  const float x0 = std::round(c.left), y0 = std::round(c.top);
+  return engine::PixelRect{x0 + static_cast<float>(left), y0 + static_cast<float>(top),
+                           x0 + static_cast<float>(right + 1), y0 + static_cast<float>(bottom + 1)};
+}
+
+std::optional<engine::PixelRect> DesktopTextMeasurer::Ink(const engine::DrawItem& item) const {
+  FontLibrary& fonts = FontLibrary::Shared();
+  if (!fonts.ready()) return std::nullopt;
+  return TextInk(fonts, item);
+}
+
 }  // namespace sdl

@@ -103,7 +103,7 @@ void SqlitePrefs::Start() {
   const uintmax_t journal = Exists(path_) ? FileBytes(path_ + "-wal") : 0;
   switch (OpenWritable(true)) {
     case Outcome::Open:
-      if (journal > 0 && !setAside_) {
+      if (journal > 0 && !setAside_ && !sideFilesAside_) {
         Log::Warning("settings store " + path_ + ": applied the journal of a run that did not " +
                      "close (" + std::to_string(journal) + " bytes)");
       }
@@ -206,6 +206,7 @@ bool SqlitePrefs::FreshPathClear() {
 // Opens the file for writing with its table in place. A damaged file is set
 // aside once when `allowSetAside`; trouble is kept in troubleRc_/troubleErrno_.
 SqlitePrefs::Outcome SqlitePrefs::OpenWritable(bool allowSetAside) {
+  bool triedAlone = false;
   for (int attempt = 0;; ++attempt) {
     // A new or empty file holds nothing a power cut could take: it is made
     // without waiting for the disk, which a killed start would otherwise
@@ -235,6 +236,16 @@ SqlitePrefs::Outcome SqlitePrefs::OpenWritable(bool allowSetAside) {
             Log::Error("settings store " + path_ + " is unusable even when new; " +
                        "settings are kept in memory only");
             return Outcome::GaveUp;
+          }
+          // The side files may be another database's: the file alone is
+          // looked at once more before it is given up.
+          if (!triedAlone && HasSideFiles(path_)) {
+            triedAlone = true;
+            Close();
+            if (SetAsideSideFiles(problem)) {
+              --attempt;
+              continue;
+            }
           }
           SetAside(problem);
           break;
@@ -326,6 +337,22 @@ void SqlitePrefs::SetAside(const std::string& why) {
   setAside_ = target;
   Log::Error("settings store " + path_ + " is damaged (" + why + "); moved it to " + *target +
              " and started with default settings");
+}
+
+// Renames only the side files to "<path>.damaged-<time>" with their endings,
+// so that the store file can be opened on its own. False when one stays.
+bool SqlitePrefs::SetAsideSideFiles(const std::string& why) {
+  std::string error;
+  std::optional<std::string> target = MoveSideFilesAside(path_, "damaged", error);
+  if (!target || HasSideFiles(path_)) {
+    Log::Error("settings store " + path_ + " is damaged with its side files (" + why +
+               ") and they could not be set aside (" + (target ? "one stayed" : error) + ")");
+    return false;
+  }
+  Log::Error("settings store " + path_ + " is damaged with its side files (" + why +
+             "); moved them to " + *target + " with the same endings, to open the store alone");
+  sideFilesAside_ = target;
+  return true;
 }
 
 void SqlitePrefs::Close() {

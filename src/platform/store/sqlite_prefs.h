@@ -21,9 +21,10 @@
 // its settings in memory and leaves the file untouched, since writing values
 // based on defaults would overwrite the player's. One log line names the
 // cause and what the player can do. Side files left without their store are
-// renamed aside too. Reads are served from a cache loaded at open, and the
-// writes that wait are kept by the shared write-behind store
-// (frontend/write_behind_prefs.h).
+// renamed aside too, and so are side files that make a store unreadable: the
+// store is then opened alone, and set aside only when it is damaged itself.
+// Reads are served from a cache loaded at open, and the writes that wait are
+// kept by the shared write-behind store (frontend/write_behind_prefs.h).
 
 struct sqlite3;
 
@@ -49,6 +50,9 @@ class SqlitePrefs final : public frontend::WriteBehindPrefs {
   const std::optional<std::string>& setAsidePath() const { return setAside_; }
   // Where side files found without their store were moved, if that happened.
   const std::optional<std::string>& orphansPath() const { return orphans_; }
+  // Where the side files of a store that could not be read with them were
+  // moved (the store was then opened alone), if that happened.
+  const std::optional<std::string>& sideFilesAsidePath() const { return sideFilesAside_; }
 
  private:
   // Off: no file by choice (":memory:"). Writable: open for writing.
@@ -70,6 +74,7 @@ class SqlitePrefs final : public frontend::WriteBehindPrefs {
   int Connect(const std::string& name, int flags);
   Verdict Check(std::string* problem);
   void SetAside(const std::string& why);
+  bool SetAsideSideFiles(const std::string& why);
   void Close();
   void NoteTrouble(int rc);
   void Load();
@@ -89,6 +94,7 @@ class SqlitePrefs final : public frontend::WriteBehindPrefs {
   int troubleErrno_ = 0;
   std::optional<std::string> setAside_;
   std::optional<std::string> orphans_;
+  std::optional<std::string> sideFilesAside_;
 };
 
 }  // namespace store
