@@ -11,7 +11,9 @@
 #   common/      includes only engine/ and common/;
 #   board/       engine/, common/ and board/;
 #   themes/      those and themes/;
-#   screens/, services/, settings/, economy/, localization/: those and each other;
+#   localization/ those, itself and services/ (the message names);
+#   screens/, services/, settings/, economy/: those and each other, and
+#                localization/ (which never includes a screen: no cycle);
 #   scene/       every game folder, never platform/ or app/;
 #   game code (every folder above but engine/ and platform/) includes no SDL,
 #   SQLite, pugixml, FriBidi, fontconfig or libpng header, and touches no
@@ -45,7 +47,8 @@ allowed_for() {
     common) echo "engine common" ;;
     board) echo "engine common board" ;;
     themes) echo "$core" ;;
-    screens | services | settings | economy | localization) echo "$core $services" ;;
+    localization) echo "$core localization services" ;;
+    screens | services | settings | economy) echo "$core $services" ;;
     scene) echo "$core $services scene" ;;
     *) echo "*" ;;
   esac

@@ -1,8 +1,8 @@
 #include "app/wiring/game_wiring.h"
 
 #include "scene/scene_builder.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/screenshot_kontroler.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 std::unique_ptr<engine::Engine> WireGame(const GameChoices& choices, PlatformParts parts) {
   engine::EngineConfig config;

@@ -9,8 +9,8 @@
 #include "localization/xml_parser_mt.h"
 #include "scene/art/art_ui.h"
 #include "scene/services/kucne_reklame.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/konfiguracija.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "services/desktop/lokalni_domacin.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 #include <ctime>
 #include <typeinfo>
 
 #include "engine/log.h"
 #include "engine/time.h"
-#include "services/desktop/adrese.h"
 #include "services/imena.h"
 #include "services/screenshot_kontroler.h"
+#include "services/stand_ins/adrese.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/services.h"
-#include "services/desktop/lokalne_igre.h"
-#include "services/desktop/lokalne_reklame.h"
+#include "services/stand_ins/lokalne_igre.h"
+#include "services/stand_ins/lokalne_reklame.h"
 
 // A browser that keeps every address it is handed and passes it on to the
 // real one, if there is one (headless runs have none and only record).
