@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "app/app_paths.h"
+#include "app/linked_libraries.h"
 #include "app/script_parser.h"
+#include "app/wiring/game_wiring.h"
 #include "common/teme.h"
 #include "engine/log.h"
 #include "engine/printable.h"
@@ -15,9 +17,6 @@
 #include "platform/store/sqlite_prefs.h"
 #include "platform/text/fribidi_shaper.h"
 #include "platform/xml/pugi_table_reader.h"
-#include "scene/scene_builder.h"
-#include "services/desktop/lokalni_domacin.h"
-#include "services/screenshot_kontroler.h"
 
 namespace {
 
@@ -151,31 +150,29 @@ bool RecordsMessages(const std::string& script) {
 
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
                                          std::unique_ptr<engine::Browser> browser) {
-  engine::EngineConfig config;
-  config.seed = options.seed ? *options.seed : std::random_device{}();
-  config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
-  engine::Log::Info("seed " + std::to_string(config.seed));
+  GameChoices choices;
+  choices.seed = options.seed ? *options.seed : std::random_device{}();
+  PlatformParts parts;
+  parts.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
+  engine::Log::Info("seed " + std::to_string(choices.seed));
   std::error_code ec;
-  if (std::filesystem::is_directory(config.dataDir, ec)) {
-    engine::Log::Info("data folder " + config.dataDir);
+  if (std::filesystem::is_directory(parts.dataDir, ec)) {
+    engine::Log::Info("data folder " + parts.dataDir);
   } else {
-    engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
+    engine::Log::Warning("no data folder at " + parts.dataDir + ": the game runs without it");
   }
   const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
-  auto game = std::make_unique<engine::Engine>(config, MakePrefs(prefsPath));
-  if (options.screen) game->screen() = {options.screen->first, options.screen->second};
-  game->bus().SetRecording(RecordsMessages(options.script));
-  game->services().SetShaper(MakeTextShaper());
-  game->resources().SetTableReader(xml::MakeTableReader());
-  InstalirajLokalneServise(*game, std::move(browser));
-  SceneOptions scene;
-  scene.theme = options.theme;
-  scene.board = options.board;
-  game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
-  ScreenshotKontroler::folderPodataka = app_paths::PersistentDataFolder(prefsPath);
-  // The scene is built with the first frame, so that a script's settings-store
-  // commands before its first frames come first.
-  return game;
+  parts.prefs = MakePrefs(prefsPath);
+  parts.shaper = MakeTextShaper();
+  parts.tables = xml::MakeTableReader();
+  parts.browser = std::move(browser);
+  parts.persistentFolder = app_paths::PersistentDataFolder(prefsPath);
+  choices.screen = options.screen;
+  choices.theme = options.theme;
+  choices.board = options.board;
+  choices.recordMessages = RecordsMessages(options.script);
+  povezaneBiblioteke = linked_libraries::Read(argv0, parts.dataDir);
+  return WireGame(choices, std::move(parts));
 }
 
 int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out, std::ostream& err,

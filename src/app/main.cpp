@@ -19,8 +19,10 @@ namespace {
 
 constexpr const char* kVersion = "mazewinder 0.1.0";
 
+// Screenshots, and the fonts that measure texts, where the build has them.
 ScriptRunner::ScreenshotFn Screenshots(engine::Engine& engine) {
 #ifdef MW_HAVE_SDL
+  UseDesktopTextMeasure(engine);
   return DesktopScreenshots(engine);
 #else
   (void)engine;

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "screens/visok_ekran.h"
 #include "screens/zvuci_sve.h"
 #include "services/google_ad_manager.h"
 #include "services/komunikacija_mt.h"
@@ -21,7 +22,6 @@ constexpr float kZakljucanoPosleOtvaranja = 0.8f;
 constexpr float kTrajanjeZatvaranja = 0.5f;
 constexpr float kCekanjeNagrade = 0.5f;
 constexpr float kRazmakProvereVidea = 1.0f;
-constexpr float kPomakVisokogEkrana = 0.7f;
 constexpr engine::Vec3 kListaPostavljena{0, 2.4f, 0};
 constexpr engine::Vec3 kListaUMirovanju{0, 0, 0};
 constexpr int kNagradaZaVideo = 100;
@@ -193,14 +193,7 @@ void ShopZaCoinsEkranMT::Potvrdjeno(std::string_view kljucAkcije, bool ShopZaCoi
 }
 
 void ShopZaCoinsEkranMT::FixObjectsForS8() {
-  for (engine::GameObject* o : objectsTop) {
-    engine::Vec3 p = o->localPosition();
-    o->SetLocalPosition({p.x, p.y + kPomakVisokogEkrana, p.z});
-  }
-  for (engine::GameObject* o : objectsBottom) {
-    engine::Vec3 p = o->localPosition();
-    o->SetLocalPosition({p.x, p.y - kPomakVisokogEkrana, p.z});
-  }
+  RazmakniZaVisokEkran(objectsTop, objectsBottom);
 }
 
 void ShopZaCoinsEkranMT::Escape() {
