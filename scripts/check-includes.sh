@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Fails on an include that climbs the layers of src/ (see docs/architecture.md):
 #   engine/      includes only engine/ headers, and none of SDL, SQLite,
-#                pugixml or FriBidi;
-#   platform/X/  includes only engine/ and its own folder's headers;
+#                pugixml, FriBidi, fontconfig or libpng;
+#   frontend/    (the core every front end shares) engine/ and frontend/, and
+#                none of those libraries either;
+#   platform/X/  includes only engine/, frontend/ and its own folder's headers
+#                (platform/sdl/ also platform/fonts/, where SDL_ttf's fonts are
+#                found); every file of platform/sdl/ talks to SDL: it or its
+#                header (or source) of the same name includes an SDL header;
 #   common/      includes only engine/ and common/;
 #   board/       engine/, common/ and board/;
 #   themes/      those and themes/;
 #   screens/, services/, settings/, economy/, localization/: those and each other;
 #   scene/       every game folder, never platform/ or app/;
 #   game code (every folder above but engine/ and platform/) includes no SDL,
-#   SQLite, pugixml or FriBidi header.
+#   SQLite, pugixml, FriBidi, fontconfig or libpng header.
 # app/ may include anything. Usage: check-includes.sh [SRC_DIR] (default: the
 # src/ beside this script). Prints every offending line; exits 1 if there is one.
 set -euo pipefail
@@ -21,7 +26,8 @@ src="${1:-$(dirname "$0")/../src}"
 # None today.
 exceptions=()
 
-third_party='^(SDL[^/]*|SDL2/.*|sqlite3\.h|pugixml\.hpp|pugiconfig\.hpp|fribidi.*)$'
+third_party='^(SDL[^/]*|SDL2/.*|sqlite3\.h|pugixml\.hpp|pugiconfig\.hpp|fribidi.*|fontconfig/.*|png\.h)$'
+sdl_header='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(SDL[^/>]*|SDL2/[^>]*)>'
 core="engine common board themes"
 services="screens services settings economy localization"
 
@@ -29,7 +35,9 @@ services="screens services settings economy localization"
 allowed_for() {
   case "$1" in
     engine) echo "engine" ;;
-    platform/*) echo "engine $1" ;;
+    frontend) echo "engine frontend" ;;
+    platform/sdl) echo "engine frontend $1 platform/fonts" ;;
+    platform/*) echo "engine frontend $1" ;;
     common) echo "engine common" ;;
     board) echo "engine common board" ;;
     themes) echo "$core" ;;
@@ -59,6 +67,13 @@ while IFS= read -r -d '' file; do
   [[ "$folder" == platform ]] && folder="platform/$(cut -d/ -f2 <<<"$rel")"
   allowed="$(allowed_for "$folder")"
   [[ "$allowed" == "*" ]] && continue
+  if [[ "$folder" == platform/sdl ]]; then
+    stem="${file%.*}"
+    if ! grep -qE "$sdl_header" "$stem".h "$stem".hpp "$stem".cpp 2>/dev/null; then
+      echo "$rel: includes no SDL header (platform/sdl/ holds only what talks to SDL)"
+      failures=$((failures + 1))
+    fi
+  fi
   while IFS= read -r line; do
     header="$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1/' <<<"$line")"
     # Only the platform layers may name the libraries they wrap.

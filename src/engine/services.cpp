@@ -29,6 +29,7 @@ bool IsWebAddress(std::string_view url) {
 
 Services::Services()
     : shaper_(std::make_unique<TextShaper>()),
+      measurer_(std::make_unique<TextMeasurer>()),
       browser_(std::make_unique<Browser>()),
       vibrator_(std::make_unique<Vibrator>()),
       ads_(std::make_unique<Ads>()),

@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/draw_list.h"
 
 // Platform services the game uses through the engine. Each has a null
 // implementation, so a build without a device simply does nothing: nothing
@@ -131,6 +134,18 @@ class Notices {
   virtual void Show(const std::string& text, bool longDisplay) { (void)text, (void)longDisplay; }
 };
 
+// Where a text's glyphs land, measured with the fonts that draw it.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  // The rectangle that the ink of `item` covers, in the item's screen
+  // pixels; nothing when no glyph is drawn or no fonts are there to tell.
+  virtual std::optional<PixelRect> Ink(const DrawItem& item) const {
+    (void)item;
+    return std::nullopt;
+  }
+};
+
 // http:// or https:// followed by a host, with no spaces or control characters.
 bool IsWebAddress(std::string_view url);
 
@@ -140,6 +155,8 @@ class Services {
   const TextShaper& shaper() const { return *shaper_; }
   // Replaces a service; a null pointer keeps the one in place.
   void SetShaper(std::unique_ptr<TextShaper> s) { Replace(shaper_, std::move(s)); }
+  const TextMeasurer& textMeasurer() const { return *measurer_; }
+  void SetTextMeasurer(std::unique_ptr<TextMeasurer> m) { Replace(measurer_, std::move(m)); }
   void SetBrowser(std::unique_ptr<Browser> b) { Replace(browser_, std::move(b)); }
   void SetVibrator(std::unique_ptr<Vibrator> v) { Replace(vibrator_, std::move(v)); }
   void SetAds(std::unique_ptr<Ads> a) { Replace(ads_, std::move(a)); }
@@ -168,6 +185,7 @@ class Services {
   }
 
   std::unique_ptr<TextShaper> shaper_;
+  std::unique_ptr<TextMeasurer> measurer_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<Vibrator> vibrator_;
   std::unique_ptr<Ads> ads_;

@@ -36,9 +36,12 @@ void LokalneReklame::Tick(double sada) {
   Napreduj(baner_);
   Napreduj(interstitial_);
   Napreduj(kucniVideo_);
-  // A listener may ask for a new video; walk a copy.
-  auto videi = videi_;
-  for (auto& v : videi) Napreduj(*v);
+  // A listener may ask for a new video; walk a copy, when one is loading.
+  const auto ucitava = [](const auto& v) { return v->stanje == Stanje::Ucitava; };
+  if (std::any_of(videi_.begin(), videi_.end(), ucitava)) {
+    auto videi = videi_;
+    for (auto& v : videi) Napreduj(*v);
+  }
   videi_.erase(std::remove_if(videi_.begin(), videi_.end(),
                               [this](const auto& v) {
                                 return v != videi_.back() && v->stanje != Stanje::Ucitava;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <typeinfo>
 
 #include "engine/log.h"
 #include "engine/time.h"
@@ -168,6 +169,7 @@ void LokalniDomacin::Tick() {
   if (std::exchange(zatvoriOglas_, false) && reklame_.prikaz() != LokalneReklame::Prikaz::Nista) {
     reklame_.Zatvori();
   }
+  if (cekaju_.empty()) return;
   // A callback may cause new requests and so new callbacks: those wait for
   // the next frame.
   auto sada = std::exchange(cekaju_, {});
@@ -193,7 +195,7 @@ void LokalniServisi::Tick(engine::Engine& engine) {
 namespace {
 
 // The stand-ins' record, owned by the host that the engine owns.
-class DomacinSaServisima : public LokalniDomacin {
+class DomacinSaServisima final : public LokalniDomacin {
  public:
   using LokalniDomacin::LokalniDomacin;
   LokalniServisi servisi;
@@ -223,8 +225,10 @@ LokalniServisi& InstalirajLokalneServise(engine::Engine& engine,
 }
 
 LokalniServisi* LokalniServisiOd(engine::Engine& engine) {
-  auto* d = dynamic_cast<DomacinSaServisima*>(&engine.services().host());
-  return d ? &d->servisi : nullptr;
+  // Asked several times a frame: the exact type is compared, no cast searched.
+  engine::HostPlugin& h = engine.services().host();
+  if (typeid(h) != typeid(DomacinSaServisima)) return nullptr;
+  return &static_cast<DomacinSaServisima&>(h).servisi;
 }
 
 bool LokalniServisi::Miruje() const {

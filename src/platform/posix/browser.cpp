@@ -1,4 +1,4 @@
-#include "platform/sdl/browser.h"
+#include "platform/posix/browser.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace sdl {
+namespace posix {
 
 void DesktopBrowser::Open(const std::string& url) {
   Launch(url);
@@ -59,4 +59,4 @@ bool DesktopBrowser::Spawn(const std::string& argument) {
   return true;
 }
 
-}  // namespace sdl
+}  // namespace posix
