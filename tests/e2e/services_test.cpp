@@ -126,6 +126,8 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   ASSERT_EQ(a.size(), 5u);
   ASSERT_GE(a[0]["texts"].size(), 7u);
   EXPECT_EQ(a[0]["texts"][0]["text"], "Ten foods - Eat 10 foods in one game");
+  EXPECT_EQ(a[0]["texts"][4]["text"], "Three foods - Play the Turbo theme")
+      << "the theme named as the menus name it";
   EXPECT_EQ(a[1]["texts"][0]["text"].get<std::string>().size(), 10u);  // the date
   EXPECT_EQ(a[1]["texts"][1]["text"], "locked");
   EXPECT_EQ(a[2]["objects"], json::array());
@@ -133,6 +135,28 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   for (auto& t : a[3]["texts"]) titled = titled || t["text"] == "BEST SCORES: Turbo";
   EXPECT_TRUE(titled) << a[3].dump();
   EXPECT_EQ(a[4]["objects"], json::array());
+}
+
+// A leaderboard counts its scores in the language's plural: one score, two
+// scores.
+TEST(Services, ALeaderboardCountsItsScoresInTheRightPlural) {
+  GameRun r = RunGame(kArgs,
+                      "wait 1\n"
+                      "send GooglePlay PosaljiSkor\n"
+                      "send GooglePlay PrikaziLeaderboardZaTemu\n"
+                      "frames 2\n"
+                      "print texts EkranIgaraPodnaslov\n"
+                      "click ZatvoriIgreDugme\n"
+                      "send GooglePlay PosaljiSkor\n"
+                      "send GooglePlay PrikaziLeaderboardZaTemu\n"
+                      "frames 2\n"
+                      "print texts EkranIgaraPodnaslov\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(a[0]["texts"].size(), 1u) << a[0].dump();
+  EXPECT_EQ(a[0]["texts"][0]["text"], "1 score kept");
+  EXPECT_EQ(a[1]["texts"][0]["text"], "2 scores kept");
 }
 
 TEST(Services, TheHeadlessWallClockStartsAtNoonOnNewYearsDayAndMovesWithFramesAndAdvances) {

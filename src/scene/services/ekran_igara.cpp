@@ -5,6 +5,7 @@
 #include "common/teme.h"
 #include "localization/dodatne_pozicije.h"
 #include "localization/jezici.h"
+#include "localization/mnozina.h"
 #include "localization/tabela_jezika.h"
 #include "localization/xml_parser_mt.h"
 #include "scene/art/art_ui.h"
@@ -35,9 +36,9 @@ const char* EkranIgaraMT::ImeDostignuca(int i) {
 }
 
 const char* EkranIgaraMT::OpisDostignuca(int i) {
-  static const char* kOpisi[] = {"Eat 10 foods in one game",  "Eat 20 foods in one game",
-                                 "Eat 30 foods in one game",  "Watch 5 videos to play on",
-                                 "Play the three-food theme", "Bite your own tail in 50 games",
+  static const char* kOpisi[] = {"Eat 10 foods in one game", "Eat 20 foods in one game",
+                                 "Eat 30 foods in one game", "Watch 5 videos to play on",
+                                 "Play the {theme} theme",   "Bite your own tail in 50 games",
                                  "Earn 300 coins in all"};
   return i >= 0 && i < 7 ? kOpisi[i] : "";
 }
@@ -138,9 +139,11 @@ void EkranIgaraMT::Dostignuca(const LokalneIgre& igre) {
     }
     const bool ima = igre.Otkljucano(id);
     otkljucano += ima;
-    Red(i,
-        Tekst(pozicija::kPrvoDostignuce + i, ImeDostignuca(i)) + " - " +
-            Tekst(pozicija::kPrviOpisDostignuca + i, OpisDostignuca(i)),
+    // A theme is named as the menus name it.
+    const std::string opis =
+        tabela_jezika::Zameni(Tekst(pozicija::kPrviOpisDostignuca + i, OpisDostignuca(i)),
+                              "{theme}", ImeTeme(tema::kTriHrane));
+    Red(i, Tekst(pozicija::kPrvoDostignuce + i, ImeDostignuca(i)) + " - " + opis,
         ima ? datum : Tekst(pozicija::kZakljucano, "locked"), ima ? boja::kTamno : boja::kBledo);
   }
   if (podnaslov) {
@@ -167,8 +170,9 @@ void EkranIgaraMT::Tabela(const LokalneIgre& igre, int tema) {
   if (podnaslov) {
     const std::string t =
         r.empty() ? Tekst(pozicija::kPraznaTabela, "No scores yet: play a game of this theme!")
-                  : tabela_jezika::Zameni(Tekst(pozicija::kBrojRezultata, "{n} scores kept"), "{n}",
-                                          std::to_string(r.size()));
+                  : mnozina::Izaberi(
+                        tabela_jezika::SacuvaniJezik(engine()), static_cast<long long>(r.size()),
+                        Tekst(pozicija::kBrojRezultata, "{n} score kept|{n} scores kept"));
     podnaslov->SetText(xmlParserMT::Oblikovan(scene(), t));
   }
 }
