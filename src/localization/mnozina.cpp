@@ -69,14 +69,19 @@ int Oblik(std::string_view jezik, long long n) {
   return 0;
 }
 
-std::string Izaberi(std::string_view jezik, long long n, std::string_view oblici) {
+std::vector<std::string_view> Oblici(std::string_view tekst) {
   std::vector<std::string_view> delovi;
   for (size_t od = 0;;) {
-    const size_t kraj = oblici.find('|', od);
-    delovi.push_back(oblici.substr(od, kraj == std::string_view::npos ? kraj : kraj - od));
+    const size_t kraj = tekst.find('|', od);
+    delovi.push_back(tekst.substr(od, kraj == std::string_view::npos ? kraj : kraj - od));
     if (kraj == std::string_view::npos) break;
     od = kraj + 1;
   }
+  return delovi;
+}
+
+std::string Izaberi(std::string_view jezik, long long n, std::string_view oblici) {
+  const std::vector<std::string_view> delovi = Oblici(oblici);
   const size_t i = static_cast<size_t>(Oblik(jezik, n));
   const std::string_view oblik = i < delovi.size() ? delovi[i] : delovi.back();
   return tabela_jezika::Zameni(std::string(oblik), "{n}", std::to_string(n));

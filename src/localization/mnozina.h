@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Plural forms of the table texts that carry a number: such a text holds its
 // forms separated by "|", in the order of its language's plural categories
@@ -22,6 +23,9 @@ namespace mnozina {
 
 // The index of the form of `n` in `jezik` (a language's table name).
 int Oblik(std::string_view jezik, long long n);
+
+// The forms of a text, in order (one for a text without "|").
+std::vector<std::string_view> Oblici(std::string_view tekst);
 
 // The form of `n` among `oblici`, with "{n}" replaced by the number. A text
 // with fewer forms than its language has gives its last one.

@@ -111,17 +111,11 @@ TEST(ShippedTablesTest, TheLaterTemplatesKeepTheirPlaceholders) {
     for (long long n = 0; n < 200; ++n) oblika = std::max(oblika, mnozina::Oblik(ime, n) + 1);
     for (const Sablon& s : sabloni) {
       const std::string& tekst = t[static_cast<size_t>(s.pozicija)];
-      std::vector<std::string> oblici;
-      for (size_t od = 0;;) {
-        const size_t kraj = tekst.find('|', od);
-        oblici.push_back(tekst.substr(od, kraj == std::string::npos ? kraj : kraj - od));
-        if (kraj == std::string::npos) break;
-        od = kraj + 1;
-      }
+      const std::vector<std::string_view> oblici = mnozina::Oblici(tekst);
       EXPECT_LE(static_cast<int>(oblici.size()), oblika) << s.pozicija << ": " << tekst;
-      for (const std::string& oblik : oblici) {
+      for (const std::string_view oblik : oblici) {
         for (const std::string& m : s.mesta) {
-          EXPECT_NE(oblik.find(m), std::string::npos) << s.pozicija << ": " << tekst;
+          EXPECT_NE(oblik.find(m), std::string_view::npos) << s.pozicija << ": " << tekst;
         }
         // No other placeholder, and each one once in each form.
         EXPECT_EQ(static_cast<size_t>(std::count(oblik.begin(), oblik.end(), '{')), s.mesta.size())
