@@ -11,7 +11,6 @@ using engine::Color;
 using engine::Picture;
 using engine::Rgb;
 using engine::Vec2;
-namespace boja = art::ui::boja;
 
 constexpr float kStrana = 0.62f;
 
@@ -66,17 +65,17 @@ Picture Znacka(int i, bool otkljucano) {
   if (otkljucano) {
     p.Circle({0, -0.015f}, 0.3f, Rgb(0x000000, 0.18f));
     p.Circle({0, 0}, 0.3f, Rgb(0xE9A21F));
-    p.Circle({0, 0}, 0.26f, Rgb(boja::kZlatna));
+    p.Circle({0, 0}, 0.26f, Rgb(ui::boja::kZlatna));
     p.Ring({0, 0}, 0.26f, 0.02f, Rgb(0xFFF1B8));
-    Znak(p, i, Rgb(0x8A4B08), Rgb(boja::kZlatna));
+    Znak(p, i, Rgb(0x8A4B08), Rgb(ui::boja::kZlatna));
   } else {
     p.Circle({0, 0}, 0.3f, Rgb(0xD9D4C8));
     p.Ring({0, 0}, 0.3f, 0.025f, Rgb(0xBDB6A6));
     Znak(p, i, Rgb(0xA39C8C), Rgb(0xD9D4C8));
     // A small lock at the lower right.
-    p.Circle({0.19f, -0.19f}, 0.11f, Rgb(boja::kBledo));
-    p.Ring({0.19f, -0.15f}, 0.045f, 0.02f, Rgb(boja::kBela));
-    p.RoundRect({0.19f, -0.21f}, {0.1f, 0.075f}, 0.015f, Rgb(boja::kBela));
+    p.Circle({0.19f, -0.19f}, 0.11f, Rgb(ui::boja::kBledo));
+    p.Ring({0.19f, -0.15f}, 0.045f, 0.02f, Rgb(ui::boja::kBela));
+    p.RoundRect({0.19f, -0.21f}, {0.1f, 0.075f}, 0.015f, Rgb(ui::boja::kBela));
   }
   return p;
 }
