@@ -173,6 +173,7 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
   void Ozivi();
 
   BoardReport Izvestaj() const override;
+  bool IgraZavrsena() const override { return krajIgre; }
 
   // ---- Helpers.
   int sirina() const { return sirina_; }

@@ -55,9 +55,19 @@ engine::GameObject* NadjiUPodstablu(engine::GameObject* koren, std::string_view 
   return nullptr;
 }
 
+engine::Animator* PritisnutIzgled::Animator() const {
+  if (!animator_) animator_ = gameObject().Get<engine::Animator>();
+  return animator_;
+}
+
+engine::Collider* PritisnutIzgled::Collider() const {
+  if (!collider_) collider_ = gameObject().Get<engine::Collider>();
+  return collider_;
+}
+
 void PritisnutIzgled::Update() {
-  auto* animator = gameObject().Get<engine::Animator>();
-  auto* collider = gameObject().Get<engine::Collider>();
+  auto* animator = Animator();
+  auto* collider = Collider();
   if (!animator || !collider) return;
   bool pritisnut = false;
   if (kamera && input().GetPointer()) {
@@ -69,16 +79,15 @@ void PritisnutIzgled::Update() {
 }
 
 bool PritisnutIzgled::IdleWithoutInput() const {
-  auto* animator = gameObject().Get<engine::Animator>();
-  if (!animator || !gameObject().Get<engine::Collider>()) return true;
+  auto* animator = Animator();
+  if (!animator || !Collider()) return true;
   const auto& flags = animator->parameters();
   auto it = flags.find("Kliknuo");
   return it != flags.end() && !it->second;
 }
 
 void PritisnutIzgled::OnDisable() {
-  if (auto* animator = gameObject().Get<engine::Animator>())
-    animator->SetBool(poruke::kKliknuo, false);
+  if (auto* animator = Animator()) animator->SetBool(poruke::kKliknuo, false);
 }
 
 // The hint backgrounds of the swipe and tap schemes fill the lower screen

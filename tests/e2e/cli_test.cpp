@@ -81,9 +81,25 @@ TEST(Cli, FailuresEndTheRunWithTheirStatusAndAClearLine) {
       {{"--data", dir + "/tables"}, "quit\n", 0, ""},
       {{}, "frames 1\nscreenshot /dev/full\n", 2, "line 2"},
       {{}, "print state\n", 1, "standard output", "/dev/full"},
+      {{}, "frames 1\nprint state\n", 1, "standard output", kReaderGone},
+      {{"--theme", "2"}, "quit\n", 0, ""},
+      {{"--theme", " 2"}, "quit\n", 2, "--theme"},
+      {{"--theme", "0x1"}, "quit\n", 2, "--theme"},
+      {{"--theme", "+2"}, "quit\n", 2, "--theme"},
+      {{"--theme", "4"}, "quit\n", 2, "--theme"},
+      {{"--board", "64x64"}, "quit\n", 0, ""},
+      {{"--board", "64X64"}, "quit\n", 2, "--board"},
+      {{"--screen", "540X960"}, "quit\n", 2, "--screen"},
+      {{"--prefs", ":memory:x"}, "quit\n", 2, "--prefs"},
+      {{"--prefs", "file:" + dir + "/store.sqlite"}, "quit\n", 2, "--prefs"},
+      {{"--prefs", "file:" + dir + "/store.sqlite?mode=memory"}, "quit\n", 2, "--prefs"},
+      {{"--prefs", dir + "/store.sqlite"}, "quit\n", 0, ""},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = {"--headless", "--prefs", ":memory:"};
+    std::vector<std::string> args = {"--headless"};
+    if (std::find(c.args.begin(), c.args.end(), "--prefs") == c.args.end()) {
+      args.insert(args.end(), {"--prefs", ":memory:"});
+    }
     if (std::find(c.args.begin(), c.args.end(), "--seed") == c.args.end()) {
       args.insert(args.end(), {"--seed", "5"});
     }

@@ -13,9 +13,11 @@
 #include "platform/sdl/audio.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/text_render.h"
 #include "scene/sound/synth.h"
 
 ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
+  engine.services().SetScreenshots(std::make_unique<sdl::OffscreenScreenshots>(engine));
   return [&engine](const std::string& path, std::string* error) {
     return sdl::SaveScreenshot(engine, path, error);
   };
@@ -37,9 +39,14 @@ class HeldLog {
 
 }  // namespace
 
+void UseDesktopTextMeasure(engine::Engine& engine) {
+  engine.services().SetTextMeasurer(std::make_unique<sdl::DesktopTextMeasurer>());
+}
+
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
   HeldLog held;
   auto game = MakeGame(options, argv0, std::make_unique<posix::DesktopBrowser>());
+  UseDesktopTextMeasure(*game);
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
   std::unique_ptr<LineReader> lines;
