@@ -129,6 +129,8 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   ASSERT_EQ(a.size(), 5u);
   ASSERT_GE(a[0]["texts"].size(), 7u);
   EXPECT_EQ(a[0]["texts"][0]["text"], "Ten foods - Eat 10 foods in one game");
+  EXPECT_EQ(a[0]["texts"][4]["text"], "Three foods - Play the Turbo theme")
+      << "the theme named as the menus name it";
   EXPECT_EQ(a[1]["texts"][0]["text"].get<std::string>().size(), 10u);  // the date
   EXPECT_EQ(a[1]["texts"][1]["text"], "locked");
   EXPECT_EQ(a[2]["objects"], json::array());
@@ -136,6 +138,60 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   for (auto& t : a[3]["texts"]) titled = titled || t["text"] == "BEST SCORES: Turbo";
   EXPECT_TRUE(titled) << a[3].dump();
   EXPECT_EQ(a[4]["objects"], json::array());
+}
+
+// Each achievement has a badge in its locked or unlocked look, and under its
+// name the date it was unlocked, how far a counted one has come, or that it
+// is locked.
+TEST(Services, AchievementsShowTheirBadgesAndHowFarTheCountedOnesHaveCome) {
+  GameRun r = RunGame(kArgs,
+                      "pref set brojRewind int 2\n"
+                      "pref set UkupnaZarada int 450\n"
+                      "frames 1\n"
+                      "send GooglePlay DostigaoVelicinu10\n"
+                      "send GooglePlay PrikaziAchivmente\n"
+                      "frames 2\n"
+                      "print texts IgreDesno\n"
+                      "print objects IgreZnacka\n"
+                      "click ZatvoriIgreDugme\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "print objects IgreZnacka\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_GE(a.size(), 1u);
+  const auto& t = a[0]["texts"];
+  ASSERT_GE(t.size(), 7u) << a[0].dump();
+  EXPECT_EQ(t[0]["text"].get<std::string>().size(), 10u) << "the date";
+  EXPECT_EQ(t[1]["text"], "locked");
+  EXPECT_EQ(t[3]["text"], "2 / 5") << "videos watched";
+  EXPECT_EQ(t[5]["text"], "0 / 50") << "games with the tail bitten";
+  EXPECT_EQ(t[6]["text"], "300 / 300") << "never past its goal";
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1]["objects"].size(), 7u) << "a badge a row";
+  EXPECT_EQ(a[2]["objects"], json::array()) << "no badges on the leaderboards";
+}
+
+// A leaderboard counts its scores in the language's plural: one score, two
+// scores.
+TEST(Services, ALeaderboardCountsItsScoresInTheRightPlural) {
+  GameRun r = RunGame(kArgs,
+                      "wait 1\n"
+                      "send GooglePlay PosaljiSkor\n"
+                      "send GooglePlay PrikaziLeaderboardZaTemu\n"
+                      "frames 2\n"
+                      "print texts EkranIgaraPodnaslov\n"
+                      "click ZatvoriIgreDugme\n"
+                      "send GooglePlay PosaljiSkor\n"
+                      "send GooglePlay PrikaziLeaderboardZaTemu\n"
+                      "frames 2\n"
+                      "print texts EkranIgaraPodnaslov\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(a[0]["texts"].size(), 1u) << a[0].dump();
+  EXPECT_EQ(a[0]["texts"][0]["text"], "1 score kept");
+  EXPECT_EQ(a[1]["texts"][0]["text"], "2 scores kept");
 }
 
 TEST(Services, TheHeadlessWallClockStartsAtNoonOnNewYearsDayAndMovesWithFramesAndAdvances) {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/pictures.h"
 #include "engine/render.h"
+#include "scene/art/art_dostignuca.h"
 #include "scene/screens/ui_kit.h"
 #include "scene/services/ekran_igara.h"
 #include "scene/services/kucne_reklame.h"
@@ -215,6 +216,13 @@ void EkraniIgara(SceneContext& ctx) {
                             art::ui::boja::kTamno, kSloj, 10, engine::FontRole::Regular);
     desno.SetAlign(engine::TextAlign::Right);
     mt.desno[i] = &desno;
+  }
+  art::dostignuca::Registruj(s.engine().pictures());
+  for (int i = 0; i < art::dostignuca::kBroj; ++i) {
+    engine::GameObject& z = ui::Slika(s, "IgreZnacka" + std::to_string(i + 1), &k, {0, 0, kIspred},
+                                      art::dostignuca::Ime(i, false), kSloj, 10);
+    z.SetActive(false);
+    mt.znacke[static_cast<size_t>(i)] = z.Get<engine::SpriteRenderer>();
   }
   for (int t = 0; t < 4; ++t) {
     const float y = kVisina / 2 - 2.0f - 1.2f * static_cast<float>(t) - 0.1f;
