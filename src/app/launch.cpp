@@ -7,30 +7,35 @@
 #include <system_error>
 
 #include "app/app_paths.h"
+#include "app/linked_libraries.h"
 #include "app/script_parser.h"
+#include "app/wiring/game_wiring.h"
+#include "common/teme.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/store/sqlite_prefs.h"
 #include "platform/text/fribidi_shaper.h"
 #include "platform/xml/pugi_table_reader.h"
-#include "scene/scene_builder.h"
-#include "services/desktop/lokalni_domacin.h"
-#include "services/screenshot_kontroler.h"
 
 namespace {
+
+// `text` is only decimal digits (no sign, space or other base) and its value
+// fits in `value`.
+template <class T>
+bool DecimalNumber(std::string_view text, T& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
 
 // "WxH" with both sides in [minW, max] and [minH, max]; `what` and `example`
 // make the reason.
 std::optional<std::pair<int, int>> ParseSize(std::string_view text, const char* what,
                                              const char* example, int minW, int minH, int max,
                                              std::string& error) {
-  const size_t x = text.find_first_of("xX");
-  auto whole = [](std::string_view s, int& v) {
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
-  };
+  const size_t x = text.find('x');
+  auto whole = [](std::string_view s, int& v) { return DecimalNumber(s, v); };
   int w = 0, h = 0;
   if (x == std::string_view::npos || !whole(text.substr(0, x), w) ||
       !whole(text.substr(x + 1), h)) {
@@ -58,15 +63,34 @@ std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text, std::s
 
 std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error) {
   uint64_t seed = 0;
-  const bool digits =
-      !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (!digits || ec != std::errc() || end != text.data() + text.size()) {
+  if (!DecimalNumber(text, seed)) {
     error = "the seed must be a whole number from 0 to 18446744073709551615, not \"" +
             engine::Printable(text, 40) + "\"";
     return std::nullopt;
   }
   return seed;
+}
+
+std::optional<int> ParseTheme(std::string_view text, std::string& error) {
+  int theme = -1;
+  if (!DecimalNumber(text, theme) || theme < 0 || !tema::PostojiTema(theme)) {
+    error = "the theme must be one of 0, 1, 2 and 3, not \"" + engine::Printable(text, 40) + "\"";
+    return std::nullopt;
+  }
+  return theme;
+}
+
+bool IsPrefsPath(const std::string& path, std::string& error) {
+  const std::string shown = engine::Printable(path, 200);
+  const char* what = nullptr;
+  if (path.rfind(kMemoryPrefs, 0) == 0 && path != kMemoryPrefs) {
+    what = " is neither :memory: nor a file name";
+  } else if (path.rfind("file:", 0) == 0) {
+    what = " is an address, not a file name";
+  }
+  if (what == nullptr) return true;
+  error = "\"" + shown + "\"" + what + " (for a file of that name, write \"./" + shown + "\")";
+  return false;
 }
 
 bool IsDataFolder(const std::string& dir, std::string& error) {
@@ -126,31 +150,29 @@ bool RecordsMessages(const std::string& script) {
 
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
                                          std::unique_ptr<engine::Browser> browser) {
-  engine::EngineConfig config;
-  config.seed = options.seed ? *options.seed : std::random_device{}();
-  config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
-  engine::Log::Info("seed " + std::to_string(config.seed));
+  GameChoices choices;
+  choices.seed = options.seed ? *options.seed : std::random_device{}();
+  PlatformParts parts;
+  parts.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
+  engine::Log::Info("seed " + std::to_string(choices.seed));
   std::error_code ec;
-  if (std::filesystem::is_directory(config.dataDir, ec)) {
-    engine::Log::Info("data folder " + config.dataDir);
+  if (std::filesystem::is_directory(parts.dataDir, ec)) {
+    engine::Log::Info("data folder " + parts.dataDir);
   } else {
-    engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
+    engine::Log::Warning("no data folder at " + parts.dataDir + ": the game runs without it");
   }
   const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
-  auto game = std::make_unique<engine::Engine>(config, MakePrefs(prefsPath));
-  if (options.screen) game->screen() = {options.screen->first, options.screen->second};
-  game->bus().SetRecording(RecordsMessages(options.script));
-  game->services().SetShaper(MakeTextShaper());
-  game->resources().SetTableReader(xml::MakeTableReader());
-  InstalirajLokalneServise(*game, std::move(browser));
-  SceneOptions scene;
-  scene.theme = options.theme;
-  scene.board = options.board;
-  game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
-  ScreenshotKontroler::folderPodataka = app_paths::PersistentDataFolder(prefsPath);
-  // The scene is built with the first frame, so that a script's settings-store
-  // commands before its first frames come first.
-  return game;
+  parts.prefs = MakePrefs(prefsPath);
+  parts.shaper = MakeTextShaper();
+  parts.tables = xml::MakeTableReader();
+  parts.browser = std::move(browser);
+  parts.persistentFolder = app_paths::PersistentDataFolder(prefsPath);
+  choices.screen = options.screen;
+  choices.theme = options.theme;
+  choices.board = options.board;
+  choices.recordMessages = RecordsMessages(options.script);
+  povezaneBiblioteke = linked_libraries::Read(argv0, parts.dataDir);
+  return WireGame(choices, std::move(parts));
 }
 
 int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out, std::ostream& err,

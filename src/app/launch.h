@@ -41,6 +41,17 @@ std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text, std::s
 // otherwise (no sign, no spaces, no other base).
 std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error);
 
+// "N", the index of a theme in decimal digits; nothing and a reason otherwise.
+std::optional<int> ParseTheme(std::string_view text, std::string& error);
+
+// The --prefs value that keeps settings in memory for this run only.
+inline constexpr const char* kMemoryPrefs = ":memory:";
+
+// False, with the reason, for a --prefs value that is neither kMemoryPrefs
+// nor a plain file name: one that only looks like kMemoryPrefs
+// (":memory:x"), or a "file:" address.
+bool IsPrefsPath(const std::string& path, std::string& error);
+
 // A folder holding the game's data: one with a Lokalizacija/ folder or a
 // README.md in it. The reason in `error` when it is not.
 bool IsDataFolder(const std::string& dir, std::string& error);
@@ -51,9 +62,6 @@ std::string ScriptFileProblem(const std::string& path);
 // True, with a line on `err`, when `out` could not take what was written to
 // it (a full disk, a closed pipe): the run must end with status 1.
 bool OutputLost(std::ostream& out, std::ostream& err);
-
-// The --prefs value that keeps settings in memory for this run only.
-inline constexpr const char* kMemoryPrefs = ":memory:";
 
 // The settings store at `path`: a file, or memory only for kMemoryPrefs.
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);

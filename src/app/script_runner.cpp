@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "app/queries.h"
@@ -8,6 +10,14 @@
 #include "engine/log.h"
 #include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
+
+namespace {
+
+// Seconds kept free at the wall clock's end, for the clock moving on with
+// the frames that follow a jump.
+constexpr double kWallClockMargin = 86400;
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, ScreenshotFn screenshot)
     : engine_(engine), out_(out), screenshot_(std::move(screenshot)) {}
@@ -143,7 +153,21 @@ void ScriptRunner::Queue(int n, const script::cmd::App& c) {
 }
 
 void ScriptRunner::Queue(int n, const script::cmd::ClockAdvance& c) {
-  Do(n, [this, s = c.seconds] { engine_.time().AdvanceWallClock(s); });
+  Action(n, [this, s = c.seconds](std::string& err) {
+    // The wall clock is a 64-bit count of ticks: a jump past its last moment
+    // is refused, so the clock never wraps around to a time long past.
+    using Wall = std::chrono::system_clock;
+    const double room =
+        std::chrono::duration<double>(Wall::time_point::max() - engine_.time().Now()).count() -
+        kWallClockMargin;
+    if (!(s <= room)) {
+      err = "clock advance: the wall clock can move at most " +
+            std::to_string(static_cast<long long>(std::max(room, 0.0))) + " s further";
+      return Status::Failed;
+    }
+    engine_.time().AdvanceWallClock(s);
+    return Status::Ok;
+  });
 }
 
 void ScriptRunner::Queue(int n, const script::cmd::PrefSetInt& c) {

@@ -205,7 +205,7 @@ void KomunikacijaMT::OnApplicationPause(bool paused) {
       !engine::MoreThan(sekunde, kNajkraceOdsustvo.count())) {
     return;
   }
-  const int sesija = prefs().GetInt(kljuc::kSesijaGplay, 0) + 1;
+  const int sesija = prefs().NextCount(kljuc::kSesijaGplay);
   prefs().SetInt(kljuc::kSesijaGplay, sesija);
   engine::Log::Info("sesija gplay " + std::to_string(sesija));
   if (sesija == kSesijaZaPrijavu) SendMessage(imena::kGooglePlay, imena::kLogujSe);
@@ -252,7 +252,7 @@ void KomunikacijaMT::Vibracija(std::string_view zahtev, int milisekunde) {
 
 void KomunikacijaMT::OdgledaoCeoVideo() {
   PozoviEclipse(imena::zahtev::kLogujDogadjaj, "oziveo");
-  const int broj = prefs().GetInt(kljuc::kBrojRewind, 0) + 1;
+  const int broj = prefs().NextCount(kljuc::kBrojRewind);
   prefs().SetInt(kljuc::kBrojRewind, broj);
   if (broj == kRewindZaDostignuce) SendMessage(imena::kGooglePlay, imena::kDostigao5Rewind);
   // No finish dialog stays over a game that plays on.
@@ -261,7 +261,7 @@ void KomunikacijaMT::OdgledaoCeoVideo() {
 }
 
 void KomunikacijaMT::PoslaoInvite() {
-  const int n = prefs().GetInt(kljuc::kBrojInvite, 0) + 1;
+  const int n = prefs().NextCount(kljuc::kBrojInvite);
   if (n >= kInviteZaNagradu) prefs().SetString(kljuc::kInvite, "aaa");
   prefs().SetInt(kljuc::kBrojInvite, n);
   OsveziShop();

@@ -119,16 +119,16 @@ TEST(Koini, TheShopOffersTheVideoWhicheverWayItIsReached) {
   }
 }
 
-// A player on the keyboard reaches the shop's entries: the arrows move the
-// focus from the close button down the list, and Enter on an entry acts as
-// a tap on it.
+// A player on the keyboard reaches the shop's entries: the first arrow shows
+// the focus on the close button and moves it on down the list at once, and
+// Enter on an entry acts as a tap on it.
 TEST(Koini, TheKeysReachTheShopsEntries) {
   GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", "5"},
                       std::string(kDoPocetnog) +
                           "send KontrolaProtokaKrozEkrane UpaliShopEkran\n"
                           "wait 3\n"
                           "print objects item\n"
-                          "key press Down\nframes 1\nkey press Down\nframes 1\n"
+                          "key press Down\nframes 1\n"
                           "print requests\n"
                           "key press Enter\nframes 2\n"
                           "print services\n"

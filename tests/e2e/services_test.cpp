@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "e2e/game_process.h"
 
@@ -278,6 +279,66 @@ TEST(Services, AnAnswerAfterTheFinishDialogOpenedSwitchesItOff) {
   EXPECT_EQ(a[2]["activeScreens"], json::array());
   EXPECT_EQ(a[2]["activeDialogs"], json::array());
   EXPECT_EQ(a[3]["krajIgre"], false);
+}
+
+TEST(Services, ADeathBringsOneFullScreenAdAtMost) {
+  GameRun r = RunGame(kIgra, std::string(kSmrt) +
+                                 "wait 1\nprint services\nclick ZatvoriReklamuDugme\nwait 1\n"
+                                 "print requests\nclick NoDugme\nwait 2\n"
+                                 "print screens\nprint requests\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_EQ(a[0]["ads"]["showing"], "interstitial");
+  EXPECT_EQ(a[2]["activeScreens"], json::array({"KrajEkran"}));
+  // The end screen asks for its ad; after the one over the revive offer none shows.
+  EXPECT_NE(a[3]["issued"].dump().find("KrajIgre"), std::string::npos) << a[3].dump();
+  EXPECT_EQ(a[4]["ads"]["showing"], "none");
+}
+
+TEST(Services, TheEndScreensSharesEachGiveTheDesktopPlayerAResult) {
+  setenv("TZ", "UTC0", 1);
+  const std::string dir = TempDir();
+  const std::string folder = dir + "/Zirka Game";
+  GameRun r = RunGame({"--headless", "--prefs", dir + "/prefs.sqlite", "--seed", "4", "--board",
+                       "10x5", "--theme", "0"},
+                      std::string(kSmrt) +
+                          "wait 1\nclick ZatvoriReklamuDugme\nwait 1\nclick NoDugme\nwait 2\n"
+                          "print services\n"
+                          "click ShareSlikeDefaultDugme\nframes 2\nprint services\n"
+                          "click ShareSlikeFBDugme\nframes 2\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  // The default share saves the picture, shows its folder and says where it is.
+  EXPECT_EQ(a[1]["opened"], json::array({"file://" + folder})) << a[1].dump();
+  ASSERT_EQ(a[1]["notices"].size(), 1u) << a[1].dump();
+  EXPECT_EQ(a[1]["notices"][0]["text"], "Screenshot saved in " + folder);
+  std::vector<std::string> slike;
+  for (const auto& f : std::filesystem::directory_iterator(folder)) {
+    slike.push_back(f.path().filename().string());
+    EXPECT_GT(f.file_size(), 1000u);
+  }
+  ASSERT_EQ(slike.size(), 1u);
+  EXPECT_EQ(slike[0].rfind("MazeWinder-20260101-12", 0), 0u) << slike[0];
+  EXPECT_EQ(slike[0].substr(slike[0].size() - 4), ".png");
+  // Facebook's share page.
+  EXPECT_EQ(a[2]["opened"],
+            json::array({"https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fmazewinder."
+                         "example%2F"}));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Services, ADefaultShareWithNowhereToKeepThePictureSaysSo) {
+  GameRun r = RunGame(kIgra,
+                      "frames 1\nsend Komunikacija ShareSlikeDefault \"\"\nframes 2\n"
+                      "print services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0]["opened"], json::array());
+  ASSERT_EQ(a[0]["notices"].size(), 1u) << a[0].dump();
+  EXPECT_EQ(a[0]["notices"][0]["text"], "There is no folder to keep the screenshot in");
 }
 
 // The keys reach the full-screen ad's close button, never the screen under

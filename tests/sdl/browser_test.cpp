@@ -70,6 +70,17 @@ TEST_F(BrowserTest, RefusesAnythingButWebAddresses) {
   EXPECT_FALSE(fs::exists(record));
 }
 
+TEST_F(BrowserTest, ShowsAFolderByItsAbsolutePathAndNothingElse) {
+  posix::DesktopBrowser browser(opener.string());
+  browser.OpenFolder("-x");
+  browser.OpenFolder("relative/folder");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(fs::exists(record));
+  const std::string folder = (dir / "Zirka Game").string();
+  browser.OpenFolder(folder);
+  EXPECT_EQ(Recorded(), "1\n" + folder + "\n");
+}
+
 TEST_F(BrowserTest, AMissingOpenerIsLoggedNotFatal) {
   posix::DesktopBrowser browser((dir / "no-such-opener").string());
   EXPECT_FALSE(browser.Launch("https://example.com/"));

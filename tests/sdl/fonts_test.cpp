@@ -38,7 +38,8 @@ bool LoggedWarning(const std::string& piece) {
 TEST(FontCoverageTest, EveryRoleDrawsEveryLanguageWithoutMissingGlyphs) {
   FontLibrary& fonts = FontLibrary::Shared();
   ASSERT_TRUE(fonts.ready());
-  const FontRole roles[] = {FontRole::Regular, FontRole::Bold, FontRole::Thai, FontRole::Digits};
+  const FontRole roles[] = {FontRole::Regular, FontRole::Bold, FontRole::Thai, FontRole::Digits,
+                            FontRole::ThaiBold};
   for (FontRole role : roles) {
     ASSERT_FALSE(fonts.Chain(role, CjkVariant::SimplifiedChinese).empty());
     for (const auto& sample : sdl_test::kLanguageSamples) {
@@ -72,13 +73,41 @@ TEST(FontCoverageTest, EachLanguageSampleRendersToPixels) {
   }
 }
 
-TEST(FontCoverageTest, ThaiRoleLeadsWithTheThaiFont) {
+TEST(FontCoverageTest, ThaiRolesLeadWithTheThaiFontInTheirWeight) {
   FontLibrary& fonts = FontLibrary::Shared();
-  const auto chain = fonts.Chain(FontRole::Thai, CjkVariant::SimplifiedChinese);
-  ASSERT_FALSE(chain.empty());
-  EXPECT_EQ(chain.front(), FaceSlot::Thai);
-  ASSERT_TRUE(fonts.Face(FaceSlot::Thai));
-  EXPECT_NE(fonts.Face(FaceSlot::Thai)->family.find("Thai"), std::string::npos);
+  for (auto [role, slot] : {std::pair{FontRole::Thai, FaceSlot::Thai},
+                            std::pair{FontRole::ThaiBold, FaceSlot::ThaiBold}}) {
+    SCOPED_TRACE(static_cast<int>(role));
+    const auto chain = fonts.Chain(role, CjkVariant::SimplifiedChinese);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.front(), slot);
+    ASSERT_TRUE(fonts.Face(slot));
+    EXPECT_NE(fonts.Face(slot)->family.find("Thai"), std::string::npos);
+  }
+  // The bold face is a bold file, not the regular one drawn heavier.
+  EXPECT_FALSE(fonts.Face(FaceSlot::ThaiBold)->syntheticBold);
+  EXPECT_NE(fonts.Face(FaceSlot::ThaiBold)->file, fonts.Face(FaceSlot::Thai)->file);
+}
+
+// A Thai label in the bold role draws heavier strokes than in the regular one.
+TEST(FontCoverageTest, ThaiBoldDrawsMoreInkThanThaiRegular) {
+  auto ink = [](FontRole role) {
+    TextRequest r;
+    r.utf8 = "เล่นเกม";
+    r.role = role;
+    r.language = "th";
+    r.linePixels = 40;
+    const TextImage image = RenderText(FontLibrary::Shared(), r);
+    long sum = 0;
+    if (!image.surface) return sum;
+    for (int y = 0; y < image.surface->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(image.surface->pixels) + y * image.surface->pitch);
+      for (int x = 0; x < image.surface->w; ++x) sum += row[x] >> 24;
+    }
+    return sum;
+  };
+  EXPECT_GT(ink(FontRole::ThaiBold), ink(FontRole::Thai) * 11 / 10);
 }
 
 TEST(CjkVariantTest, LanguageHintChoosesTheFace) {

@@ -1,6 +1,8 @@
 // The bridge: start-up, pause and resume, ad pacing, the revive payment,
 // invites, the social apps, and the requests it hands to the host.
 
+#include <climits>
+
 #include "common/kljucevi.h"
 #include "engine/audio.h"
 #include "services/komunikacija_mt.h"
@@ -238,6 +240,22 @@ TEST_F(KomunikacijaTest, EveryWatchedVideoRevivesAndTheFifthEarnsTheAchievement)
     EXPECT_EQ(Poslato(true), ocekivano);
     EXPECT_EQ(domacin_->Uzmi(), (Zahtevi{{"LogujDogadjaj", "oziveo"}}));
     EXPECT_EQ(prefs().GetInt(kljuc::kBrojRewind, 0), n);
+  }
+}
+
+TEST_F(KomunikacijaTest, CountsAtTheLargestIntStayThere) {
+  Most();
+  engine_.ApplicationPause(false);  // the first return counts nothing
+  for (std::string_view k : {kljuc::kBrojRewind, kljuc::kBrojInvite, kljuc::kSesijaGplay})
+    prefs().SetInt(k, INT_MAX);
+  Posalji("Komunikacija", "OdgledaoCeoVideo", std::string(""));
+  Posalji("Komunikacija", "PoslaoInvite", std::string(""));
+  engine_.ApplicationPause(true);
+  engine_.time().AdvanceWallClock(6 * 60);
+  engine_.ApplicationPause(false);
+  for (std::string_view k : {kljuc::kBrojRewind, kljuc::kBrojInvite, kljuc::kSesijaGplay}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(prefs().GetInt(k, 0), INT_MAX);
   }
 }
 

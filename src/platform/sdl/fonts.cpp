@@ -66,6 +66,9 @@ std::vector<FaceSlot> WantedChain(FontRole role, CjkVariant v) {
     case FontRole::Thai:
       return {FaceSlot::Thai, FaceSlot::Sans, CjkSlot(v, false), FaceSlot::Arabic,
               FaceSlot::Symbols};
+    case FontRole::ThaiBold:
+      return {FaceSlot::ThaiBold, FaceSlot::SansBold, CjkSlot(v, true), FaceSlot::ArabicBold,
+              FaceSlot::SymbolsBold};
     case FontRole::Digits:
       return {FaceSlot::SymbolsBold, FaceSlot::SansBold, FaceSlot::ThaiBold, CjkSlot(v, true),
               FaceSlot::ArabicBold};

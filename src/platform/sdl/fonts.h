@@ -20,6 +20,7 @@
 //   Regular: Noto Sans, Noto Sans Thai, Noto Sans CJK, Noto Sans Arabic, DejaVu Sans
 //   Bold:    the bold faces of the same families
 //   Thai:    Noto Sans Thai first, then the Regular chain
+//   ThaiBold: Noto Sans Thai Bold first, then the Bold chain
 //   Digits:  DejaVu Sans Bold (wide, tabular digits), then the Bold chain
 // The CJK face follows the language hint: "ja" Japanese, "ko" Korean,
 // "zh-TW" / "zh-HK" / "zh-Hant" Traditional Chinese, anything else Simplified.

@@ -245,19 +245,16 @@ SDL_Texture* Renderer::Upload(const PictureKey& key, std::vector<uint32_t> pixel
 
 std::optional<std::pair<const Renderer::TextTexture*, frontend::Rect>> Renderer::TextPlace(
     const engine::DrawItem& item, const frontend::Viewport& v) {
-  const float linePixels = item.height * v.scale;
-  if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return std::nullopt;
-  const TextTexture* t =
-      TextFor(item, static_cast<int>(std::lround(std::min(linePixels, 4096.0f))));
+  const std::optional<int> linePixels = LinePixelsOf(item, v.scale);
+  if (!linePixels) return std::nullopt;
+  const TextTexture* t = TextFor(item, *linePixels);
   if (!t || !t->texture) return std::nullopt;
   const float cx = v.x + item.x * v.scale, cy = v.y + item.y * v.scale;
   if (!std::isfinite(cx) || !std::isfinite(cy)) return std::nullopt;
-  float left = cx - t->w / 2.0f;
-  if (item.align == engine::TextAlign::Left) left = cx;
-  if (item.align == engine::TextAlign::Right) left = cx - t->w;
-  const float top = cy - t->blockHeight / 2.0f - t->lineTop;
-  const frontend::Rect dst{static_cast<int>(std::lround(std::clamp(left, -1e6f, 1e6f))),
-                           static_cast<int>(std::lround(std::clamp(top, -1e6f, 1e6f))), t->w, t->h};
+  const ImageCorner c = PlaceImage(item.align, cx, cy, t->w, t->blockHeight, t->lineTop);
+  const frontend::Rect dst{static_cast<int>(std::lround(std::clamp(c.left, -1e6f, 1e6f))),
+                           static_cast<int>(std::lround(std::clamp(c.top, -1e6f, 1e6f))), t->w,
+                           t->h};
   return std::pair{t, dst};
 }
 
@@ -270,28 +267,15 @@ void Renderer::DrawText(const engine::DrawItem& item, const frontend::Viewport& 
 }
 
 const Renderer::TextTexture* Renderer::TextFor(const engine::DrawItem& item, int linePixels) {
-  const CjkVariant cjk = CjkVariantFor(item.language);
-  // The box scales with the line (the line size may have been clamped).
-  const float box = std::clamp(item.boxWidth * linePixels / std::max(item.height, 1e-6f), 0.0f,
-                               static_cast<float>(kMaxTextWidth));
-  const int boxPixels = std::isfinite(box) ? static_cast<int>(std::lround(box)) : 0;
-  const int maxLines = boxPixels > 0 ? std::max(item.maxLines, 1) : 0;
+  TextRequest request = RequestFor(item, linePixels);
   TextKey key{item.text,
               static_cast<int>(item.role),
-              static_cast<int>(cjk),
+              static_cast<int>(CjkVariantFor(item.language)),
               static_cast<int>(item.align),
               linePixels,
-              boxPixels,
-              maxLines};
+              request.boxPixels,
+              request.maxLines};
   if (const TextTexture* hit = texts_.Find(key)) return hit;
-  TextRequest request;
-  request.utf8 = item.text;
-  request.role = item.role;
-  request.language = item.language;
-  request.linePixels = static_cast<float>(linePixels);
-  request.align = item.align;
-  request.boxPixels = boxPixels;
-  request.maxLines = maxLines;
   TextImage image = RenderText(fonts_, request);
   TextTexture t;
   if (image.surface) {

@@ -84,12 +84,23 @@ bool LokalneReklame::InterstitialLoaded() const {
   return interstitial_.stanje == Stanje::Ucitan;
 }
 
-void LokalneReklame::ShowInterstitial() {
-  if (!InterstitialLoaded() || prikaz_ != Prikaz::Nista) return;
-  interstitial_.stanje = Stanje::Prikazan;
-  prikaz_ = Prikaz::Interstitial;
+bool LokalneReklame::SmeOglas() const {
+  return prikaz_ == Prikaz::Nista &&
+         (brojOglasa_ == 0 || engine::AtLeast(sada_ - zadnjiOglas_, kRazmakOglasa));
+}
+
+void LokalneReklame::PocniOglas(Prikaz prikaz) {
+  prikaz_ = prikaz;
   pocetakPrikaza_ = sada_;
   temaOglasa_ = (temaOglasa_ + 1) % kBrojTema;
+  ++brojOglasa_;
+  zadnjiOglas_ = sada_;
+}
+
+void LokalneReklame::ShowInterstitial() {
+  if (!InterstitialLoaded() || !SmeOglas()) return;
+  interstitial_.stanje = Stanje::Prikazan;
+  PocniOglas(Prikaz::Interstitial);
 }
 
 void LokalneReklame::RequestRewarded(const std::string&, RewardedEvents events) {
@@ -112,11 +123,9 @@ void LokalneReklame::ShowRewarded() {
 }
 
 bool LokalneReklame::PrikaziKucniInterstitial(std::function<void()> zatvoren) {
-  if (neuspesno_ || prikaz_ != Prikaz::Nista) return false;
-  prikaz_ = Prikaz::KucniInterstitial;
-  pocetakPrikaza_ = sada_;
+  if (neuspesno_ || !SmeOglas()) return false;
+  PocniOglas(Prikaz::KucniInterstitial);
   kucniZatvoren_ = std::move(zatvoren);
-  temaOglasa_ = (temaOglasa_ + 1) % kBrojTema;
   return true;
 }
 

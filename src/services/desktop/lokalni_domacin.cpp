@@ -1,12 +1,16 @@
 #include "services/desktop/lokalni_domacin.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <typeinfo>
 
 #include "engine/log.h"
 #include "engine/time.h"
 #include "services/desktop/adrese.h"
 #include "services/imena.h"
+#include "services/screenshot_kontroler.h"
 
 namespace {
 
@@ -26,6 +30,11 @@ constexpr double kCekanjeOdgovora = 0.45;
 void ZapisnikPregledaca::Open(const std::string& url) {
   otvoreno_.push_back(url);
   if (pravi_) pravi_->Open(url);
+}
+
+void ZapisnikPregledaca::OpenFolder(const std::string& path) {
+  otvoreno_.push_back("file://" + path);
+  if (pravi_) pravi_->OpenFolder(path);
 }
 
 void LokalnaObavestenja::Show(const std::string& text, bool longDisplay) {
@@ -61,6 +70,9 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
   if (operation == zahtev::kReklame) {
     // No house ad at start-up, so a player who just started reaches the menu.
     if (parameter != "KrajIgre") return;
+    // At most one full-screen ad between a death and the next game: none when
+    // the ad service's interstitial already came after this death.
+    if (reklame_.BrojOglasa() != oglasaPriSmrti_) return;
     if (reklame_.PrikaziKucniInterstitial([this] { Javi(povratni::kChartboostSklonjen); })) {
       Javi(povratni::kChartboostPrikazan);
     }
@@ -81,6 +93,11 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
     for (const auto& a : kDrustveneAplikacije) {
       Javi(povratni::kPodesavamAkoNemaInstalirane, std::string(a.ime));
     }
+  } else if (operation == zahtev::kShareSlikeFB) {
+    // The Facebook share page, as the shop's share.
+    if (auto adresa = adrese::ZaAkciju("Share")) Otvori(*adresa);
+  } else if (operation == zahtev::kShareSlikeDefault) {
+    SacuvajSliku();
   } else if (operation == zahtev::kRazneFunkcije) {
     if (auto adresa = adrese::ZaAkciju(parameter)) Otvori(*adresa);
   } else if (operation == zahtev::kTvitni) {
@@ -88,8 +105,42 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
   }
 }
 
+std::string LokalniDomacin::ImeSlike() const {
+  const std::time_t t = std::chrono::system_clock::to_time_t(engine_.time().Now());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char ime[64];
+  std::strftime(ime, sizeof ime, "MazeWinder-%Y%m%d-%H%M%S.png", &tm);
+  return ime;
+}
+
+void LokalniDomacin::SacuvajSliku() {
+  // The desktop's share: the picture goes into the game's picture folder,
+  // which then opens, and a notice says where it is.
+  engine::Services& usluge = engine_.services();
+  const std::string folder = ScreenshotKontroler::Folder();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  if (folder.empty() || ec) {
+    engine::Log::Warning("host: no folder to keep the screenshot in" +
+                         (ec ? ": " + ec.message() : std::string()));
+    usluge.notices().Show("There is no folder to keep the screenshot in", true);
+    return;
+  }
+  const std::string putanja = folder + "/" + ImeSlike();
+  std::string greska;
+  if (!usluge.screenshots().Save(putanja, &greska)) {
+    engine::Log::Warning("host: the screenshot was not saved: " + greska);
+    usluge.notices().Show("The screenshot could not be saved", true);
+    return;
+  }
+  usluge.OpenFolder(folder);
+  usluge.notices().Show("Screenshot saved in " + folder, true);
+}
+
 void LokalniDomacin::GameEnded() {
   // Like a phone's host that sends nothing: the finish dialog follows a death.
+  oglasaPriSmrti_ = reklame_.BrojOglasa();
   if (engine_.prefs().GetInt(kBezOdgovora, 0) == 1) return;
   // The answer waits until the crashed head has blinked (0.42 s), so the
   // player sees the death before the revive or end screen covers the board;
