@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -166,6 +167,8 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   parts.shaper = MakeTextShaper();
   parts.tables = xml::MakeTableReader();
   parts.browser = std::move(browser);
+  const char* user = std::getenv("USER");
+  parts.playerName = user ? user : "";
   parts.persistentFolder = app_paths::PersistentDataFolder(prefsPath);
   choices.screen = options.screen;
   choices.theme = options.theme;
