@@ -18,8 +18,9 @@ src="${1:-$(dirname "$0")/../src}"
 [[ -d "$src" ]] || { echo "check-includes: no folder $src" >&2; exit 2; }
 
 # Files allowed an include they would otherwise not be: "file:included".
-# None today.
-exceptions=()
+# The page paints with the game's own rasteriser, which still lives in the
+# desktop's folder (it includes no SDL) until it moves to the shared core.
+exceptions=("platform/web/canvas_renderer.cpp:platform/sdl/picture_raster.h")
 
 third_party='^(SDL[^/]*|SDL2/.*|sqlite3\.h|pugixml\.hpp|pugiconfig\.hpp|fribidi.*)$'
 core="engine common board themes"
@@ -75,7 +76,7 @@ while IFS= read -r -d '' file; do
     [[ "$header" == */* ]] || continue # a header beside the file
     target="${header%%/*}"
     [[ "$target" == platform ]] && target="platform/$(cut -d/ -f2 <<<"$header")"
-    if [[ " $allowed " != *" $target "* ]]; then
+    if [[ " $allowed " != *" $target "* ]] && ! is_exception "$rel" "$header"; then
       report "$rel" "\"$header\"" "$folder/ may include only: $allowed"
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$file" || true)

@@ -6,14 +6,10 @@
 #include <random>
 #include <system_error>
 
-#include "app/app_paths.h"
 #include "app/script_parser.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/store/sqlite_prefs.h"
-#include "platform/text/fribidi_shaper.h"
-#include "platform/xml/pugi_table_reader.h"
 #include "scene/scene_builder.h"
 #include "services/desktop/lokalni_domacin.h"
 #include "services/screenshot_kontroler.h"
@@ -101,11 +97,6 @@ bool OutputLost(std::ostream& out, std::ostream& err) {
   return true;
 }
 
-std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path) {
-  if (path == kMemoryPrefs) return std::make_unique<engine::MemoryPrefs>();
-  return std::make_unique<store::SqlitePrefs>(path);
-}
-
 namespace {
 
 // Messages are recorded only for a script that asks for them: a script file
@@ -124,11 +115,10 @@ bool RecordsMessages(const std::string& script) {
 
 }  // namespace
 
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
-                                         std::unique_ptr<engine::Browser> browser) {
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, PlatformParts parts) {
   engine::EngineConfig config;
   config.seed = options.seed ? *options.seed : std::random_device{}();
-  config.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
+  config.dataDir = std::move(parts.dataDir);
   engine::Log::Info("seed " + std::to_string(config.seed));
   std::error_code ec;
   if (std::filesystem::is_directory(config.dataDir, ec)) {
@@ -136,21 +126,34 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   } else {
     engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
   }
-  const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
-  auto game = std::make_unique<engine::Engine>(config, MakePrefs(prefsPath));
+  auto game = std::make_unique<engine::Engine>(
+      config, parts.prefs ? parts.prefs() : std::make_unique<engine::MemoryPrefs>());
   if (options.screen) game->screen() = {options.screen->first, options.screen->second};
   game->bus().SetRecording(RecordsMessages(options.script));
-  game->services().SetShaper(MakeTextShaper());
-  game->resources().SetTableReader(xml::MakeTableReader());
-  InstalirajLokalneServise(*game, std::move(browser));
+  game->services().SetShaper(std::move(parts.shaper));
+  game->resources().SetTableReader(std::move(parts.tables));
+  InstalirajLokalneServise(*game, std::move(parts.browser));
   SceneOptions scene;
   scene.theme = options.theme;
   scene.board = options.board;
   game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
-  ScreenshotKontroler::folderPodataka = app_paths::PersistentDataFolder(prefsPath);
+  ScreenshotKontroler::folderPodataka = parts.persistentFolder;
   // The scene is built with the first frame, so that a script's settings-store
   // commands before its first frames come first.
   return game;
+}
+
+ScriptRunner::Status RunScriptLine(ScriptRunner& runner, HeadlessDriver& driver,
+                                   const std::string& line, int number) {
+  ScriptRunner::Status s = runner.Feed(line, number);
+  bool wantFrame = false;
+  while (s == ScriptRunner::Status::Ok) {
+    s = runner.Step(wantFrame);
+    if (!wantFrame) break;
+    driver.RunFrames(1);
+    if (driver.engine().quitRequested()) break;
+  }
+  return s;
 }
 
 int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out, std::ostream& err,
@@ -161,14 +164,8 @@ int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out,
   int number = 0;
   while (std::getline(script, line)) {
     ++number;
-    ScriptRunner::Status s = runner.Feed(line, number);
-    bool wantFrame = false;
-    while (s == ScriptRunner::Status::Ok) {
-      s = runner.Step(wantFrame);
-      if (!wantFrame) break;
-      driver.RunFrames(1);
-      if (engine.quitRequested()) return OutputLost(out, err) ? 1 : 0;
-    }
+    const ScriptRunner::Status s = RunScriptLine(runner, driver, line, number);
+    if (engine.quitRequested()) return OutputLost(out, err) ? 1 : 0;
     if (OutputLost(out, err)) return 1;
     if (s == ScriptRunner::Status::Failed) {
       err << "mazewinder: script " << runner.error() << std::endl;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "app/script_runner.h"
 #include "engine/engine.h"
+#include "platform/headless/headless_driver.h"
 
 // Setting the game up from its command line, and the headless script loop.
 
@@ -55,14 +57,37 @@ bool OutputLost(std::ostream& out, std::ostream& err);
 // The --prefs value that keeps settings in memory for this run only.
 inline constexpr const char* kMemoryPrefs = ":memory:";
 
-// The settings store at `path`: a file, or memory only for kMemoryPrefs.
+// What a front end hands the game at start-up: its settings store (opened
+// once the seed and the data folder are in the log), text shaper, table
+// reader and browser (a null one keeps the engine's own), the data folder,
+// and the folder the game keeps its own files in ("" for none).
+struct PlatformParts {
+  std::function<std::unique_ptr<engine::Prefs>()> prefs;
+  std::unique_ptr<engine::TextShaper> shaper;
+  std::unique_ptr<engine::TableReader> tables;
+  std::unique_ptr<engine::Browser> browser;
+  std::string dataDir;
+  std::string persistentFolder;
+};
+
+// The engine with the platform's parts, its services and the scene's
+// builder, ready for the first frame (which builds the scene).
+std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, PlatformParts parts);
+
+// The desktop's parts (desktop_launch.cpp): the settings store at `path`, a
+// file, or memory only for kMemoryPrefs.
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
 
-// The engine with its services and the scene's builder, ready for the first
-// frame (which builds the scene). `browser` opens the addresses the game hands
-// out; without one they are only recorded.
+// The game with the desktop's parts. `browser` opens the addresses the game
+// hands out; without one they are only recorded.
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
                                          std::unique_ptr<engine::Browser> browser = nullptr);
+
+// Runs one script line to its end: its operations and the frames they ask
+// for, each exactly 1/60 s, until the line is done, fails, quits or the game
+// quits.
+ScriptRunner::Status RunScriptLine(ScriptRunner& runner, HeadlessDriver& driver,
+                                   const std::string& line, int number);
 
 // Runs the script with no window: 0 at its end or on quit, 2 when a line is
 // malformed or a command fails (with the line number on `err`), 1 when the

@@ -1,12 +1,11 @@
 #include "app/queries.h"
 
-#include <charconv>
-
 #include "app/services_queries.h"
 #include "common/teme.h"
 #include "economy/coins_kontroler_mt.h"
 #include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "engine/render.h"
 #include "screens/kontrola_dijaloga_mt.h"
 #include "screens/kontrola_ekrana_mt.h"
@@ -210,11 +209,7 @@ engine::Camera* CameraFor(engine::Engine& e, const engine::GameObject& o) {
 }
 
 json Float(float value) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  double shortest = 0;
-  std::from_chars(buf, res.ptr, shortest);
-  return shortest;
+  return engine::ParseDecimal(engine::ShortestText(value)).value_or(0.0);
 }
 
 json BoardJson(const BoardReport& r) {
