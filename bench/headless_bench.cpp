@@ -1,4 +1,5 @@
-// Headless play of each theme at 20 x 20 and 64 x 64: frames per second and
+// Headless play of each theme on its default board (side 0: 20 x 20 on the
+// classic theme, 20 x 18 on the others), at 20 x 20 and at 64 x 64: frames per second and
 // board steps per second of the whole game (scene, board engine, routines),
 // as the automation protocol and the bots run it. The snake is left to run
 // without steering; the boards wrap round, so it lives until it meets its own
@@ -35,14 +36,14 @@ std::unique_ptr<engine::Engine> Play(int theme, int side) {
   o.prefs = ":memory:";
   o.seed = 7;
   o.theme = theme;
-  o.board = std::make_pair(side, side);
+  if (side > 0) o.board = std::make_pair(side, side);
   auto e = MakeGame(o, "bench");
   // Scripts that want messages turn recording on; a plain run does not.
   e->bus().SetRecording(false);
   return e;
 }
 
-// range(0): theme, range(1): board side.
+// range(0): theme, range(1): board side, 0 for the theme's default board.
 void BM_HeadlessPlay(benchmark::State& state) {
   const int theme = static_cast<int>(state.range(0));
   const int side = static_cast<int>(state.range(1));
@@ -83,15 +84,16 @@ void BM_HeadlessPlay(benchmark::State& state) {
   // Time per step, and per step and board cell (a big board should cost no more per cell).
   state.counters["step"] = benchmark::Counter(
       static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double cells = static_cast<double>(board->sirinaMatrice) * board->visinaMatrice;
   state.counters["step/cell"] =
-      benchmark::Counter(static_cast<double>(steps) * side * side,
+      benchmark::Counter(static_cast<double>(steps) * cells,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["objects"] = static_cast<double>(e->scene().objectCount());
   state.counters["restarts"] = static_cast<double>(restarts);
 }
 BENCHMARK(BM_HeadlessPlay)
     ->ArgNames({"theme", "side"})
-    ->ArgsProduct({{0, 1, 2, 3}, {20, 64}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 20, 64}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

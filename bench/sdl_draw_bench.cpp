@@ -17,8 +17,8 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/render.h"
+#include "frontend/picture_raster.h"
 #include "platform/sdl/desktop.h"
-#include "platform/sdl/picture_raster.h"
 #include "platform/sdl/renderer.h"
 
 namespace {
@@ -102,7 +102,7 @@ void BM_DrawBoardWarm(benchmark::State& state) {
   BuildBoard(e);
   SoftwareTarget target(e.screen());
   sdl::Renderer draw(target.renderer, sdl::FontLibrary::Shared());
-  const sdl::Viewport v = sdl::FitViewport(540, 960, 540, 960);
+  const frontend::Viewport v = frontend::FitViewport(540, 960, 540, 960);
   draw.Draw(engine::BuildDrawList(e), v);  // fill the caches
   for (auto _ : state) {
     draw.Draw(engine::BuildDrawList(e), v);
@@ -116,7 +116,7 @@ void BM_DrawBoardCold(benchmark::State& state) {
   engine::Engine e(engine::EngineConfig{});
   BuildBoard(e);
   SoftwareTarget target(e.screen());
-  const sdl::Viewport v = sdl::FitViewport(540, 960, 540, 960);
+  const frontend::Viewport v = frontend::FitViewport(540, 960, 540, 960);
   for (auto _ : state) {
     sdl::Renderer draw(target.renderer, sdl::FontLibrary::Shared());
     draw.Draw(engine::BuildDrawList(e), v);
@@ -138,7 +138,7 @@ void BM_RasterizeFullScreenPanel(benchmark::State& state) {
   p.RoundRect({0, 0}, {5.4f, 9.6f}, 0.3f, Rgb(0x203050));
   p.Circle({0, 2}, 2, Rgb(0xffe27a, 0.5f));
   p.Polygon({{-2, -3}, {2, -3}, {0, -1}}, Rgb(0xff5a5f));
-  for (auto _ : state) benchmark::DoNotOptimize(sdl::RasterizePicture(p, 540, 960));
+  for (auto _ : state) benchmark::DoNotOptimize(frontend::RasterizePicture(p, 540, 960));
 }
 BENCHMARK(BM_RasterizeFullScreenPanel)->Unit(benchmark::kMillisecond);
 

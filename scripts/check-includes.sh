@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Fails on an include that climbs the layers of src/ (see docs/architecture.md):
 #   engine/      includes only engine/ headers, and none of SDL, SQLite,
-#                pugixml or FriBidi;
-#   platform/X/  includes only engine/ and its own folder's headers;
+#                pugixml, FriBidi, fontconfig or libpng;
+#   frontend/    (the core every front end shares) engine/ and frontend/, and
+#                none of those libraries either;
+#   platform/X/  includes only engine/, frontend/ and its own folder's headers
+#                (platform/sdl/ also platform/fonts/, where SDL_ttf's fonts are
+#                found); every file of platform/sdl/ talks to SDL: it or its
+#                header (or source) of the same name includes an SDL header;
 #   common/      includes only engine/ and common/;
 #   board/       engine/, common/ and board/;
 #   themes/      those and themes/;
 #   screens/, services/, settings/, economy/, localization/: those and each other;
 #   scene/       every game folder, never platform/ or app/;
 #   game code (every folder above but engine/ and platform/) includes no SDL,
-#   SQLite, pugixml or FriBidi header.
+#   SQLite, pugixml, FriBidi, fontconfig or libpng header.
 # app/ may include anything. Usage: check-includes.sh [SRC_DIR] (default: the
 # src/ beside this script). Prints every offending line; exits 1 if there is one.
 set -euo pipefail
@@ -18,11 +23,11 @@ src="${1:-$(dirname "$0")/../src}"
 [[ -d "$src" ]] || { echo "check-includes: no folder $src" >&2; exit 2; }
 
 # Files allowed an include they would otherwise not be: "file:included".
-# The page paints with the game's own rasteriser, which still lives in the
-# desktop's folder (it includes no SDL) until it moves to the shared core.
-exceptions=("platform/web/canvas_renderer.cpp:platform/sdl/picture_raster.h")
+# None today.
+exceptions=()
 
-third_party='^(SDL[^/]*|SDL2/.*|sqlite3\.h|pugixml\.hpp|pugiconfig\.hpp|fribidi.*)$'
+third_party='^(SDL[^/]*|SDL2/.*|sqlite3\.h|pugixml\.hpp|pugiconfig\.hpp|fribidi.*|fontconfig/.*|png\.h)$'
+sdl_header='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(SDL[^/>]*|SDL2/[^>]*)>'
 core="engine common board themes"
 services="screens services settings economy localization"
 
@@ -30,7 +35,9 @@ services="screens services settings economy localization"
 allowed_for() {
   case "$1" in
     engine) echo "engine" ;;
-    platform/*) echo "engine $1" ;;
+    frontend) echo "engine frontend" ;;
+    platform/sdl) echo "engine frontend $1 platform/fonts" ;;
+    platform/*) echo "engine frontend $1" ;;
     common) echo "engine common" ;;
     board) echo "engine common board" ;;
     themes) echo "$core" ;;
@@ -60,6 +67,13 @@ while IFS= read -r -d '' file; do
   [[ "$folder" == platform ]] && folder="platform/$(cut -d/ -f2 <<<"$rel")"
   allowed="$(allowed_for "$folder")"
   [[ "$allowed" == "*" ]] && continue
+  if [[ "$folder" == platform/sdl ]]; then
+    stem="${file%.*}"
+    if ! grep -qE "$sdl_header" "$stem".h "$stem".hpp "$stem".cpp 2>/dev/null; then
+      echo "$rel: includes no SDL header (platform/sdl/ holds only what talks to SDL)"
+      failures=$((failures + 1))
+    fi
+  fi
   while IFS= read -r line; do
     header="$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1/' <<<"$line")"
     # Only the platform layers may name the libraries they wrap.
@@ -76,7 +90,7 @@ while IFS= read -r -d '' file; do
     [[ "$header" == */* ]] || continue # a header beside the file
     target="${header%%/*}"
     [[ "$target" == platform ]] && target="platform/$(cut -d/ -f2 <<<"$header")"
-    if [[ " $allowed " != *" $target "* ]] && ! is_exception "$rel" "$header"; then
+    if [[ " $allowed " != *" $target "* ]]; then
       report "$rel" "\"$header\"" "$folder/ may include only: $allowed"
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$file" || true)

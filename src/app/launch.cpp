@@ -7,26 +7,29 @@
 #include <system_error>
 
 #include "app/script_parser.h"
+#include "common/teme.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
-#include "scene/scene_builder.h"
-#include "services/desktop/lokalni_domacin.h"
-#include "services/screenshot_kontroler.h"
 
 namespace {
+
+// `text` is only decimal digits (no sign, space or other base) and its value
+// fits in `value`.
+template <class T>
+bool DecimalNumber(std::string_view text, T& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
 
 // "WxH" with both sides in [minW, max] and [minH, max]; `what` and `example`
 // make the reason.
 std::optional<std::pair<int, int>> ParseSize(std::string_view text, const char* what,
                                              const char* example, int minW, int minH, int max,
                                              std::string& error) {
-  const size_t x = text.find_first_of("xX");
-  auto whole = [](std::string_view s, int& v) {
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
-  };
+  const size_t x = text.find('x');
+  auto whole = [](std::string_view s, int& v) { return DecimalNumber(s, v); };
   int w = 0, h = 0;
   if (x == std::string_view::npos || !whole(text.substr(0, x), w) ||
       !whole(text.substr(x + 1), h)) {
@@ -54,15 +57,34 @@ std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text, std::s
 
 std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error) {
   uint64_t seed = 0;
-  const bool digits =
-      !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (!digits || ec != std::errc() || end != text.data() + text.size()) {
+  if (!DecimalNumber(text, seed)) {
     error = "the seed must be a whole number from 0 to 18446744073709551615, not \"" +
             engine::Printable(text, 40) + "\"";
     return std::nullopt;
   }
   return seed;
+}
+
+std::optional<int> ParseTheme(std::string_view text, std::string& error) {
+  int theme = -1;
+  if (!DecimalNumber(text, theme) || theme < 0 || !tema::PostojiTema(theme)) {
+    error = "the theme must be one of 0, 1, 2 and 3, not \"" + engine::Printable(text, 40) + "\"";
+    return std::nullopt;
+  }
+  return theme;
+}
+
+bool IsPrefsPath(const std::string& path, std::string& error) {
+  const std::string shown = engine::Printable(path, 200);
+  const char* what = nullptr;
+  if (path.rfind(kMemoryPrefs, 0) == 0 && path != kMemoryPrefs) {
+    what = " is neither :memory: nor a file name";
+  } else if (path.rfind("file:", 0) == 0) {
+    what = " is an address, not a file name";
+  }
+  if (what == nullptr) return true;
+  error = "\"" + shown + "\"" + what + " (for a file of that name, write \"./" + shown + "\")";
+  return false;
 }
 
 bool IsDataFolder(const std::string& dir, std::string& error) {
@@ -95,52 +117,6 @@ bool OutputLost(std::ostream& out, std::ostream& err) {
          "answers were lost"
       << std::endl;
   return true;
-}
-
-namespace {
-
-// Messages are recorded only for a script that asks for them: a script file
-// with a `print messages` line, or standard input, where the question may
-// come at any time. The game without a script records nothing.
-bool RecordsMessages(const std::string& script) {
-  if (script.empty()) return false;
-  if (script == "-") return true;
-  std::ifstream in(script);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (script::AsksForMessages(line)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, PlatformParts parts) {
-  engine::EngineConfig config;
-  config.seed = options.seed ? *options.seed : std::random_device{}();
-  config.dataDir = std::move(parts.dataDir);
-  engine::Log::Info("seed " + std::to_string(config.seed));
-  std::error_code ec;
-  if (std::filesystem::is_directory(config.dataDir, ec)) {
-    engine::Log::Info("data folder " + config.dataDir);
-  } else {
-    engine::Log::Warning("no data folder at " + config.dataDir + ": the game runs without it");
-  }
-  auto game = std::make_unique<engine::Engine>(
-      config, parts.prefs ? parts.prefs() : std::make_unique<engine::MemoryPrefs>());
-  if (options.screen) game->screen() = {options.screen->first, options.screen->second};
-  game->bus().SetRecording(RecordsMessages(options.script));
-  game->services().SetShaper(std::move(parts.shaper));
-  game->resources().SetTableReader(std::move(parts.tables));
-  InstalirajLokalneServise(*game, std::move(parts.browser));
-  SceneOptions scene;
-  scene.theme = options.theme;
-  scene.board = options.board;
-  game->scene().SetBuilder([scene](engine::Scene& s) { BuildScene(s, scene); });
-  ScreenshotKontroler::folderPodataka = parts.persistentFolder;
-  // The scene is built with the first frame, so that a script's settings-store
-  // commands before its first frames come first.
-  return game;
 }
 
 ScriptRunner::Status RunScriptLine(ScriptRunner& runner, HeadlessDriver& driver,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -43,6 +42,17 @@ std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text, std::s
 // otherwise (no sign, no spaces, no other base).
 std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error);
 
+// "N", the index of a theme in decimal digits; nothing and a reason otherwise.
+std::optional<int> ParseTheme(std::string_view text, std::string& error);
+
+// The --prefs value that keeps settings in memory for this run only.
+inline constexpr const char* kMemoryPrefs = ":memory:";
+
+// False, with the reason, for a --prefs value that is neither kMemoryPrefs
+// nor a plain file name: one that only looks like kMemoryPrefs
+// (":memory:x"), or a "file:" address.
+bool IsPrefsPath(const std::string& path, std::string& error);
+
 // A folder holding the game's data: one with a Lokalizacija/ folder or a
 // README.md in it. The reason in `error` when it is not.
 bool IsDataFolder(const std::string& dir, std::string& error);
@@ -54,32 +64,13 @@ std::string ScriptFileProblem(const std::string& path);
 // it (a full disk, a closed pipe): the run must end with status 1.
 bool OutputLost(std::ostream& out, std::ostream& err);
 
-// The --prefs value that keeps settings in memory for this run only.
-inline constexpr const char* kMemoryPrefs = ":memory:";
-
-// What a front end hands the game at start-up: its settings store (opened
-// once the seed and the data folder are in the log), text shaper, table
-// reader and browser (a null one keeps the engine's own), the data folder,
-// and the folder the game keeps its own files in ("" for none).
-struct PlatformParts {
-  std::function<std::unique_ptr<engine::Prefs>()> prefs;
-  std::unique_ptr<engine::TextShaper> shaper;
-  std::unique_ptr<engine::TableReader> tables;
-  std::unique_ptr<engine::Browser> browser;
-  std::string dataDir;
-  std::string persistentFolder;
-};
-
-// The engine with the platform's parts, its services and the scene's
-// builder, ready for the first frame (which builds the scene).
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, PlatformParts parts);
-
-// The desktop's parts (desktop_launch.cpp): the settings store at `path`, a
-// file, or memory only for kMemoryPrefs.
+// The desktop's settings store at `path` (desktop_launch.cpp): a file, or
+// memory only for kMemoryPrefs.
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
 
-// The game with the desktop's parts. `browser` opens the addresses the game
-// hands out; without one they are only recorded.
+// The engine with its services and the scene's builder, ready for the first
+// frame (which builds the scene). `browser` opens the addresses the game hands
+// out; without one they are only recorded.
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
                                          std::unique_ptr<engine::Browser> browser = nullptr);
 

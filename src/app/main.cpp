@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -18,8 +19,10 @@ namespace {
 
 constexpr const char* kVersion = "mazewinder 0.1.0";
 
+// Screenshots, and the fonts that measure texts, where the build has them.
 ScriptRunner::ScreenshotFn Screenshots(engine::Engine& engine) {
 #ifdef MW_HAVE_SDL
+  UseDesktopTextMeasure(engine);
   return DesktopScreenshots(engine);
 #else
   (void)engine;
@@ -27,23 +30,45 @@ ScriptRunner::ScreenshotFn Screenshots(engine::Engine& engine) {
 #endif
 }
 
+// Reads the text of an option given on the command line with `parse` into
+// `into`; false, with a line naming the option and why, when it is refused.
+template <class T, class Parse>
+bool Take(const CLI::Option& given, const char* name, const std::string& text, Parse parse,
+          std::optional<T>& into) {
+  if (given.count() == 0) return true;
+  std::string why;
+  into = parse(text, why);
+  if (into) return true;
+  std::cerr << "mazewinder: " << name << ": " << why << std::endl;
+  return false;
+}
+
+// A check of a text as a parser that gives the text itself when it passes.
+auto Checked(bool (*check)(const std::string&, std::string&)) {
+  return [check](const std::string& text, std::string& why) -> std::optional<std::string> {
+    if (!check(text, why)) return std::nullopt;
+    return text;
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that went away makes a write fail (and the run end with status
+  // 1 and a line saying so) instead of killing the process without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   CLI::App cli{"Maze Winder: a snake arcade game in four themes.", "mazewinder"};
   LaunchOptions opt;
   bool version = false;
   std::string board;
-  std::string prefs, data, seed;
-  int theme = -1;
+  std::string prefs, data, seed, theme;
   cli.add_flag("--version", version, "print the version and exit");
   cli.add_flag("--headless", opt.headless, "no window, no audio device, no real clock");
   cli.add_option("--script", opt.script, "automation script to run (- for standard input)");
   auto* prefsOpt = cli.add_option("--prefs", prefs, "settings store file, or :memory:");
   auto* dataOpt = cli.add_option("--data", data, "game data folder (language tables)");
   auto* seedOpt = cli.add_option("--seed", seed, "seed of the game's random generator");
-  auto* themeOpt =
-      cli.add_option("--theme", theme, "go straight into play of theme N")->check(CLI::Range(0, 3));
+  auto* themeOpt = cli.add_option("--theme", theme, "go straight into play of theme N (0 to 3)");
   auto* boardOpt = cli.add_option("--board", board, "board size WxH for every theme board");
   std::string screen;
   auto* screenOpt = cli.add_option("--screen", screen, "the game's screen WxH in pixels");
@@ -60,39 +85,13 @@ int main(int argc, char** argv) {
     std::cout << kVersion << std::endl;
     return 0;
   }
-  if (*prefsOpt) opt.prefs = prefs;
-  if (*dataOpt) {
-    std::string why;
-    if (!IsDataFolder(data, why)) {
-      std::cerr << "mazewinder: --data: " << why << std::endl;
-      return 2;
-    }
-    opt.data = data;
-  }
-  if (*seedOpt) {
-    std::string why;
-    opt.seed = ParseSeed(seed, why);
-    if (!opt.seed) {
-      std::cerr << "mazewinder: --seed: " << why << std::endl;
-      return 2;
-    }
-  }
-  if (*themeOpt) opt.theme = theme;
-  if (*boardOpt) {
-    std::string why;
-    opt.board = ParseBoardSize(board, why);
-    if (!opt.board) {
-      std::cerr << "mazewinder: --board: " << why << std::endl;
-      return 2;
-    }
-  }
-  if (*screenOpt) {
-    std::string why;
-    opt.screen = ParseScreenSize(screen, why);
-    if (!opt.screen) {
-      std::cerr << "mazewinder: --screen: " << why << std::endl;
-      return 2;
-    }
+  if (!Take(*prefsOpt, "--prefs", prefs, Checked(IsPrefsPath), opt.prefs) ||
+      !Take(*dataOpt, "--data", data, Checked(IsDataFolder), opt.data) ||
+      !Take(*seedOpt, "--seed", seed, ParseSeed, opt.seed) ||
+      !Take(*themeOpt, "--theme", theme, ParseTheme, opt.theme) ||
+      !Take(*boardOpt, "--board", board, ParseBoardSize, opt.board) ||
+      !Take(*screenOpt, "--screen", screen, ParseScreenSize, opt.screen)) {
+    return 2;
   }
   if (opt.headless && opt.script.empty()) {
     std::cerr << "mazewinder: --headless needs --script FILE (or - for standard input)"

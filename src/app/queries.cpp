@@ -1,9 +1,14 @@
 #include "app/queries.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/services_queries.h"
+#include "common/kljucevi.h"
 #include "common/teme.h"
 #include "economy/coins_kontroler_mt.h"
 #include "engine/camera.h"
+#include "engine/draw_list.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
 #include "engine/render.h"
@@ -56,6 +61,8 @@ const char* FontName(engine::FontRole r) {
       return "Thai";
     case engine::FontRole::Digits:
       return "Digits";
+    case engine::FontRole::ThaiBold:
+      return "ThaiBold";
   }
   return "Regular";
 }
@@ -65,8 +72,30 @@ const char* FontName(engine::FontRole r) {
 constexpr const char* kBeforeFirstFrame =
     "no frame has run yet: the scene starts with the first frame, where the boards are built";
 
+// What `print state` says when no frame has run.
+constexpr const char* kWalletNotStarted =
+    "no frame has run yet: the wallet has not started; brojKoina is the balance in the settings "
+    "store, which it starts with";
+
 void NoteBeforeFirstFrame(engine::Engine& e, json& j) {
   if (e.time().frameCount() == 0) j["note"] = kBeforeFirstFrame;
+}
+
+json Rect(const engine::PixelRect& r) {
+  return json::array({Float(r.left), Float(r.top), Float(r.right), Float(r.bottom)});
+}
+
+// The window rectangle of an object's collider, seen through `cam`.
+engine::PixelRect ColliderRect(engine::Engine& e, const engine::Collider& col,
+                               const engine::Camera& cam) {
+  const engine::Vec3 c = col.center();
+  const engine::Vec3 s = col.gameObject().lossyScale();
+  const float hw = std::fabs(col.size().x * s.x) / 2, hh = std::fabs(col.size().y * s.y) / 2;
+  const engine::Vec3 a = cam.WorldToScreenPoint({c.x - hw, c.y + hh, c.z});
+  const engine::Vec3 b = cam.WorldToScreenPoint({c.x + hw, c.y - hh, c.z});
+  const float h = static_cast<float>(e.screen().height);
+  return {std::min(a.x, b.x), std::min(h - a.y, h - b.y), std::max(a.x, b.x),
+          std::max(h - a.y, h - b.y)};
 }
 
 json ObjectJson(engine::Engine& e, engine::GameObject& o) {
@@ -103,6 +132,7 @@ json ObjectJson(engine::Engine& e, engine::GameObject& o) {
     if (engine::Camera* cam = CameraFor(e, o)) {
       const engine::Vec3 p = cam->WorldToScreenPoint(col->center());
       j["screen"] = json::array({Float(p.x), Float(static_cast<float>(e.screen().height) - p.y)});
+      j["rect"] = Rect(ColliderRect(e, *col, *cam));
     }
   }
   return j;
@@ -115,7 +145,13 @@ json TextsJson(engine::Engine& e, const std::string& prefix) {
     if (o->name().compare(0, prefix.size(), prefix) != 0) continue;
     auto* t = o->Get<engine::TextRenderer>();
     if (!t || !t->enabled()) continue;
-    texts.push_back({{"name", o->name()}, {"text", t->text()}, {"font", FontName(t->role())}});
+    json j = {{"name", o->name()}, {"text", t->text()}, {"font", FontName(t->role())}};
+    const engine::Camera* cam = CameraFor(e, *o);
+    if (auto item = cam ? engine::TextItem(*o, *t, *cam, e.screen()) : std::nullopt) {
+      j["box"] = Rect(engine::TextBox(*item, e.screen()));
+      if (auto ink = e.services().textMeasurer().Ink(*item)) j["ink"] = Rect(*ink);
+    }
+    texts.push_back(std::move(j));
   }
   return {{"texts", texts}};
 }
@@ -137,7 +173,10 @@ json StateJson(engine::Engine& e) {
   j["upaliPocetni"] = KontrolaProtokaKrozEkraneMT::upaliPocetni;
   j["prvoUlazenjeUIgru"] = KontrolaProtokaKrozEkraneMT::prvoUlazenjeUIgru;
   j["Chartboost"] = KomunikacijaMT::Chartboost;
-  j["brojKoina"] = CoinsKontrolerMT::brojKoina;
+  // Before the first frame the wallet has not read the store yet: the
+  // balance it will start with is the stored one.
+  j["brojKoina"] = e.time().frameCount() == 0 ? e.prefs().GetInt(kljuc::kBrojKoina, 0)
+                                              : CoinsKontrolerMT::brojKoina;
   j["trenutanSkor"] = KomunikacijaMT::trenutanSkor;
   j["trenutnaDuzina"] = KomunikacijaMT::trenutnaDuzina;
   j["volume"] = Float(e.audio().volume());
@@ -148,6 +187,7 @@ json StateJson(engine::Engine& e) {
   j["realtime"] = e.time().realtimeSinceStartup();
   j["window"] = json::array({e.screen().width, e.screen().height});
   AddBridgeState(j);
+  if (e.time().frameCount() == 0) j["note"] = kWalletNotStarted;
   return j;
 }
 

@@ -120,9 +120,19 @@ bool Word(const Token& t, std::string_view word) {
 
 std::optional<engine::Key> KeyByName(const Token& t) {
   static constexpr std::pair<std::string_view, engine::Key> kKeys[] = {
-      {"Back", engine::Key::Back}, {"Right", engine::Key::Right}, {"Left", engine::Key::Left},
-      {"Up", engine::Key::Up},     {"Down", engine::Key::Down},   {"Z", engine::Key::Z},
-      {"X", engine::Key::X},       {"Enter", engine::Key::Enter}};
+      {"Back", engine::Key::Back},
+      {"Right", engine::Key::Right},
+      {"Left", engine::Key::Left},
+      {"Up", engine::Key::Up},
+      {"Down", engine::Key::Down},
+      {"Z", engine::Key::Z},
+      {"X", engine::Key::X},
+      {"Enter", engine::Key::Enter},
+      // The letters a desktop player steers with, as the window maps them.
+      {"W", engine::Key::Up},
+      {"A", engine::Key::Left},
+      {"S", engine::Key::Down},
+      {"D", engine::Key::Right}};
   for (auto& [name, key] : kKeys) {
     if (Word(t, name)) return key;
   }

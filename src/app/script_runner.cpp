@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "app/queries.h"
@@ -11,8 +13,9 @@
 
 namespace {
 
-// Game seconds that a wait may fall short by through rounding.
-constexpr double kWaitTolerance = 1e-9;
+// Seconds kept free at the wall clock's end, for the clock moving on with
+// the frames that follow a jump.
+constexpr double kWallClockMargin = 86400;
 
 }  // namespace
 
@@ -150,7 +153,21 @@ void ScriptRunner::Queue(int n, const script::cmd::App& c) {
 }
 
 void ScriptRunner::Queue(int n, const script::cmd::ClockAdvance& c) {
-  Do(n, [this, s = c.seconds] { engine_.time().AdvanceWallClock(s); });
+  Action(n, [this, s = c.seconds](std::string& err) {
+    // The wall clock is a 64-bit count of ticks: a jump past its last moment
+    // is refused, so the clock never wraps around to a time long past.
+    using Wall = std::chrono::system_clock;
+    const double room =
+        std::chrono::duration<double>(Wall::time_point::max() - engine_.time().Now()).count() -
+        kWallClockMargin;
+    if (!(s <= room)) {
+      err = "clock advance: the wall clock can move at most " +
+            std::to_string(static_cast<long long>(std::max(room, 0.0))) + " s further";
+      return Status::Failed;
+    }
+    engine_.time().AdvanceWallClock(s);
+    return Status::Ok;
+  });
 }
 
 void ScriptRunner::Queue(int n, const script::cmd::PrefSetInt& c) {
@@ -233,7 +250,7 @@ ScriptRunner::Status ScriptRunner::Step(bool& wantFrame) {
           op.started = true;
           op.until = engine_.time().time() + op.seconds;
         }
-        if (engine_.time().time() + kWaitTolerance < op.until) {
+        if (!engine::AtLeast(engine_.time().time(), op.until)) {
           wantFrame = true;
           return Status::Ok;
         }

@@ -173,6 +173,7 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
   void Ozivi();
 
   BoardReport Izvestaj() const override;
+  bool IgraZavrsena() const override { return krajIgre; }
 
   // ---- Helpers.
   int sirina() const { return sirina_; }
@@ -222,9 +223,6 @@ class KontrolaMatriceOsnova : public engine::Component, public IzvestajTable {
   virtual bool ImaObicneHrane() const;
   // Before rewind frame i is shown.
   virtual void PrePrikazaSnimka(size_t i) { (void)i; }
-  // After the revive put the snake back (head, tail, emptied histories),
-  // before the countdown starts.
-  virtual void PosleOzivljavanja() {}
   // Theme-specific fields of the board report.
   virtual void DopuniIzvestaj(BoardReport& r) const { (void)r; }
 

@@ -112,11 +112,25 @@ void KontrolaMatriceOsnova::PromeniPolje(int x, int y, int vrednost) {
 }
 
 void KontrolaMatriceOsnova::OsveziSliku() {
+  // A step changes a few cells: runs of cells that are all unchanged are
+  // passed a block at a time (the block's test has no branch per cell, so the
+  // compiler does it on vectors), and only a block with a change is walked.
+  constexpr size_t kBlok = 16;
   const size_t n = std::min(matricaPolja.size(), prethodnamatricaPolja.size());
-  for (size_t k = 0; k < n; ++k) {
-    if (prethodnamatricaPolja[k] == matricaPolja[k]) continue;
-    PromeniPolje(static_cast<int>(k / visina_), static_cast<int>(k % visina_), matricaPolja[k]);
-    prethodnamatricaPolja[k] = matricaPolja[k];
+  const int* sada = matricaPolja.data();
+  int* bilo = prethodnamatricaPolja.data();
+  for (size_t pocetak = 0; pocetak < n; pocetak += kBlok) {
+    const size_t kraj = std::min(pocetak + kBlok, n);
+    if (kraj - pocetak == kBlok) {
+      int razlika = 0;
+      for (size_t i = 0; i < kBlok; ++i) razlika |= sada[pocetak + i] ^ bilo[pocetak + i];
+      if (razlika == 0) continue;
+    }
+    for (size_t k = pocetak; k < kraj; ++k) {
+      if (bilo[k] == sada[k]) continue;
+      PromeniPolje(static_cast<int>(k / visina_), static_cast<int>(k % visina_), sada[k]);
+      bilo[k] = sada[k];
+    }
   }
 }
 

@@ -125,7 +125,6 @@ void KontrolaMatriceOsnova::Ozivi() {
   pojeoUPrethodnomKoraku = false;
   prethodnamatricaPolja.assign(prethodnamatricaPolja.size(), -1);
   UgasiSpecijalku();
-  PosleOzivljavanja();
   pauziran = false;
   if (mozeOdbrojavanje) PokreniOdbrojavanje();
 }

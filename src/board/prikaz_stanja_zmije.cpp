@@ -30,6 +30,11 @@ void PrikazStanjaZmije::Update() {
   Postavi(oznakaGlave, stanje_ != Stanje::Premotavanje && glavaVidljiva, glava);
   Postavi(udes, stanje_ == Stanje::Smrt, glava);
   Postavi(upozorenje, stanje_ == Stanje::Upozorenje, glava);
+  if (odsecanjeNaIvici) {
+    const int strane = IviceGlave();
+    if (stanje_ == Stanje::Smrt) Odseci(udes, slikaUdesa_, strane);
+    if (stanje_ == Stanje::Upozorenje) Odseci(upozorenje, slikaUpozorenja_, strane);
+  }
   if (stanje_ == Stanje::Upozorenje && upozorenje) {
     // Pulses three times a second: bright and large, then fainter and smaller.
     const float puls = static_cast<float>(0.5 + 0.5 * std::cos(2 * std::numbers::pi * 3 * t));
@@ -64,6 +69,31 @@ void PrikazStanjaZmije::Postavi(engine::GameObject* oznaka, bool vidljiva, engin
     oznaka->SetLocalPosition({mesto.x, mesto.y, p.z});
   }
   if (oznaka->activeSelf() != vidljiva) oznaka->SetActive(vidljiva);
+}
+
+std::string PrikazStanjaZmije::OdsecenaSlika(const std::string& slika, int strane) {
+  return strane == 0 ? slika : slika + "/cut/" + std::to_string(strane);
+}
+
+int PrikazStanjaZmije::IviceGlave() const {
+  const int x = tabla->pozicijaGlaveX, y = tabla->pozicijaGlaveY;
+  const int poslednjiX = tabla->sirina() - 1, poslednjiY = tabla->visina() - 1;
+  // Which end of the rows is the top is read from where the board puts them.
+  const bool yGore = tabla->PozicijaPolja(x, poslednjiY).y > tabla->PozicijaPolja(x, 0).y;
+  int strane = 0;
+  if (y == (yGore ? poslednjiY : 0)) strane |= kGore;
+  if (y == (yGore ? 0 : poslednjiY)) strane |= kDole;
+  if (x == 0) strane |= kLevo;
+  if (x == poslednjiX) strane |= kDesno;
+  return strane;
+}
+
+void PrikazStanjaZmije::Odseci(engine::GameObject* oznaka, std::string& osnova, int strane) {
+  auto* slika = oznaka ? oznaka->Get<engine::SpriteRenderer>() : nullptr;
+  if (!slika) return;
+  if (osnova.empty()) osnova = slika->picture();
+  const std::string ime = OdsecenaSlika(osnova, strane);
+  if (slika->picture() != ime) slika->SetPicture(ime);
 }
 
 void PrikazStanjaZmije::PrikaziGlavu(bool vidljiva) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "board/kontrola_matrice_osnova.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -27,6 +29,19 @@ class PrikazStanjaZmije : public engine::Component {
   // The warning pulses in size as well as brightness (not on a pixel grid,
   // where it would leave the grid).
   bool pulsVelicinom = true;
+  // On a board drawn on a pixel grid with only a thin frame, the part of the
+  // warning and crash marks beyond the board's edge is cut off: with the head
+  // in an edge row or column, a mark shows the variant of its picture cut on
+  // those sides (`OdsecenaSlika`), which the scene registers.
+  bool odsecanjeNaIvici = false;
+  enum Strana { kGore = 1, kDole = 2, kLevo = 4, kDesno = 8 };
+  // The name of `slika` cut on the sides `strane` (a sum of Strana); `slika`
+  // itself for none.
+  static std::string OdsecenaSlika(const std::string& slika, int strane);
+  // The sides a head can touch at once on a board of at least two rows and
+  // two columns: one edge, or a corner.
+  static constexpr int kIvice[] = {kGore,         kDole,          kLevo,         kDesno,
+                                   kGore | kLevo, kGore | kDesno, kDole | kLevo, kDole | kDesno};
 
   Stanje stanje() const { return stanje_; }
 
@@ -40,6 +55,10 @@ class PrikazStanjaZmije : public engine::Component {
   Stanje Procitaj() const;
   void Udji(Stanje novo);
   void Postavi(engine::GameObject* oznaka, bool vidljiva, engine::Vec2 mesto);
+  // The sides of the board the head touches (a sum of Strana).
+  int IviceGlave() const;
+  // Shows on `oznaka` its picture `osnova` (remembered at first use) cut on `strane`.
+  void Odseci(engine::GameObject* oznaka, std::string& osnova, int strane);
   // Shows or hides the head's own cell view (the blink).
   void PrikaziGlavu(bool vidljiva);
 
@@ -47,4 +66,6 @@ class PrikazStanjaZmije : public engine::Component {
   double od_ = 0;                        // game time the state began
   poljeMatrice prikazanaGlava_{-1, -1};  // the head the marks were last put on
   engine::GameObject* sakrivenaGlava_ = nullptr;
+  std::string slikaUpozorenja_;
+  std::string slikaUdesa_;
 };

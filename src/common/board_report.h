@@ -50,4 +50,7 @@ class IzvestajTable {
  public:
   virtual ~IzvestajTable() = default;
   virtual BoardReport Izvestaj() const = 0;
+  // Whether the game on this board has ended; as Izvestaj().krajIgre, without
+  // building the whole snapshot (it is asked every frame).
+  virtual bool IgraZavrsena() const = 0;
 };

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "common/kljucevi.h"
 #include "common/poruke.h"
+#include "economy/novcanik.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 
@@ -21,14 +22,10 @@ constexpr std::string_view kDostigaoEarn300 = "DostigaoEarn300";
 
 }  // namespace
 
-int ZbirKoina(int a, long long b) {
-  const long long zbir = a + b;
-  return static_cast<int>(std::clamp<long long>(zbir, INT_MIN, INT_MAX));
-}
-
 int SledeciPrikaz(int prikazano, int balans) {
   if (prikazano == balans) return prikazano;
-  const int d = prikazano < balans ? balans - prikazano : prikazano - balans;
+  // The two may lie further apart than an int reaches.
+  const long long d = std::llabs(static_cast<long long>(balans) - prikazano);
   const int korak = d > 100 ? 10 : d > 10 ? 5 : 1;
   return prikazano < balans ? prikazano + korak : prikazano - korak;
 }
@@ -55,7 +52,7 @@ void CoinsKontrolerMT::Update() {
 }
 
 int CoinsKontrolerMT::UkupnoPosle(int kolicina) const {
-  return ZbirKoina(prefs().GetInt(kljuc::kUkupnaZarada, 0), std::max(kolicina, 0));
+  return novcanik::ZbirKoina(prefs().GetInt(kljuc::kUkupnaZarada, 0), std::max(kolicina, 0));
 }
 
 void CoinsKontrolerMT::JaviZaradu(int ukupno) {
@@ -72,7 +69,7 @@ void CoinsKontrolerMT::Zaradio(int kolicina) {
 
 void CoinsKontrolerMT::DodajPare(int koliko) {
   const int ukupno = UkupnoPosle(koliko);
-  brojKoina = ZbirKoina(brojKoina, koliko);
+  brojKoina = novcanik::BalansPosle(koliko);
   const std::array<std::pair<std::string, engine::Prefs::Value>, 2> promena{{
       {std::string(kljuc::kUkupnaZarada), ukupno},
       {std::string(kljuc::kBrojKoina), brojKoina},
@@ -82,7 +79,7 @@ void CoinsKontrolerMT::DodajPare(int koliko) {
 }
 
 void CoinsKontrolerMT::PotrosiPare(int kolicina) {
-  brojKoina = ZbirKoina(brojKoina, -static_cast<long long>(kolicina));
+  brojKoina = novcanik::BalansPosle(-static_cast<long long>(kolicina));
   prefs().SetInt(kljuc::kBrojKoina, brojKoina);
 }
 

@@ -57,9 +57,6 @@ class CoinsKontrolerMT : public engine::Component, public StanjeKoina {
   void JaviZaradu(int ukupno);
 };
 
-// a + b, held within the range of int instead of overflowing.
-int ZbirKoina(int a, long long b);
-
 // The next value a counter shows on its way from `prikazano` to `balans`:
 // steps of 10 while more than 100 away, 5 while more than 10, else 1.
 int SledeciPrikaz(int prikazano, int balans);

@@ -34,8 +34,7 @@ Ishod KupiTemu(engine::Scene& scene, int k) {
     poruke::Posalji(scene, poruke::kKontrolaProtoka, poruke::kUpaliNotEnoughtDijalog);
     return Ishod::NemaDovoljno;
   }
-  const int posle = StanjeKoina::brojKoina - t.cena;
-  novcanik::ZapisiKupovinu(scene.engine().prefs(), t.kljucKupovine, k, t.cena);
+  const int posle = novcanik::ZapisiKupovinu(scene.engine().prefs(), t.kljucKupovine, k, t.cena);
   poruke::Posalji(scene, kPocetniEkran, "KupioTemu" + std::to_string(k + 1));
   poruke::Posalji(scene, poruke::kCoinsKontroler, kPotrosiPare, t.cena);
   // What is stored is the purchase; the class-level values follow it even

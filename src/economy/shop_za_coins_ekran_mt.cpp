@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "screens/visok_ekran.h"
 #include "screens/zvuci_sve.h"
 #include "services/google_ad_manager.h"
 #include "services/komunikacija_mt.h"
@@ -21,10 +22,13 @@ constexpr float kZakljucanoPosleOtvaranja = 0.8f;
 constexpr float kTrajanjeZatvaranja = 0.5f;
 constexpr float kCekanjeNagrade = 0.5f;
 constexpr float kRazmakProvereVidea = 1.0f;
-constexpr float kPomakVisokogEkrana = 0.7f;
 constexpr engine::Vec3 kListaPostavljena{0, 2.4f, 0};
 constexpr engine::Vec3 kListaUMirovanju{0, 0, 0};
 constexpr int kNagradaZaVideo = 100;
+// The host's confirmations: the value they store and what they pay.
+constexpr std::string_view kPotvrdjeno = "aaa";
+constexpr int kNagradaZaTvit = 300;
+constexpr int kNagradaZaSer = 200;
 constexpr int kVideo = 0;
 constexpr int kVk = 7;
 
@@ -93,7 +97,6 @@ void ShopZaCoinsEkranMT::OnEnable() {
   NapraviPozicije();
   mozeKlik = false;
   StartRoutine("Otkljucaj", Otkljucaj());
-  podesioEkrane = false;
   kom = nullptr;
   if (engine::GameObject* k = Find(kKomunikacija)) kom = k->Get<KomunikacijaMT>();
   if (kom) {
@@ -106,7 +109,6 @@ void ShopZaCoinsEkranMT::OnEnable() {
 
 void ShopZaCoinsEkranMT::Start() {
   NapraviPozicije();
-  podesioEkrane = false;
   if (sliderHolder) sliderHolder->SetLocalPosition(kListaUMirovanju);
   PodesiDugmice();
 }
@@ -149,6 +151,9 @@ int ShopZaCoinsEkranMT::PodesiDugmice() {
     if (d) d->SetActive(r.broji);
     if (r.broji) ++n;
   }
+  // What this layout was made for, whichever way the shop was opened and in
+  // whatever order its start-up and the host's answers came.
+  podesioEkrane = !StanjeKomunikacije::imaVideoReklame;
   if (divideri) divideri->PodesiDividere(n);
   Changed();
   return n;
@@ -162,41 +167,33 @@ void ShopZaCoinsEkranMT::PodesiDugmicePosleProvere() {
 
 engine::Routine ShopZaCoinsEkranMT::ProveraVidea() {
   for (;;) {
-    if (StanjeKomunikacije::imaVideoReklame && podesioEkrane) {
-      podesioEkrane = false;
-      PodesiDugmice();
-    } else if (!StanjeKomunikacije::imaVideoReklame && !podesioEkrane) {
-      podesioEkrane = true;
-      PodesiDugmice();
-    }
+    // Laid out again when the video came or went since the last layout.
+    if (StanjeKomunikacije::imaVideoReklame == podesioEkrane) PodesiDugmice();
     if (kom) kom->ProveravajVideoReklame();
     co_await engine::Wait{kRazmakProvereVidea};
   }
 }
 
 void ShopZaCoinsEkranMT::Tvitnuo(const std::string&) {
-  prefs().SetString(kljuc::kTweet, "aaa");
-  tweetTW = false;
-  novcanik::Uplati(prefs(), 300);
-  PodesiDugmice();
+  Potvrdjeno(kljuc::kTweet, &ShopZaCoinsEkranMT::tweetTW, kNagradaZaTvit);
 }
 
 void ShopZaCoinsEkranMT::Sherovao(const std::string&) {
-  prefs().SetString(kljuc::kShare, "aaa");
-  share = false;
-  novcanik::Uplati(prefs(), 200);
+  Potvrdjeno(kljuc::kShare, &ShopZaCoinsEkranMT::share, kNagradaZaSer);
+}
+
+void ShopZaCoinsEkranMT::Potvrdjeno(std::string_view kljucAkcije, bool ShopZaCoinsEkranMT::*pending,
+                                    int nagrada) {
+  // Due while this shop's tap waits for its reward, or while the key does not
+  // hold the confirmed value yet; a repeated confirmation pays nothing.
+  const bool duguje = this->*pending || prefs().GetString(kljucAkcije) != kPotvrdjeno;
+  this->*pending = false;
+  if (duguje) novcanik::UplatiSaKljucem(prefs(), kljucAkcije, kPotvrdjeno, nagrada);
   PodesiDugmice();
 }
 
 void ShopZaCoinsEkranMT::FixObjectsForS8() {
-  for (engine::GameObject* o : objectsTop) {
-    engine::Vec3 p = o->localPosition();
-    o->SetLocalPosition({p.x, p.y + kPomakVisokogEkrana, p.z});
-  }
-  for (engine::GameObject* o : objectsBottom) {
-    engine::Vec3 p = o->localPosition();
-    o->SetLocalPosition({p.x, p.y - kPomakVisokogEkrana, p.z});
-  }
+  RazmakniZaVisokEkran(objectsTop, objectsBottom);
 }
 
 void ShopZaCoinsEkranMT::Escape() {

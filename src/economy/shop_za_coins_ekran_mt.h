@@ -22,7 +22,7 @@ class ZvuciSve;
 //
 // Handlers: `PodesiDugmicePosleProvere` (the bridge learnt which apps are
 // installed), `Tvitnuo` and `Sherovao` (string, ignored: the host confirms a
-// tweet or a share), `FixObjectsForS8`.
+// tweet or a share; each confirmation pays once), `FixObjectsForS8`.
 class ShopZaCoinsEkranMT : public EkranSaDugmadimaMT {
  public:
   static constexpr int kBrojPozicija = 19;
@@ -75,6 +75,9 @@ class ShopZaCoinsEkranMT : public EkranSaDugmadimaMT {
   bool PrimaFokus(std::string_view ime) const override;
 
  private:
+  // A confirmation of the host: the key "aaa" and the reward stored as one
+  // change, unless this confirmation was paid already.
+  void Potvrdjeno(std::string_view kljucAkcije, bool ShopZaCoinsEkranMT::*pending, int nagrada);
   // Which handlers are subscribed to one requested video.
   struct Pretplate {
     bool ucitan = false, neuspeh = false, nagrada = false, zatvoren = false;

@@ -92,19 +92,9 @@ DrawList BuildDrawList(Engine& engine) {
         d.pictureName = spr->picture();
         batch.push_back({spr->sortingLayer(), spr->order(), seq++, std::move(d)});
       } else if (TextRenderer* txt = dr.text) {
-        if (txt->text().empty() || txt->color().a <= 0) continue;
-        Vec3 s;
-        float k;
-        DrawItem d = Placed(*o, *cam, screen, DrawItem::Kind::Text, s, k);
-        d.height = txt->size() * std::fabs(s.y) * ppu * k;
-        d.color = txt->color();
-        d.text = txt->text();
-        d.role = txt->role();
-        d.align = txt->align();
-        d.language = txt->language();
-        d.boxWidth = txt->boxWidth() * std::fabs(s.x) * ppu * k;
-        d.maxLines = txt->maxLines();
-        batch.push_back({txt->sortingLayer(), txt->order(), seq++, std::move(d)});
+        if (auto d = TextItem(*o, *txt, *cam, screen)) {
+          batch.push_back({txt->sortingLayer(), txt->order(), seq++, std::move(*d)});
+        }
       }
     }
     std::stable_sort(batch.begin(), batch.end(), [](const Sortable& a, const Sortable& b) {
@@ -114,6 +104,37 @@ DrawList BuildDrawList(Engine& engine) {
     for (auto& b : batch) list.items.push_back(std::move(b.item));
   }
   return list;
+}
+
+std::optional<DrawItem> TextItem(const GameObject& o, const TextRenderer& txt, const Camera& cam,
+                                 const Screen& screen) {
+  if (txt.text().empty() || txt.color().a <= 0) return std::nullopt;
+  const float ppu = cam.worldPerPixel() > 0 ? 1.0f / cam.worldPerPixel() : 0.0f;
+  Vec3 s;
+  float k;
+  DrawItem d = Placed(o, cam, screen, DrawItem::Kind::Text, s, k);
+  d.height = txt.size() * std::fabs(s.y) * ppu * k;
+  d.color = txt.color();
+  d.text = txt.text();
+  d.role = txt.role();
+  d.align = txt.align();
+  d.language = txt.language();
+  d.boxWidth = txt.boxWidth() * std::fabs(s.x) * ppu * k;
+  d.maxLines = txt.maxLines();
+  return d;
+}
+
+PixelRect TextBox(const DrawItem& item, const Screen& screen) {
+  if (!(item.boxWidth > 0)) {
+    return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  }
+  float left = item.x - item.boxWidth / 2;
+  if (item.align == TextAlign::Left) left = item.x;
+  if (item.align == TextAlign::Right) left = item.x - item.boxWidth;
+  // Its lines, and a quarter line above and below for the marks that reach
+  // past a line (accents over capitals, Thai vowels, Arabic descenders).
+  const float half = item.height * (static_cast<float>(std::max(item.maxLines, 1)) + 0.5f) / 2;
+  return {left, item.y - half, left + item.boxWidth, item.y + half};
 }
 
 bool SameLook(const DrawItem& a, const DrawItem& b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,11 @@
 
 namespace engine {
 
+class Camera;
 class Engine;
+class GameObject;
 struct Picture;
+struct Screen;
 
 struct DrawItem {
   enum class Kind { Sprite, Text };
@@ -42,6 +46,26 @@ struct DrawList {
 };
 
 DrawList BuildDrawList(Engine& engine);
+
+// The item `camera` draws for the text of `object`; nothing for a text that
+// draws nothing (empty, or fully transparent).
+std::optional<DrawItem> TextItem(const GameObject& object, const TextRenderer& text,
+                                 const Camera& camera, const Screen& screen);
+
+// A rectangle in screen pixels, origin top left, y down.
+struct PixelRect {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+// The area a text item must stay inside. A text with a box: the box's width
+// placed by the alignment at the anchor (centred on it, starting at it for
+// left-aligned text, ending at it for right-aligned), and `maxLines` lines
+// high centred on it with a quarter line more above and below for the marks
+// that reach past a line. A text without one: the whole screen.
+PixelRect TextBox(const DrawItem& item, const Screen& screen);
 
 // Whether two items draw the same: kind, picture, text and its layout, place,
 // size and colour. A picture changed in place keeps its address; whoever

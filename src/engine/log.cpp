@@ -12,7 +12,14 @@ struct LogState {
   std::vector<LogLine> lines;
   LogLevel echoLevel = LogLevel::Debug;
   bool echo = true;
+  bool holding = false;
+  std::vector<LogLine> held;
 };
+
+void Echo(LogLevel level, std::string_view text) {
+  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
+               text.data());
+}
 
 LogState& State() {
   static LogState state;
@@ -42,9 +49,29 @@ void Log::Write(LogLevel level, std::string_view text) {
     s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxBuffered / 10);
   s.lines.push_back({level, std::string(text)});
   if (s.echo && level >= s.echoLevel) {
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-                 text.data());
+    if (s.holding) {
+      s.held.push_back({level, std::string(text)});
+    } else {
+      Echo(level, text);
+    }
   }
+}
+
+void Log::HoldEcho() {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.holding = true;
+}
+
+void Log::EndHold(bool show) {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (!s.holding) return;
+  s.holding = false;
+  for (const LogLine& line : s.held) {
+    if (show || line.level >= LogLevel::Warning) Echo(line.level, line.text);
+  }
+  s.held.clear();
 }
 
 std::vector<LogLine> Log::Drain() {

@@ -35,6 +35,13 @@ class Log {
   // Echo to standard error of lines at or above this level (Debug by default).
   static void SetEchoLevel(LogLevel level);
   static void SetEcho(bool on);
+  // Holds back the echo of the lines written from now on (they are still
+  // buffered), until EndHold: with `show` it echoes them then, in order;
+  // without, only those at Warning or above. A windowed start holds its
+  // lines until the window is open, so a run without a display says so on
+  // one line and nothing else.
+  static void HoldEcho();
+  static void EndHold(bool show);
 
   // At most this many lines are buffered; older ones are dropped first.
   static constexpr size_t kMaxBuffered = 10000;

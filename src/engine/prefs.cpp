@@ -1,11 +1,18 @@
 #include "engine/prefs.h"
 
+#include <climits>
+
 namespace engine {
 
 int Prefs::GetInt(std::string_view key, int fallback) const {
   std::optional<Value> value = Get(key);
   const int* number = value ? std::get_if<int>(&*value) : nullptr;
   return number != nullptr ? *number : fallback;
+}
+
+int Prefs::NextCount(std::string_view key) const {
+  const int now = GetInt(key, 0);
+  return now == INT_MAX ? now : now + 1;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {

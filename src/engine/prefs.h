@@ -37,6 +37,9 @@ class Prefs {
 
   // The stored integer, or `fallback` when the key is missing or holds a string.
   int GetInt(std::string_view key, int fallback = 0) const;
+  // The stored counter (0 when missing) plus one; a counter at the largest
+  // int stays there instead of wrapping around. Nothing is written.
+  int NextCount(std::string_view key) const;
   // The stored string, or `fallback` when the key is missing or holds an integer.
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   bool HasKey(std::string_view key) const { return Get(key).has_value(); }

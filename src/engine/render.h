@@ -45,8 +45,9 @@ class SpriteRenderer : public Component {
 };
 
 // Font roles; the backend picks the font family for each and falls back per
-// glyph for scripts a family lacks.
-enum class FontRole { Regular, Bold, Thai, Digits };
+// glyph for scripts a family lacks. Thai and ThaiBold lead with the Thai face
+// (its line metrics) in the regular and the bold weight.
+enum class FontRole { Regular, Bold, Thai, Digits, ThaiBold };
 enum class TextAlign { Left, Center, Right };
 
 class TextRenderer : public Component {

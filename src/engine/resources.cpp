@@ -45,6 +45,14 @@ const char* RefusalReason(std::string_view name) {
   return nullptr;
 }
 
+// `text` cut to at most `max` bytes, never inside a UTF-8 sequence.
+void CutUtf8(std::string& text, size_t max) {
+  if (text.size() <= max) return;
+  size_t end = max;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+}
+
 }  // namespace
 
 bool Resources::IsPlainName(std::string_view name) {
@@ -62,7 +70,18 @@ std::optional<TextTable> Resources::LoadTable(std::string_view name) const {
   if (!text) return std::nullopt;
   std::string why;
   std::optional<TextTable> table = reader_->Read(*text, why);
-  if (!table) Log::Error("resource \"" + Printable(name) + "\" is not a text table: " + why);
+  if (!table) {
+    Log::Error("resource \"" + Printable(name) + "\" is not a text table: " + why);
+    return table;
+  }
+  for (size_t i = 0; i < table->size(); ++i) {
+    std::string& entry = (*table)[i];
+    if (entry.size() <= kMaxTableEntryBytes) continue;
+    Log::Warning("resource \"" + Printable(name) + "\": entry " + std::to_string(i) + " is " +
+                 std::to_string(entry.size()) + " bytes long; cut to its first " +
+                 std::to_string(kMaxTableEntryBytes));
+    CutUtf8(entry, kMaxTableEntryBytes);
+  }
   return table;
 }
 

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-namespace {
-// Waits end within this tolerance, so that a wait of exactly n frames does not
-// slip by one frame through rounding.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
-
 void Routine::promise_type::unhandled_exception() noexcept {
   failed = true;
   Log::Error("a timed routine failed with an exception and was ended");

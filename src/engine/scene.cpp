@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -133,6 +134,7 @@ void Scene::TrackUpdate(Component& c) {
   const bool want = c.started_ && c.onEnableCalled_ && !c.destroyed_ && c.hasUpdate_;
   if (want == c.listed_) return;
   c.listed_ = want;
+  ++updatingEdits_;
   if (want) {
     updating_.insert(&c);
   } else {
@@ -299,16 +301,18 @@ void Scene::RunUpdates() {
   // Updates may enable and disable components: the walk goes on from the
   // last one it visited, so one enabled further on still updates this frame
   // and one earlier in the order waits for the next. Nothing is freed before
-  // the end of the frame, so the visited one stays valid as a bookmark.
+  // the end of the frame, so the visited one stays valid as a bookmark. An
+  // update that changed nothing in the order lets the walk simply step on.
   for (auto it = updating_.begin(); it != updating_.end();) {
     Component& c = **it;
+    const uint64_t edits = updatingEdits_;
     GameObject* o = c.object_;
     if (!o->destroyed_ && o->activeInHierarchy() && c.started_ && c.onEnableCalled_ && c.enabled_ &&
         !c.destroyed_) {
       c.Update();
       if (!c.hasUpdate_) TrackUpdate(c);
     }
-    it = updating_.upper_bound(&c);
+    it = edits == updatingEdits_ ? std::next(it) : updating_.upper_bound(&c);
   }
 }
 

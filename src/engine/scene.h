@@ -119,6 +119,8 @@ class Scene {
     }
   };
   std::set<Component*, UpdateOrder> updating_;
+  // Counts the insertions into and removals from `updating_`.
+  uint64_t updatingEdits_ = 0;
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

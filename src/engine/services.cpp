@@ -1,5 +1,8 @@
 #include "engine/services.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/log.h"
 
 namespace engine {
@@ -26,13 +29,15 @@ bool IsWebAddress(std::string_view url) {
 
 Services::Services()
     : shaper_(std::make_unique<TextShaper>()),
+      measurer_(std::make_unique<TextMeasurer>()),
       browser_(std::make_unique<Browser>()),
       vibrator_(std::make_unique<Vibrator>()),
       ads_(std::make_unique<Ads>()),
       games_(std::make_unique<GamesService>()),
       host_(std::make_unique<HostPlugin>()),
       sharing_(std::make_unique<Sharing>()),
-      notices_(std::make_unique<Notices>()) {}
+      notices_(std::make_unique<Notices>()),
+      screenshots_(std::make_unique<Screenshots>()) {}
 
 bool Services::OpenUrl(const std::string& url) {
   if (!IsWebAddress(url)) {
@@ -41,6 +46,19 @@ bool Services::OpenUrl(const std::string& url) {
   }
   Log::Info("opening " + url);
   browser_->Open(url);
+  return true;
+}
+
+bool Services::OpenFolder(const std::string& path) {
+  std::error_code ec;
+  bool ok = std::filesystem::path(path).is_absolute() && std::filesystem::is_directory(path, ec);
+  for (unsigned char c : path) ok = ok && c >= 0x20 && c != 0x7f;
+  if (!ok) {
+    Log::Warning("refused to show something that is not a folder: " + path);
+    return false;
+  }
+  Log::Info("showing the folder " + path);
+  browser_->OpenFolder(path);
   return true;
 }
 

@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/draw_list.h"
 
 // Platform services the game uses through the engine. Each has a null
 // implementation, so a build without a device simply does nothing: nothing
@@ -25,6 +28,22 @@ class Browser {
   virtual ~Browser() = default;
   // Only called with addresses that passed IsWebAddress.
   virtual void Open(const std::string& url) { (void)url; }
+  // Shows a folder in the desktop's file manager; only called with the
+  // absolute path of an existing folder.
+  virtual void OpenFolder(const std::string& path) { (void)path; }
+};
+
+// Pictures of what the game shows now, written as PNG files.
+class Screenshots {
+ public:
+  virtual ~Screenshots() = default;
+  // Writes the picture to `pngPath`; false, with the reason in `error` (when
+  // not null), if it cannot be made or written.
+  virtual bool Save(const std::string& pngPath, std::string* error) {
+    (void)pngPath;
+    if (error) *error = "this build makes no pictures";
+    return false;
+  }
 };
 
 class Vibrator {
@@ -115,6 +134,18 @@ class Notices {
   virtual void Show(const std::string& text, bool longDisplay) { (void)text, (void)longDisplay; }
 };
 
+// Where a text's glyphs land, measured with the fonts that draw it.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  // The rectangle that the ink of `item` covers, in the item's screen
+  // pixels; nothing when no glyph is drawn or no fonts are there to tell.
+  virtual std::optional<PixelRect> Ink(const DrawItem& item) const {
+    (void)item;
+    return std::nullopt;
+  }
+};
+
 // http:// or https:// followed by a host, with no spaces or control characters.
 bool IsWebAddress(std::string_view url);
 
@@ -124,6 +155,8 @@ class Services {
   const TextShaper& shaper() const { return *shaper_; }
   // Replaces a service; a null pointer keeps the one in place.
   void SetShaper(std::unique_ptr<TextShaper> s) { Replace(shaper_, std::move(s)); }
+  const TextMeasurer& textMeasurer() const { return *measurer_; }
+  void SetTextMeasurer(std::unique_ptr<TextMeasurer> m) { Replace(measurer_, std::move(m)); }
   void SetBrowser(std::unique_ptr<Browser> b) { Replace(browser_, std::move(b)); }
   void SetVibrator(std::unique_ptr<Vibrator> v) { Replace(vibrator_, std::move(v)); }
   void SetAds(std::unique_ptr<Ads> a) { Replace(ads_, std::move(a)); }
@@ -131,13 +164,18 @@ class Services {
   void SetHostPlugin(std::unique_ptr<HostPlugin> h) { Replace(host_, std::move(h)); }
   void SetSharing(std::unique_ptr<Sharing> s) { Replace(sharing_, std::move(s)); }
   void SetNotices(std::unique_ptr<Notices> n) { Replace(notices_, std::move(n)); }
+  void SetScreenshots(std::unique_ptr<Screenshots> s) { Replace(screenshots_, std::move(s)); }
   Ads& ads() { return *ads_; }
   GamesService& games() { return *games_; }
   HostPlugin& host() { return *host_; }
   Sharing& sharing() { return *sharing_; }
   Notices& notices() { return *notices_; }
+  Screenshots& screenshots() { return *screenshots_; }
   // Refuses (and logs) anything but a web address. Returns whether it was opened.
   bool OpenUrl(const std::string& url);
+  // Refuses (and logs) anything but the absolute path of an existing folder
+  // free of control characters. Returns whether it was handed on.
+  bool OpenFolder(const std::string& path);
   void Vibrate(int milliseconds) { vibrator_->Vibrate(milliseconds); }
 
  private:
@@ -147,6 +185,7 @@ class Services {
   }
 
   std::unique_ptr<TextShaper> shaper_;
+  std::unique_ptr<TextMeasurer> measurer_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<Vibrator> vibrator_;
   std::unique_ptr<Ads> ads_;
@@ -154,6 +193,7 @@ class Services {
   std::unique_ptr<HostPlugin> host_;
   std::unique_ptr<Sharing> sharing_;
   std::unique_ptr<Notices> notices_;
+  std::unique_ptr<Screenshots> screenshots_;
 };
 
 }  // namespace engine

@@ -11,6 +11,11 @@ namespace engine {
 // by position (0 first). Element names carry no meaning.
 using TextTable = std::vector<std::string>;
 
+// The longest entry a table may hold, in bytes: far past any text the game
+// shows (a few hundred bytes at most), and short enough that laying out and
+// drawing it costs nothing noticeable. A longer entry is cut to it.
+inline constexpr size_t kMaxTableEntryBytes = 4096;
+
 // Reads text tables out of documents. The null reader reads none; the
 // platform supplies a real one.
 class TableReader {

@@ -4,19 +4,35 @@
 
 namespace engine {
 
+namespace {
+
+using WallDuration = std::chrono::system_clock::duration;
+
+// Seconds to the clock's units, rounded to the nearest (a frame count's
+// seconds are a hair off in doubles: truncating would lose a unit).
+WallDuration ToWall(double seconds) {
+  return std::chrono::round<WallDuration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
 std::chrono::system_clock::time_point Time::Now() const {
-  auto base = fixedWall_ ? wallBase_ : std::chrono::system_clock::now();
-  return base + std::chrono::duration_cast<std::chrono::system_clock::duration>(wallOffset_);
+  if (!fixedWall_) return std::chrono::system_clock::now() + wallOffset_;
+  auto now = wallBase_ + wallOffset_;
+  if (wallWithFrames_) now += ToWall(realtime_ - wallRealStart_);
+  return now;
 }
 
 void Time::AdvanceWallClock(double seconds) {
-  if (seconds > 0) wallOffset_ += std::chrono::duration<double>(seconds);
+  if (seconds > 0) wallOffset_ += ToWall(seconds);
 }
 
-void Time::SetWallClock(std::chrono::system_clock::time_point base) {
+void Time::SetWallClock(std::chrono::system_clock::time_point base, bool withFrames) {
   fixedWall_ = true;
+  wallWithFrames_ = withFrames;
+  wallRealStart_ = realtime_;
   wallBase_ = base;
-  wallOffset_ = std::chrono::duration<double>(0);
+  wallOffset_ = WallDuration(0);
 }
 
 namespace {

@@ -8,6 +8,21 @@
 
 namespace engine {
 
+// Rules of the form "at least N seconds" compare times within this margin, far
+// below a frame, so that a span of exactly N seconds of frames counts as N
+// whatever frame it starts at (2.05 + 30 is not exactly 32.05 in doubles).
+inline constexpr double kTimeTolerance = 1e-6;
+
+// `elapsed` is at least `seconds`, within kTimeTolerance.
+inline bool AtLeast(double elapsed, double seconds) {
+  return elapsed >= seconds - kTimeTolerance;
+}
+
+// `elapsed` is more than `seconds` by more than kTimeTolerance.
+inline bool MoreThan(double elapsed, double seconds) {
+  return elapsed > seconds + kTimeTolerance;
+}
+
 class Time {
  public:
   // Game time (seconds) at the start of the current frame.
@@ -23,8 +38,11 @@ class Time {
   std::chrono::system_clock::time_point Now() const;
   // Moves the wall clock forward without running frames (time spent away).
   void AdvanceWallClock(double seconds);
-  // Fixes the wall clock's base (tests); by default it follows the system clock.
-  void SetWallClock(std::chrono::system_clock::time_point base);
+  // Fixes the wall clock's base; by default it follows the system clock. A
+  // fixed clock moves only by AdvanceWallClock, and with `withFrames` also by
+  // the real time of the frames run from now on (the headless driver's
+  // simulated clock).
+  void SetWallClock(std::chrono::system_clock::time_point base, bool withFrames = false);
 
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -49,8 +67,11 @@ class Time {
   Clock real_;
   int targetFrameRate_ = 60;
   bool fixedWall_ = false;
+  bool wallWithFrames_ = false;
+  double wallRealStart_ = 0;
   std::chrono::system_clock::time_point wallBase_{};
-  std::chrono::duration<double> wallOffset_{0};
+  // Kept in the clock's own whole units, so that offsets add up exactly.
+  std::chrono::system_clock::duration wallOffset_{0};
 };
 
 }  // namespace engine

@@ -120,6 +120,11 @@ void JezikEkranMT::Escape() {
   }
 }
 
+void JezikEkranMT::EscapeIspod() {
+  // The dialog (or ad) above closes itself; the screen only notes the key.
+  if (!StanjeKomunikacije::Chartboost) engine::Log::Debug("nista");
+}
+
 void JezikEkranMT::PromeniJezik(int jezikBroj) {
   if (jezikBroj < 0 || jezikBroj >= jezici::kBrojJezika) return;
   Oznaci(jezikBroj);

@@ -52,6 +52,7 @@ class JezikEkranMT : public EkranSaDugmadimaMT {
   void Update() override;
   void KlikNa2DObjekat(const std::string& imeObjekta) override;
   void Escape() override;
+  void EscapeIspod() override;
 
  private:
   // Tints the flags and puts the marker on flag `k` (none when out of range).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text_layout.h"
+
 namespace raspored_teksta {
 
 namespace {
@@ -83,6 +85,15 @@ std::vector<Znak> Rasporedi(const engine::TextRenderer& tekst) {
     }
   }
   const float velicina = tekst.size();
+  // A boxed text wraps as the renderer wraps it, up to its line limit.
+  if (tekst.boxWidth() > 0) {
+    const auto sirina = [&](const std::u32string& red) {
+      double w = 0;
+      for (char32_t cp : red) w += Korak(cp) * velicina;
+      return w;
+    };
+    redovi = engine::WrapLines(redovi, tekst.boxWidth(), std::max(1, tekst.maxLines()), sirina);
+  }
   float najsiri = 0;
   for (const std::u32string& red : redovi) {
     float w = 0;

@@ -11,9 +11,11 @@
 // knows of it (string, line size, alignment, box): the backend's real glyph
 // metrics stay in the backend. Each character advances by a share of the line
 // size by its kind (wide for CJK, kana and Hangul, narrow for spaces and
-// punctuation), lines stack one line size apart centred on the anchor, and a
-// line wider than the box is scaled into it as the renderer draws it. Good
-// enough to tell which word a pointer is on.
+// punctuation), a boxed text is wrapped into its box up to its line limit by
+// the renderer's own layout (engine/text_layout.h), lines stack one line size
+// apart centred on the anchor, and a line still wider than the box is scaled
+// into it as the renderer draws it. Good enough to tell which word a pointer
+// is on.
 namespace raspored_teksta {
 
 struct Znak {

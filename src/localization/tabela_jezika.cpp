@@ -28,6 +28,16 @@ const engine::TextTable* ZapamcenaTabela::Daj(engine::Engine& engine, const std:
   return tabela_ ? &*tabela_ : nullptr;
 }
 
+namespace {
+
+// The Thai face in the weight of a text's own role: regular texts stay
+// regular, bold ones (titles, buttons, digits) stay bold.
+engine::FontRole ThaiRole(engine::FontRole own) {
+  return own == engine::FontRole::Regular ? engine::FontRole::Thai : engine::FontRole::ThaiBold;
+}
+
+}  // namespace
+
 bool Primeni(engine::Engine& engine, const engine::TextTable& table, const std::string& jezik,
              std::span<engine::TextRenderer* const> tekstovi, std::span<const int> pozicije,
              Uloge& uloge) {
@@ -49,7 +59,8 @@ bool Primeni(engine::Engine& engine, const engine::TextTable& table, const std::
     if (!t) continue;
     auto [it, nova] = uloge.try_emplace(t, t->role());
     if (nova && it->second == engine::FontRole::Thai) it->second = engine::FontRole::Regular;
-    t->SetRole(tai ? engine::FontRole::Thai : it->second);
+    if (nova && it->second == engine::FontRole::ThaiBold) it->second = engine::FontRole::Bold;
+    t->SetRole(tai ? ThaiRole(it->second) : it->second);
     t->SetLanguage(pismo);
     if (pozicije[i] < 0) continue;
     const std::string& tekst = table[static_cast<size_t>(pozicije[i])];

@@ -7,7 +7,9 @@
 #include "localization/tabela_jezika.h"
 
 // Keeps the loader's continue button in the current language: loads its one
-// text each time its object is enabled and on the Z and X keys.
+// text each time its object is enabled, when the language changes (a first
+// start's language handed over by the host after the scene is up) and on the
+// Z and X keys.
 class xmlParserContinueMT : public engine::Component {
  public:
   std::array<engine::TextRenderer*, 1> Tekstovi{};
@@ -20,6 +22,7 @@ class xmlParserContinueMT : public engine::Component {
 
  protected:
   void OnEnable() override { Ucitaj(); }
+  void OnLanguageChanged() override { Ucitaj(); }
   void Update() override;
   bool IdleWithoutInput() const override { return true; }
 

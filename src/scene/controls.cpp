@@ -55,9 +55,19 @@ engine::GameObject* NadjiUPodstablu(engine::GameObject* koren, std::string_view 
   return nullptr;
 }
 
+engine::Animator* PritisnutIzgled::Animator() const {
+  if (!animator_) animator_ = gameObject().Get<engine::Animator>();
+  return animator_;
+}
+
+engine::Collider* PritisnutIzgled::Collider() const {
+  if (!collider_) collider_ = gameObject().Get<engine::Collider>();
+  return collider_;
+}
+
 void PritisnutIzgled::Update() {
-  auto* animator = gameObject().Get<engine::Animator>();
-  auto* collider = gameObject().Get<engine::Collider>();
+  auto* animator = Animator();
+  auto* collider = Collider();
   if (!animator || !collider) return;
   bool pritisnut = false;
   if (kamera && input().GetPointer()) {
@@ -69,16 +79,15 @@ void PritisnutIzgled::Update() {
 }
 
 bool PritisnutIzgled::IdleWithoutInput() const {
-  auto* animator = gameObject().Get<engine::Animator>();
-  if (!animator || !gameObject().Get<engine::Collider>()) return true;
+  auto* animator = Animator();
+  if (!animator || !Collider()) return true;
   const auto& flags = animator->parameters();
   auto it = flags.find("Kliknuo");
   return it != flags.end() && !it->second;
 }
 
 void PritisnutIzgled::OnDisable() {
-  if (auto* animator = gameObject().Get<engine::Animator>())
-    animator->SetBool(poruke::kKliknuo, false);
+  if (auto* animator = Animator()) animator->SetBool(poruke::kKliknuo, false);
 }
 
 // The hint backgrounds of the swipe and tap schemes fill the lower screen
@@ -125,7 +134,7 @@ void BuildControls(SceneContext& ctx) {
   tasteri.SetLocalScale(kRazmeraHinta);
   tasteri.Add<engine::SpriteRenderer>("hud/keys_area", 0, kRedHud);
   const engine::Color natpis = engine::Rgb(0x8A94A6, 0.95f);
-  for (const auto& [ime, tekst, x, y] : {std::tuple{"TasteriSmer", "Arrows: steer", -0.85f, -0.95f},
+  for (const auto& [ime, tekst, x, y] : {std::tuple{"TasteriSmer", "Arrows / WASD: steer", -0.85f, -0.95f},
                                          std::tuple{"TasteriPauza", "Esc: pause", 1.5f, -0.55f}}) {
     engine::GameObject& o = Hud(s, ime, &tasteri, {x, y, 0});
     auto& t = o.Add<engine::TextRenderer>(tekst, 0.34f, natpis);

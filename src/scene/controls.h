@@ -35,4 +35,12 @@ class PritisnutIzgled : public engine::Component {
   void OnDisable() override;
   // With the pointer up, Update only clears a flag that is already clear.
   bool IdleWithoutInput() const override;
+
+ private:
+  // The object's animator and collider, found once (components stay with
+  // their object until it is destroyed); looked for again while missing.
+  engine::Animator* Animator() const;
+  engine::Collider* Collider() const;
+  mutable engine::Animator* animator_ = nullptr;
+  mutable engine::Collider* collider_ = nullptr;
 };

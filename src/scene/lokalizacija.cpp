@@ -1,5 +1,6 @@
 #include "scene/lokalizacija.h"
 
+#include "economy/shop_za_coins_ekran_mt.h"
 #include "engine/render.h"
 #include "localization/glavna_kamera.h"
 #include "localization/jezik_ekran_mt.h"
@@ -40,6 +41,9 @@ void BuildVisokEkran(SceneContext& ctx) {
   }
   if (engine::GameObject* o = s.FindIncludingInactive("SettingsEkran")) {
     if (auto* p = o->Get<SettingsEkranMT>()) s8.settScreen = [p] { p->FixObjectsForS8(); };
+  }
+  if (engine::GameObject* o = s.FindIncludingInactive("ShopZaCoinsEkran")) {
+    if (auto* p = o->Get<ShopZaCoinsEkranMT>()) s8.shopScreen = [p] { p->FixObjectsForS8(); };
   }
   if (engine::GameObject* o = s.FindIncludingInactive("JezikEkran")) {
     if (auto* j = o->Get<JezikEkranMT>()) s8.languageScreen = [j] { j->FixObjectsForS8(); };

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -17,6 +19,15 @@ struct SceneOptions {
   // Board size (columns, rows) that replaces every theme board's own.
   std::optional<std::pair<int, int>> board;
 };
+
+// A shared library the game's binary links, with its licence, for the credits.
+struct Biblioteka {
+  std::string ime;
+  std::string licenca;
+};
+// The libraries of the list the build made, set before the scene is built
+// (empty when there is none).
+inline std::vector<Biblioteka> povezaneBiblioteke;
 
 // Drawing and hit-test layers: the main camera sees the world, the HUD camera
 // the in-game controls and interface.

@@ -95,6 +95,12 @@ void EkranSaDugmadimaMT::OnDisable() {
 void EkranSaDugmadimaMT::Update() {
   if (time().frameCount() == kadarOtvaranja_) return;
   CitajPokazivac();
+  // Back that something above took (or takes, later in this frame) is still
+  // this screen's to note.
+  if (input().GetKeyUp(engine::Key::Back) &&
+      (NaVrhu() != this || (kadarEscape_ == time().frameCount() && escapeMotor_ == &engine()))) {
+    EscapeIspod();
+  }
   if (NaVrhu() != this) {
     // Only the screen on top shows a focus; this one keeps its place.
     if (fokusirano_) SakrijFokus();
@@ -161,8 +167,9 @@ void EkranSaDugmadimaMT::CitajPokazivac() {
   if (!otkljucano) return;
   const std::string ime = Pogodak(in.PointerPosition());
   PostaviPritisak(rez2dKamera, false);
-  const bool kratko = pravila_.najduziTap <= 0 ||
-                      time().realtimeSinceStartup() - vremePritiska_ <= pravila_.najduziTap;
+  const bool kratko =
+      pravila_.najduziTap <= 0 ||
+      !engine::AtLeast(time().realtimeSinceStartup() - vremePritiska_, pravila_.najduziTap);
   if (ime == rez2dKamera && kratko) KlikNa2DObjekat(ime);
 }
 
@@ -184,12 +191,16 @@ void EkranSaDugmadimaMT::CitajTastere() {
   }
   const bool imaFokus = fokusirano_ && fokusirano_->activeInHierarchy();
   if (!imaFokus) {
-    // The first key (or any key while the keys lead) only shows the focus.
-    const bool taster = in.GetKeyDown(engine::Key::Right) || in.GetKeyDown(engine::Key::Left) ||
-                        in.GetKeyDown(engine::Key::Up) || in.GetKeyDown(engine::Key::Down) ||
-                        in.GetKeyDown(engine::Key::Enter);
-    if (taster || (tasteri_ && !in.GetPointer())) Fokusiraj(PocetnoDugme(Dugmad()));
-    return;
+    // The first key shows the focus on the first button; an arrow moves it
+    // on from there at once, Enter only shows it (it never clicks a button
+    // the player has not seen focused). While the keys lead, the focus shows
+    // without a key.
+    const bool strelica = in.GetKeyDown(engine::Key::Right) || in.GetKeyDown(engine::Key::Left) ||
+                          in.GetKeyDown(engine::Key::Up) || in.GetKeyDown(engine::Key::Down);
+    const bool taster = strelica || in.GetKeyDown(engine::Key::Enter);
+    if (!taster && !(tasteri_ && !in.GetPointer())) return;
+    Fokusiraj(PocetnoDugme(Dugmad()));
+    if (!strelica || !fokusirano_) return;
   }
   if (in.GetKeyDown(engine::Key::Right)) PomeriFokus(1, 0);
   if (in.GetKeyDown(engine::Key::Left)) PomeriFokus(-1, 0);
@@ -281,7 +292,17 @@ void EkranSaDugmadimaMT::PomeriFokus(int dx, int dy) {
   // direction counts double, so that a row or column is followed first. The
   // distance across is measured to the button's edge, so a wide button (Play
   // under two tiles) lies straight below each of them.
-  const engine::Vec3 od = fokusirano_->Get<engine::Collider>()->center();
+  //
+  // A button is in the arrow's direction only when it starts beyond the
+  // focused one's edge and the gap across between the two is no wider than
+  // the gap ahead: Left from the first tile of a row has nothing to go to
+  // (no drop to a corner button below), nor has Right from the wide Play
+  // button, while Up from a small corner button still reaches Play.
+  const auto* odCol = fokusirano_->Get<engine::Collider>();
+  const engine::Vec3 od = odCol->center();
+  const engine::Vec3 odR = fokusirano_->lossyScale();
+  const float odPolaSirine = std::fabs(odCol->size().x * odR.x) / 2;
+  const float odPolaVisine = std::fabs(odCol->size().y * odR.y) / 2;
   engine::GameObject* najbolje = nullptr;
   float najmanje = 0;
   for (engine::GameObject* d : dugmad) {
@@ -294,6 +315,12 @@ void EkranSaDugmadimaMT::PomeriFokus(int dx, int dy) {
     if (napred <= 0.01f) continue;
     const float polaSirine = std::fabs(col->size().x * r.x) / 2;
     const float polaVisine = std::fabs(col->size().y * r.y) / 2;
+    const float uzduz = dy != 0 ? polaVisine + odPolaVisine : polaSirine + odPolaSirine;
+    const float poprekoObe = dy != 0 ? polaSirine + odPolaSirine : polaVisine + odPolaVisine;
+    const float razmakNapred = napred - uzduz;
+    const float razmakPopreko =
+        std::max(0.0f, (dy != 0 ? std::fabs(p.x - od.x) : std::fabs(p.y - od.y)) - poprekoObe);
+    if (razmakNapred < -0.01f || razmakPopreko > std::max(0.0f, razmakNapred)) continue;
     const float popreko = dy != 0 ? std::max(0.0f, std::fabs(p.x - od.x) - polaSirine)
                                   : std::max(0.0f, std::fabs(p.y - od.y) - polaVisine);
     const float mera = napred + 2 * popreko;

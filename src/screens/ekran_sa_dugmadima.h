@@ -110,6 +110,8 @@ class EkranSaDugmadimaMT : public engine::Component {
   virtual void KlikNa2DObjekat(const std::string& imeObjekta) = 0;
   // Back while this screen is the topmost one.
   virtual void Escape() {}
+  // Back taken by a screen, dialog or ad above this one in the same frame.
+  virtual void EscapeIspod() {}
 
   // Plays the click sound (sound 1).
   void PustiKlik();

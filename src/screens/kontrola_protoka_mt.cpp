@@ -108,7 +108,7 @@ void KontrolaProtokaKrozEkraneMT::Ozivi() {
 void KontrolaProtokaKrozEkraneMT::UgasiLoader() {
   Upali(Muzika, true);
   UpaliEkran(kPocetni);
-  const int sesija = prefs().GetInt(kljuc::kSesija, 0) + 1;
+  const int sesija = prefs().NextCount(kljuc::kSesija);
   prefs().SetInt(kljuc::kSesija, sesija);
   if (sesija == kSesijaZaOcenu) UpaliDijalog(kRate);
   Upali(loader, false);

@@ -20,7 +20,7 @@ engine::Routine LoaderMT::Punjenje() {
   const double pocetak = time().time();
   for (int i = 0; i < kKoraka; ++i) {
     const double rok = pocetak + static_cast<double>(i + 1) * kKorak;
-    if (time().time() + 1e-9 < rok) co_await engine::Wait{rok - time().time()};
+    if (!engine::AtLeast(time().time(), rok)) co_await engine::Wait{rok - time().time()};
     if (strechBar) strechBar->SetLocalScale({static_cast<float>(i) * 0.01f, 1, 1});
   }
   for (engine::GameObject* dete : gameObject().children()) dete->SetActive(false);

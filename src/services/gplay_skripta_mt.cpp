@@ -40,7 +40,7 @@ GPlaySkriptaMT::GPlaySkriptaMT() {
     On(std::string(ime), [this, i = indeks] { OtkljucajDostignuce(i); });
   }
   On(std::string(poruke::kPojeoJeRep), [this] {
-    const int rep = prefs().GetInt(kljuc::kBrojRep, 0) + 1;
+    const int rep = prefs().NextCount(kljuc::kBrojRep);
     prefs().SetInt(kljuc::kBrojRep, rep);
     if (rep >= kRepZaDostignuce) OtkljucajDostignuce(kRep);
   });
@@ -70,8 +70,9 @@ void GPlaySkriptaMT::Start() {
   if (!prviPut) return;
   prviPut = false;
   const int pre = prefs().GetInt(kljuc::kSesijaGplay, 0);
-  prefs().SetInt(kljuc::kSesijaGplay, pre + 1);
-  engine::Log::Info("sesija gplay " + std::to_string(pre + 1));
+  const int posle = prefs().NextCount(kljuc::kSesijaGplay);
+  prefs().SetInt(kljuc::kSesijaGplay, posle);
+  engine::Log::Info("sesija gplay " + std::to_string(posle));
   if (pre == 0) LogujSe();
 }
 

@@ -200,8 +200,12 @@ void KomunikacijaMT::OnApplicationPause(bool paused) {
   }
   const auto odsustvo = time().Now() - vremeIzlaskaIzAplikacije;
   engine::Log::Info(std::to_string(std::chrono::duration<double>(odsustvo).count()));
-  if (odsustvo > kNajduzeOdsustvo || odsustvo <= kNajkraceOdsustvo) return;
-  const int sesija = prefs().GetInt(kljuc::kSesijaGplay, 0) + 1;
+  const double sekunde = std::chrono::duration<double>(odsustvo).count();
+  if (engine::MoreThan(sekunde, kNajduzeOdsustvo.count()) ||
+      !engine::MoreThan(sekunde, kNajkraceOdsustvo.count())) {
+    return;
+  }
+  const int sesija = prefs().NextCount(kljuc::kSesijaGplay);
   prefs().SetInt(kljuc::kSesijaGplay, sesija);
   engine::Log::Info("sesija gplay " + std::to_string(sesija));
   if (sesija == kSesijaZaPrijavu) SendMessage(imena::kGooglePlay, imena::kLogujSe);
@@ -221,7 +225,7 @@ void KomunikacijaMT::SkloniChartboost() {
 
 void KomunikacijaMT::Reklame(const std::string& lokacija) {
   const double t = time().realtimeSinceStartup();
-  if (t - vremeZadnjegPrikaza < kRazmakReklama) {
+  if (!engine::AtLeast(t - vremeZadnjegPrikaza, kRazmakReklama)) {
     engine::Log::Info("nije proslo 30 sekundi");
     return;
   }
@@ -248,7 +252,7 @@ void KomunikacijaMT::Vibracija(std::string_view zahtev, int milisekunde) {
 
 void KomunikacijaMT::OdgledaoCeoVideo() {
   PozoviEclipse(imena::zahtev::kLogujDogadjaj, "oziveo");
-  const int broj = prefs().GetInt(kljuc::kBrojRewind, 0) + 1;
+  const int broj = prefs().NextCount(kljuc::kBrojRewind);
   prefs().SetInt(kljuc::kBrojRewind, broj);
   if (broj == kRewindZaDostignuce) SendMessage(imena::kGooglePlay, imena::kDostigao5Rewind);
   // No finish dialog stays over a game that plays on.
@@ -257,7 +261,7 @@ void KomunikacijaMT::OdgledaoCeoVideo() {
 }
 
 void KomunikacijaMT::PoslaoInvite() {
-  const int n = prefs().GetInt(kljuc::kBrojInvite, 0) + 1;
+  const int n = prefs().NextCount(kljuc::kBrojInvite);
   if (n >= kInviteZaNagradu) prefs().SetString(kljuc::kInvite, "aaa");
   prefs().SetInt(kljuc::kBrojInvite, n);
   OsveziShop();

@@ -14,7 +14,7 @@ namespace {
 constexpr float kPosleSmrti = 0.5f;
 }  // namespace
 
-std::string ScreenshotKontroler::Folder() const {
+std::string ScreenshotKontroler::Folder() {
   return folderPodataka.empty() ? std::string() : folderPodataka + kFolder;
 }
 

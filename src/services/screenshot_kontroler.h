@@ -27,7 +27,7 @@ class ScreenshotKontroler : public engine::Component {
   inline static std::string folderPodataka;
 
   // The picture folder: the data folder followed by kFolder ("" when there is none).
-  std::string Folder() const;
+  static std::string Folder();
 
   // Marks the death as answered and switches the finish dialog off if it is
   // up. Defined here, as the screen flow calls it without linking the services.

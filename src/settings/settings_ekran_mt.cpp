@@ -23,8 +23,6 @@ constexpr float kZakljucanoPosleOtvaranja = 0.8f;
 constexpr float kTrajanjeZatvaranja = 0.5f;
 // Green opacity per unit of knob x while dragging: 1 at +0.47, 0 at -0.47.
 constexpr float kNagibLica = 1.0638298f;
-// Frame times are whole frames: a press held exactly 0.15 s is no tap.
-constexpr double kTolerancija = 1e-6;
 constexpr int kUkljuceno = 1, kIskljuceno = 2;
 
 // The languages as the settings screen names them. The first letters of
@@ -255,7 +253,8 @@ void SettingsEkranMT::PratiPokazivac() {
   }
   if (in.GetPointerUp() && mozeKlik && pritisnuto_) {
     pustenoSada_ = true;
-    kratakTap_ = time().time() - vremePritiska_ < kNajduziTap - kTolerancija;
+    // A press held exactly 0.15 s of frames is no tap.
+    kratakTap_ = !engine::AtLeast(time().time() - vremePritiska_, kNajduziTap);
     if (vuce_ == Vuce::Zvuk) engine::Log::Debug("zavrsio slider sound");
     if (vuce_ == Vuce::Vibracija) engine::Log::Debug("zavrsio slider vib");
     if (vuce_ != Vuce::Lista && vuce_ != Vuce::Nista) {

@@ -110,8 +110,3 @@ void KontrolaMatriceExpert::PosleRastaRepa() {
 void KontrolaMatriceExpert::VratiBrzinu() {
   brzinaZmije = pravaBrzina;
 }
-
-void KontrolaMatriceExpert::PosleOzivljavanja() {
-  // The rewound snake may be shorter than the one that died.
-  trenutnaDuzina = static_cast<int>(tail.size()) + 1;
-}

@@ -21,9 +21,10 @@
 // free cell only when it leaves its cell in this very step (not right after
 // eating, not while the snake grows), and then it leaves before the head
 // arrives. The shorter effect keeps at least a head, a neck and a tail end.
-// `trenutnaDuzina` always equals the cells the snake occupies: the cells the
-// longer effect adds count, the shorter effect subtracts the cells it took,
-// and a revive sets it to the length of the snake it puts back.
+// `trenutnaDuzina` follows the cells the snake occupies: the cells the longer
+// effect adds count and the shorter effect subtracts the cells it took. A
+// revive keeps the length at death, as the other themes do, though the snake
+// it puts back may be shorter.
 class KontrolaMatriceExpert : public KontrolaSaSpecijalkom {
  public:
   static constexpr int kBrojBoja = 10;
@@ -97,7 +98,6 @@ class KontrolaMatriceExpert : public KontrolaSaSpecijalkom {
   void UbrzajZmiju() override;
   void UpisiHranu(poljeMatrice p) override;
   void PrePrikazaSnimka(size_t i) override;
-  void PosleOzivljavanja() override;
   void DopuniIzvestaj(BoardReport& r) const override;
 
  private:

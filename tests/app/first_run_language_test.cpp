@@ -12,6 +12,8 @@
 #include "common/kljucevi.h"
 #include "common/stanje_igre.h"
 #include "engine/log.h"
+#include "engine/render.h"
+#include "platform/headless/headless_driver.h"
 
 namespace {
 
@@ -69,6 +71,22 @@ TEST_F(FirstRunLanguage, IsStoredAndLoadedOnlyWhenNothingIsStored) {
   EXPECT_EQ(StanjeJezika::jezik, "Nemacki") << "the tables were loaded";
   EXPECT_FALSE(SendFirstRunLanguage(*game, "Ruski"));
   EXPECT_EQ(game->prefs().GetString(kljuc::kJezik, ""), "Nemacki");
+}
+
+// As the window starts: the scene is built, the locale's language handed
+// over, and then the frames run. Every text of the loader is in that language
+// once its continue button is up.
+TEST_F(FirstRunLanguage, TheLoaderIsInTheLocalesLanguageContinueButtonIncluded) {
+  ASSERT_TRUE(SendFirstRunLanguage(*game, "Nemacki"));
+  HeadlessDriver driver(*game);
+  driver.RunFrames(250);
+  auto text = [&](const char* name) {
+    engine::GameObject* o = game->scene().FindIncludingInactive(name);
+    auto* t = o ? o->Get<engine::TextRenderer>() : nullptr;
+    return t ? t->text() : std::string("(none)");
+  };
+  EXPECT_EQ(text("UcitavanjeTekst"), "Lädt...");
+  EXPECT_EQ(text("ContinueDugmeTekst"), "Weiter");
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ TEST(CommandTable, EachCommandParsesIntoItsTypedForm) {
   EXPECT_EQ(key.action, cmd::Key::Action::Press);
   EXPECT_EQ(key.key, engine::Key::Back);
   EXPECT_EQ(As<cmd::Key>("key up Z").action, cmd::Key::Action::Up);
+  // W, A, S and D name the arrows they stand for in the window.
+  const std::pair<const char*, engine::Key> letters[] = {{"key press W", engine::Key::Up},
+                                                         {"key press A", engine::Key::Left},
+                                                         {"key press S", engine::Key::Down},
+                                                         {"key press D", engine::Key::Right}};
+  for (const auto& [line, key] : letters) EXPECT_EQ(As<cmd::Key>(line).key, key) << line;
   const auto pointer = As<cmd::Pointer>("pointer move 10.5 -3");
   EXPECT_EQ(pointer.action, cmd::Pointer::Action::Move);
   EXPECT_DOUBLE_EQ(pointer.x, 10.5);

@@ -122,6 +122,10 @@ TEST_F(ScriptTest, ErrorsNameTheLineAndExitWithTwo) {
       {"pref set k float 1\n", 1},
       {"app sleep\n", 1},
       {"clock advance -1\n", 1},
+      {"clock advance 1e18\n", 1},
+      {"clock advance 1e300\n", 1},
+      // Each jump fits, the second takes the clock past its last moment.
+      {"clock advance 5e9\nclock advance 5e9\n", 2},
       {"\n\nprint nothing\n", 3},
       {"print object\n", 1},
       {"print object NoSuchObject\n", 1},
@@ -255,9 +259,9 @@ TEST(Queries, FloatsPrintInShortestSinglePrecisionForm) {
 TEST(LaunchOptions, BoardSizes) {
   std::string why;
   EXPECT_EQ(ParseBoardSize("20x20", why), std::make_pair(20, 20));
-  EXPECT_EQ(ParseBoardSize("10X5", why), std::make_pair(10, 5));
+  EXPECT_EQ(ParseBoardSize("10x5", why), std::make_pair(10, 5));
   for (const char* bad : {"", "20", "x20", "20x", "9x20", "20x4", "65x20", "20x20x1", "-20x20",
-                          "20 x 20", "2e1x20"}) {
+                          "20 x 20", "2e1x20", "64X64", "+20x20", "20x+20", "0x14x20"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseBoardSize(bad, why));
     EXPECT_FALSE(why.empty());
@@ -267,8 +271,9 @@ TEST(LaunchOptions, BoardSizes) {
 TEST(LaunchOptions, ScreenSizes) {
   std::string why;
   EXPECT_EQ(ParseScreenSize("540x1110", why), std::make_pair(540, 1110));
-  EXPECT_EQ(ParseScreenSize("240X4096", why), std::make_pair(240, 4096));
-  for (const char* bad : {"", "540", "239x960", "540x4097", "0x0", "540x960x2", "-540x960"}) {
+  EXPECT_EQ(ParseScreenSize("240x4096", why), std::make_pair(240, 4096));
+  for (const char* bad :
+       {"", "540", "239x960", "540x4097", "0x0", "540x960x2", "-540x960", "540X960", " 540x960"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseScreenSize(bad, why));
     EXPECT_FALSE(why.empty());
@@ -322,6 +327,20 @@ TEST_F(GameScriptTest, QueriesBeforeTheFirstFrameSayTheSceneHasNotStarted) {
   EXPECT_TRUE(a[1].contains("note"));
   EXPECT_FALSE(a[2].contains("note"));
   EXPECT_FALSE(a[2]["cells"].empty());
+}
+
+TEST_F(GameScriptTest, TheBalanceBeforeTheFirstFrameIsTheStoredOne) {
+  Outcome r = Run("pref set brojKoina int 1234\nprint state\nframes 1\nprint state\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0]["brojKoina"], 1234);
+  EXPECT_NE(a[0]["note"].get<std::string>().find("wallet"), std::string::npos);
+  EXPECT_EQ(a[1]["brojKoina"], 1234);
+  EXPECT_FALSE(a[1].contains("note"));
+  Outcome fresh = Run("print state\n");
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  EXPECT_EQ(fresh.answers().at(0)["brojKoina"], 0) << "a fresh install starts with no coins";
 }
 
 TEST_F(GameScriptTest, SettingsBeforeTheFirstFramesAreThereWhenTheSceneIsBuilt) {

@@ -1,5 +1,8 @@
 // Board model and cell views: the start layout, the code-to-picture mapping,
 // the cell view's child switching and the diff refresh.
+#include <algorithm>
+#include <vector>
+
 #include "tabla_pomoc.h"
 
 namespace tabla_test {
@@ -122,6 +125,32 @@ TEST_F(TablaTest, RefreshTouchesOnlyChangedCellsAndRemembersUnlistedCodes) {
   tabla->Polje(1, 1) = 71;
   tabla->OsveziSliku();
   EXPECT_EQ(Vidljivo(1, 1), 28);
+}
+
+TEST_F(TablaTest, RefreshReachesEveryChangedCellWhereverItLies) {
+  // 11 x 7 = 77 cells: the last stretch of cells is shorter than the others.
+  Napravi(11, 7);
+  Pokreni();
+  Zaustavi();
+  const int n = 11 * 7;
+  std::vector<int> pre(n);
+  for (int k = 0; k < n; ++k) pre[k] = Vidljivo(k / 7, k % 7);
+  // The first and last cells, cells on both sides of every 16th, one in the
+  // short last stretch, and one changed and changed back before the refresh.
+  const std::vector<int> promenjene = {0, 15, 16, 31, 32, 47, 48, 63, 64, 70, 76};
+  for (int k : promenjene) {
+    if (tabla->matricaPolja[k] == 0) tabla->matricaPolja[k] = 71;
+  }
+  tabla->matricaPolja[40] = 71;
+  tabla->matricaPolja[40] = tabla->prethodnamatricaPolja[40];
+  tabla->OsveziSliku();
+  for (int k = 0; k < n; ++k) {
+    SCOPED_TRACE(k);
+    const bool promenjena =
+        std::find(promenjene.begin(), promenjene.end(), k) != promenjene.end() && pre[k] == -1;
+    EXPECT_EQ(Vidljivo(k / 7, k % 7), promenjena ? 28 : pre[k]);
+    EXPECT_EQ(tabla->prethodnamatricaPolja[k], tabla->matricaPolja[k]);
+  }
 }
 
 TEST_F(TablaTest, CellViewsSitOnTheBoardGrid) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
 
 #include "e2e/game_process.h"
 
@@ -76,9 +81,25 @@ TEST(Cli, FailuresEndTheRunWithTheirStatusAndAClearLine) {
       {{"--data", dir + "/tables"}, "quit\n", 0, ""},
       {{}, "frames 1\nscreenshot /dev/full\n", 2, "line 2"},
       {{}, "print state\n", 1, "standard output", "/dev/full"},
+      {{}, "frames 1\nprint state\n", 1, "standard output", kReaderGone},
+      {{"--theme", "2"}, "quit\n", 0, ""},
+      {{"--theme", " 2"}, "quit\n", 2, "--theme"},
+      {{"--theme", "0x1"}, "quit\n", 2, "--theme"},
+      {{"--theme", "+2"}, "quit\n", 2, "--theme"},
+      {{"--theme", "4"}, "quit\n", 2, "--theme"},
+      {{"--board", "64x64"}, "quit\n", 0, ""},
+      {{"--board", "64X64"}, "quit\n", 2, "--board"},
+      {{"--screen", "540X960"}, "quit\n", 2, "--screen"},
+      {{"--prefs", ":memory:x"}, "quit\n", 2, "--prefs"},
+      {{"--prefs", "file:" + dir + "/store.sqlite"}, "quit\n", 2, "--prefs"},
+      {{"--prefs", "file:" + dir + "/store.sqlite?mode=memory"}, "quit\n", 2, "--prefs"},
+      {{"--prefs", dir + "/store.sqlite"}, "quit\n", 0, ""},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = {"--headless", "--prefs", ":memory:"};
+    std::vector<std::string> args = {"--headless"};
+    if (std::find(c.args.begin(), c.args.end(), "--prefs") == c.args.end()) {
+      args.insert(args.end(), {"--prefs", ":memory:"});
+    }
     if (std::find(c.args.begin(), c.args.end(), "--seed") == c.args.end()) {
       args.insert(args.end(), {"--seed", "5"});
     }
@@ -114,6 +135,84 @@ TEST(Cli, ErrorLinesShowScriptTextPrintableAndBounded) {
       EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << "byte " << int(ch) << " in " << r.err;
     }
   }
+}
+
+// A windowed run where no window can open says so on one line: the lines of
+// the game's start are not printed in front of it. Both kinds of missing
+// display: none named, and one named that nothing answers on.
+TEST(Cli, WithoutADisplayTheWindowedRunSaysSoOnOneLine) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = std::getenv(name);
+    saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    unsetenv(name);
+  }
+  for (const char* display : {"", ":4093"}) {
+    SCOPED_TRACE(std::string("DISPLAY=") + display);
+    if (*display) setenv("DISPLAY", display, 1);
+    GameRun r = RunGame({"--prefs", ":memory:", "--seed", "5"}, "", ScriptVia::None);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  for (const Saved& s : saved) {
+    if (s.value) {
+      setenv(s.name, s.value->c_str(), 1);
+    } else {
+      unsetenv(s.name);
+    }
+  }
+}
+
+// The build lists, beside the game, the shared libraries the binary links
+// (all but the toolchain's runtime), and the credits name each of them.
+TEST(Cli, TheCreditsNameTheLibrariesTheBinaryLinks) {
+  const std::filesystem::path binary(MW_GAME_BINARY);
+  std::set<std::string> needed;
+  FILE* elf = popen(("readelf -d '" + binary.string() + "'").c_str(), "r");
+  ASSERT_NE(elf, nullptr);
+  char buf[512];
+  const std::regex entry(R"(\(NEEDED\).*\[(.*)\])");
+  const std::regex runtime(
+      R"(^(libc|libm|libmvec|libgcc_s|libstdc\+\+|libpthread|libdl|librt|libasan|libubsan|liblsan|libtsan|ld-linux[^.]*)\.so.*)");
+  while (fgets(buf, sizeof buf, elf)) {
+    std::cmatch m;
+    if (std::regex_search(buf, m, entry) && !std::regex_match(m[1].str(), runtime)) {
+      needed.insert(m[1].str());
+    }
+  }
+  ASSERT_EQ(pclose(elf), 0);
+  ASSERT_FALSE(needed.empty());
+
+  std::ifstream list(binary.parent_path() / "libraries.txt");
+  ASSERT_TRUE(list) << "no list beside " << binary;
+  std::set<std::string> listed;
+  std::vector<std::string> names;
+  std::string line;
+  while (std::getline(list, line)) {
+    const size_t a = line.find('\t'), b = line.find('\t', a + 1);
+    ASSERT_NE(b, std::string::npos) << line;
+    listed.insert(line.substr(0, a));
+    names.push_back(line.substr(a + 1, b - a - 1));
+  }
+  EXPECT_EQ(listed, needed);
+
+  GameRun r = RunGame(With({}),
+                      "wait 5\nclick ContinueDugme\nwait 1.5\n"
+                      "send KontrolaProtokaKrozEkrane UpaliCredits\nwait 1\n"
+                      "print texts CreditsDelo\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto a = r.answers();
+  ASSERT_EQ(a.size(), 1u);
+  std::vector<std::string> shown;
+  for (const auto& t : a[0]["texts"]) shown.push_back(t["text"]);
+  ASSERT_GE(shown.size(), names.size());
+  shown.resize(names.size());
+  EXPECT_EQ(shown, names);
 }
 
 TEST(Cli, VersionAndHelp) {

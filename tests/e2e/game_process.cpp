@@ -1,6 +1,7 @@
 #include "e2e/game_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,16 +63,33 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& script,
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, viaStdin ? scriptPath.c_str() : "/dev/null", O_RDONLY,
                                    0);
-  posix_spawn_file_actions_addopen(&fa, 1, outTo.empty() ? outPath.c_str() : outTo.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const bool readerGone = outTo == kReaderGone;
+  int pipeEnds[2] = {-1, -1};
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  if (readerGone && pipe(pipeEnds) == 0) {
+    close(pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&fa, pipeEnds[1], 1);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  } else {
+    posix_spawn_file_actions_addopen(&fa, 1, outTo.empty() ? outPath.c_str() : outTo.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   GameRun run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, cargv[0], &fa, nullptr, cargv.data(), environ) == 0) {
+  const int spawned = posix_spawn(&pid, cargv[0], &fa, &attr, cargv.data(), environ);
+  if (pipeEnds[1] >= 0) close(pipeEnds[1]);
+  if (spawned == 0) {
     int st = 0;
     waitpid(pid, &st, 0);
     run.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
   }
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&fa);
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);

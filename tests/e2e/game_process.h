@@ -17,6 +17,10 @@ struct GameRun {
 // on standard input (--script -), or not at all.
 enum class ScriptVia { File, Stdin, None };
 
+// Given as `outTo`: standard output is a pipe whose reader has gone (the
+// game starts with SIGPIPE at its default action, as from a shell).
+inline constexpr const char* kReaderGone = "<a pipe whose reader has gone>";
+
 // `args` go after the executable. Standard output goes to `outTo` when given
 // (then `out` stays empty), for example a full device.
 GameRun RunGame(const std::vector<std::string>& args, const std::string& script,

@@ -65,7 +65,7 @@ TEST(Koini, OneCoinShortLeadsToTheShopWhereAShareIsPaidOnReturn) {
                           "frames 2\n"
                           "print screens\n"
                           "click ShopYesDugme\n"
-                          "wait 1\n"
+                          "wait 2\n"  // the video entry comes and the list settles
                           "print screens\n"
                           "click item6\n"
                           "frames 2\n"
@@ -95,16 +95,40 @@ TEST(Koini, OneCoinShortLeadsToTheShopWhereAShareIsPaidOnReturn) {
   EXPECT_EQ(a[5]["brojKoina"], 299) << "one reward per action";
 }
 
-// A player on the keyboard reaches the shop's entries: the arrows move the
-// focus from the close button down the list, and Enter on an entry acts as
-// a tap on it.
+TEST(Koini, TheShopOffersTheVideoWhicheverWayItIsReached) {
+  const struct {
+    const char* ime;
+    const char* put;
+  } slucajevi[] = {
+      {"the start screen's button", "click ShopDugme\n"},
+      {"the not-enough dialog",
+       "click Tema2Dugme\nframes 2\nclick YesDugme\nframes 2\n"
+       "click ShopYesDugme\n"},
+      {"a message", "send KontrolaProtokaKrozEkrane UpaliShopEkran\n"},
+  };
+  for (const auto& c : slucajevi) {
+    SCOPED_TRACE(c.ime);
+    GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", "5"},
+                        std::string("pref set brojKoina int 199\n") + kDoPocetnog + c.put +
+                            "wait 2\nprint screens\nprint objects item\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0]["screen"], 2);
+    EXPECT_EQ(a[1]["objects"][0], "item0") << a[1].dump();
+  }
+}
+
+// A player on the keyboard reaches the shop's entries: the first arrow shows
+// the focus on the close button and moves it on down the list at once, and
+// Enter on an entry acts as a tap on it.
 TEST(Koini, TheKeysReachTheShopsEntries) {
   GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", "5"},
                       std::string(kDoPocetnog) +
                           "send KontrolaProtokaKrozEkrane UpaliShopEkran\n"
                           "wait 3\n"
                           "print objects item\n"
-                          "key press Down\nframes 1\nkey press Down\nframes 1\n"
+                          "key press Down\nframes 1\n"
                           "print requests\n"
                           "key press Enter\nframes 2\n"
                           "print services\n"

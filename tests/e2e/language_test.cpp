@@ -42,7 +42,7 @@ TEST(Language, TheStoredLanguageShowsOnEveryScreenAndAChoiceSurvivesARestart) {
                           "print object Obelezivac\n"       // 9
                           "print object JezikDugme3\n"      // 10
                           "key press Back\nwait 0.5\n"
-                          "print screens\n"                         // 11
+                          "print screens\n"                    // 11
                           "print texts SettingsNaslovTekst\n"  // 12
                           "send KontrolaProtokaKrozEkrane UpaliPauzaDijalog\nframes 2\n"
                           "print texts ResumeDugmeTekst\n");  // 13
@@ -69,6 +69,26 @@ TEST(Language, TheStoredLanguageShowsOnEveryScreenAndAChoiceSurvivesARestart) {
   ASSERT_EQ(b.size(), 2u) << again.out;
   EXPECT_EQ(Only(b[0]), "Играть");
   EXPECT_EQ(b[1]["prefs"]["jezik"]["value"], "Ruski");
+}
+
+TEST(Language, BackUnderADialogClosesTheDialogAndTheScreenOnlyNotesIt) {
+  const std::vector<std::string> args = {"--headless", "--prefs", ":memory:", "--seed", "3"};
+  GameRun r = RunGame(args, std::string(kDoMenija) +
+                                "send KontrolaProtokaKrozEkrane UpaliJezikEkran\nwait 0.5\n"
+                                "send KontrolaProtokaKrozEkrane UpaliPauzaDijalog\nwait 0.5\n"
+                                "print screens\nprint log\n"
+                                "key press Back\nwait 0.5\n"
+                                "print screens\nprint log\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<json> a = r.answers();
+  ASSERT_EQ(a.size(), 4u) << r.out;
+  EXPECT_EQ(a[0]["screen"], 5);
+  EXPECT_EQ(a[0]["activeDialogs"], json::array({"PauzaDijalog"}));
+  EXPECT_EQ(a[2]["screen"], 5) << "the language screen stays";
+  EXPECT_EQ(a[2]["activeDialogs"], json::array());
+  int nista = 0;
+  for (const json& l : a[3]["lines"]) nista += l["text"] == "nista";
+  EXPECT_EQ(nista, 1) << a[3].dump();
 }
 
 TEST(Language, TheListScrollsWithinItsBoundsAndOnlyShortTapsChoose) {

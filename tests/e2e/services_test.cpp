@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "e2e/game_process.h"
 
 // The platform services through the automation protocol: the requests the
@@ -133,6 +136,66 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   EXPECT_EQ(a[4]["objects"], json::array());
 }
 
+TEST(Services, TheHeadlessWallClockStartsAtNoonOnNewYearsDayAndMovesWithFramesAndAdvances) {
+  // Dates are shown in local time: the test fixes the zone.
+  setenv("TZ", "UTC0", 1);
+  const struct {
+    const char* zatim;  // between the first frame and the achievement
+    const char* datum;
+  } slucajevi[] = {
+      {"", "2026-01-01"},
+      // 23:59:59 and one frame before the next, then midnight exactly.
+      {"clock advance 43199\nframes 58\n", "2026-01-01"},
+      {"clock advance 43199\nframes 59\n", "2026-01-02"},
+      {"clock advance 86400\n", "2026-01-02"},
+  };
+  for (const auto& c : slucajevi) {
+    SCOPED_TRACE(c.zatim);
+    GameRun r = RunGame(kArgs, std::string("frames 1\n") + c.zatim +
+                                   "send GooglePlay DostigaoVelicinu10\n"
+                                   "send GooglePlay PrikaziAchivmente\n"
+                                   "frames 2\n"
+                                   "print texts IgreDesno\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0]["texts"][0]["text"], c.datum);
+  }
+}
+
+TEST(Services, TimeAwayIsExactWhateverFrameThePauseComesAt) {
+  // Frames run while away count as time away, as the clock advance does.
+  const struct {
+    int kadrovi;
+    const char* napred;
+    bool broji;
+    const char* log;
+  } slucajevi[] = {
+      {0, "300", false, "300.000000"},   {0, "301", true, "301.000000"},
+      {0, "600", true, "600.000000"},    {0, "601", false, "601.000000"},
+      {18000, "0", false, "300.000000"}, {18001, "0", true, "300.016667"},
+      {3600, "540", true, "600.000000"}, {3601, "540", false, "600.016667"},
+  };
+  for (int pocetak : {100, 123, 1237}) {
+    for (const auto& c : slucajevi) {
+      SCOPED_TRACE(std::to_string(pocetak) + " + " + std::to_string(c.kadrovi) + " frames + " +
+                   c.napred + " s");
+      GameRun r = RunGame(kArgs, "frames " + std::to_string(pocetak) +
+                                     "\napp pause\napp resume\n"  // the first return counts never
+                                     "pref set SesijaGplay int 7\nprint log\napp pause\nframes " +
+                                     std::to_string(c.kadrovi) + "\nclock advance " + c.napred +
+                                     "\napp resume\nprint prefs\nprint log\n");
+      ASSERT_EQ(r.status, 0) << r.err;
+      auto a = r.answers();
+      ASSERT_EQ(a.size(), 3u);
+      EXPECT_EQ(a[1]["prefs"]["SesijaGplay"]["value"], c.broji ? 8 : 7);
+      bool logovano = false;
+      for (auto& l : a[2]["lines"]) logovano = logovano || l["text"] == c.log;
+      EXPECT_TRUE(logovano) << a[2].dump();
+    }
+  }
+}
+
 // Straight into play on a small board, then a death two steps after the turns.
 const std::vector<std::string> kIgra = {"--headless", "--prefs", ":memory:", "--seed", "4",
                                         "--board",    "10x5",    "--theme",  "0"};
@@ -216,6 +279,66 @@ TEST(Services, AnAnswerAfterTheFinishDialogOpenedSwitchesItOff) {
   EXPECT_EQ(a[2]["activeScreens"], json::array());
   EXPECT_EQ(a[2]["activeDialogs"], json::array());
   EXPECT_EQ(a[3]["krajIgre"], false);
+}
+
+TEST(Services, ADeathBringsOneFullScreenAdAtMost) {
+  GameRun r = RunGame(kIgra, std::string(kSmrt) +
+                                 "wait 1\nprint services\nclick ZatvoriReklamuDugme\nwait 1\n"
+                                 "print requests\nclick NoDugme\nwait 2\n"
+                                 "print screens\nprint requests\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_EQ(a[0]["ads"]["showing"], "interstitial");
+  EXPECT_EQ(a[2]["activeScreens"], json::array({"KrajEkran"}));
+  // The end screen asks for its ad; after the one over the revive offer none shows.
+  EXPECT_NE(a[3]["issued"].dump().find("KrajIgre"), std::string::npos) << a[3].dump();
+  EXPECT_EQ(a[4]["ads"]["showing"], "none");
+}
+
+TEST(Services, TheEndScreensSharesEachGiveTheDesktopPlayerAResult) {
+  setenv("TZ", "UTC0", 1);
+  const std::string dir = TempDir();
+  const std::string folder = dir + "/Zirka Game";
+  GameRun r = RunGame({"--headless", "--prefs", dir + "/prefs.sqlite", "--seed", "4", "--board",
+                       "10x5", "--theme", "0"},
+                      std::string(kSmrt) +
+                          "wait 1\nclick ZatvoriReklamuDugme\nwait 1\nclick NoDugme\nwait 2\n"
+                          "print services\n"
+                          "click ShareSlikeDefaultDugme\nframes 2\nprint services\n"
+                          "click ShareSlikeFBDugme\nframes 2\nprint services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u);
+  // The default share saves the picture, shows its folder and says where it is.
+  EXPECT_EQ(a[1]["opened"], json::array({"file://" + folder})) << a[1].dump();
+  ASSERT_EQ(a[1]["notices"].size(), 1u) << a[1].dump();
+  EXPECT_EQ(a[1]["notices"][0]["text"], "Screenshot saved in " + folder);
+  std::vector<std::string> slike;
+  for (const auto& f : std::filesystem::directory_iterator(folder)) {
+    slike.push_back(f.path().filename().string());
+    EXPECT_GT(f.file_size(), 1000u);
+  }
+  ASSERT_EQ(slike.size(), 1u);
+  EXPECT_EQ(slike[0].rfind("MazeWinder-20260101-12", 0), 0u) << slike[0];
+  EXPECT_EQ(slike[0].substr(slike[0].size() - 4), ".png");
+  // Facebook's share page.
+  EXPECT_EQ(a[2]["opened"],
+            json::array({"https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fmazewinder."
+                         "example%2F"}));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Services, ADefaultShareWithNowhereToKeepThePictureSaysSo) {
+  GameRun r = RunGame(kIgra,
+                      "frames 1\nsend Komunikacija ShareSlikeDefault \"\"\nframes 2\n"
+                      "print services\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0]["opened"], json::array());
+  ASSERT_EQ(a[0]["notices"].size(), 1u) << a[0].dump();
+  EXPECT_EQ(a[0]["notices"][0]["text"], "There is no folder to keep the screenshot in");
 }
 
 // The keys reach the full-screen ad's close button, never the screen under

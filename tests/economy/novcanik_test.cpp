@@ -174,9 +174,11 @@ TEST(SledeciPrikazTest, StepSizesAtTheirBorders) {
   struct Slucaj {
     int prikazano, balans, sledece;
   };
-  for (const Slucaj& c : {Slucaj{0, 101, 10}, Slucaj{0, 100, 5}, Slucaj{0, 11, 5}, Slucaj{0, 10, 1},
-                          Slucaj{101, 0, 91}, Slucaj{100, 0, 95}, Slucaj{11, 0, 6},
-                          Slucaj{10, 0, 9}, Slucaj{7, 7, 7}, Slucaj{-3, 0, -2}}) {
+  for (const Slucaj& c :
+       {Slucaj{0, 101, 10}, Slucaj{0, 100, 5}, Slucaj{0, 11, 5}, Slucaj{0, 10, 1},
+        Slucaj{101, 0, 91}, Slucaj{100, 0, 95}, Slucaj{11, 0, 6}, Slucaj{10, 0, 9}, Slucaj{7, 7, 7},
+        Slucaj{-3, 0, -2}, Slucaj{INT_MIN, INT_MAX, INT_MIN + 10},
+        Slucaj{INT_MAX, INT_MIN, INT_MAX - 10}, Slucaj{-1, INT_MAX, 9}}) {
     SCOPED_TRACE(std::to_string(c.prikazano) + " -> " + std::to_string(c.balans));
     EXPECT_EQ(SledeciPrikaz(c.prikazano, c.balans), c.sledece);
   }

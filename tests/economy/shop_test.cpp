@@ -2,6 +2,7 @@
 // the social actions with their pending rewards paid one per return, the
 // host's confirmations, the rewarded video and the way out.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,68 @@ TEST_F(ShopTest, ATweetStoresItsKeyBeforeAskingTheHostAndAConfirmationPays300) {
   EXPECT_FALSE(shop->tweetTW);
   EXPECT_EQ(CoinsKontrolerMT::brojKoina, 300);
   EXPECT_FALSE(prefs().HasKey(kljuc::kUkupnaZarada)) << "a confirmation earns no lifetime total";
+}
+
+TEST_F(ShopTest, AConfirmationStoresItsKeyAndItsCoinsAsOneChangeAndPaysOnce) {
+  struct Slucaj {
+    const char* handler;
+    const char* item;  // tapped first, or nullptr
+    std::string_view kljuc;
+    int nagrada;
+  };
+  const Slucaj slucajevi[] = {
+      {"Tvitnuo", "item5", kljuc::kTweet, 300},
+      {"Tvitnuo", nullptr, kljuc::kTweet, 300},
+      {"Sherovao", "item6", kljuc::kShare, 200},
+      {"Sherovao", nullptr, kljuc::kShare, 200},
+  };
+  for (const Slucaj& c : slucajevi) {
+    SCOPED_TRACE(std::string(c.handler) + (c.item ? " after a tap" : " alone"));
+    NoviEngine();
+    Napravi();
+    if (c.item) shop->KlikNa2DObjekat(c.item);
+    snimci.clear();
+    scena().SendByName("ShopZaCoinsEkran", c.handler, std::string(""));
+    // Every state a kill could leave has the key and the coins, or neither.
+    for (const Sadrzaj& s : snimci) {
+      auto k = s.find(std::string(c.kljuc));
+      const bool potvrda = k != s.end() && k->second == engine::Prefs::Value(std::string("aaa"));
+      const bool placeno = s.count(std::string(kljuc::kBrojKoina)) > 0;
+      EXPECT_EQ(potvrda, placeno);
+    }
+    EXPECT_EQ(prefs().GetString(c.kljuc), "aaa");
+    EXPECT_EQ(prefs().GetInt(kljuc::kBrojKoina), c.nagrada);
+    // The host repeating itself pays nothing more.
+    scena().SendByName("ShopZaCoinsEkran", c.handler, std::string(""));
+    scena().SendByName("ShopZaCoinsEkran", c.handler, std::string(""));
+    EXPECT_EQ(CoinsKontrolerMT::brojKoina, c.nagrada);
+    EXPECT_EQ(prefs().GetInt(kljuc::kBrojKoina), c.nagrada);
+  }
+}
+
+TEST_F(ShopTest, EveryCreditStopsAtTheLargestBalance) {
+  for (const char* nacin : {"Tvitnuo", "Sherovao", "return", "video"}) {
+    SCOPED_TRACE(nacin);
+    NoviEngine();
+    prefs().SetInt(kljuc::kBrojKoina, INT_MAX - 47);
+    Napravi();
+    ASSERT_EQ(CoinsKontrolerMT::brojKoina, INT_MAX - 47);
+    const std::string n = nacin;
+    if (n == "return") {
+      shop->KlikNa2DObjekat("item2");
+      Povratak();
+    } else if (n == "video") {
+      shop->KlikNa2DObjekat("item0");
+      auto v = oglasi->videi.back();
+      v->ucitan = true;
+      v->dogadjaji.loaded();
+      v->dogadjaji.rewardEarned();
+    } else {
+      scena().SendByName("ShopZaCoinsEkran", n, std::string(""));
+    }
+    EXPECT_EQ(CoinsKontrolerMT::brojKoina, INT_MAX);
+    EXPECT_EQ(prefs().GetInt(kljuc::kBrojKoina), INT_MAX);
+  }
 }
 
 TEST_F(ShopTest, EverySocialItemStoresItsKeyAndSendsItsEvent) {

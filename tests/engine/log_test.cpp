@@ -41,6 +41,30 @@ TEST_F(LogBuffer, KeepsLinesWithTheirLevelsUntilDrained) {
   EXPECT_TRUE(Log::Drain().empty());
 }
 
+// Held lines are buffered at once and echoed only when the hold ends: all of
+// them, or, when they are not wanted, only the warnings and errors.
+TEST_F(LogBuffer, HeldLinesAreEchoedAtTheEndOfTheHoldOrOnlyTheirWarnings) {
+  Log::SetEcho(true);
+  for (const bool show : {true, false}) {
+    SCOPED_TRACE(show ? "shown" : "dropped");
+    ::testing::internal::CaptureStderr();
+    Log::HoldEcho();
+    Log::Info("seed 5");
+    Log::Warning("no data folder");
+    EXPECT_EQ(Log::Buffered().size(), 2u);
+    const std::string during = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(during, "");
+    ::testing::internal::CaptureStderr();
+    Log::EndHold(show);
+    Log::Info("after");
+    const std::string after = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(after, std::string(show ? "[info] seed 5\n" : "") +
+                         "[warning] no data folder\n[info] after\n");
+    Log::Drain();
+  }
+  Log::SetEcho(false);
+}
+
 // Threads writing at once lose no line, and each one's lines keep their order.
 TEST_F(LogBuffer, LinesFromSeveralThreadsAreAllKeptInOrder) {
   constexpr int kThreads = 4, kLines = 2000;

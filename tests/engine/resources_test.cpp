@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -157,6 +158,45 @@ TEST_F(ResourcesTest, RefusedNamesNeverReachFilesOutsideTheDataFolder) {
     EXPECT_EQ(resources.LoadText(name), std::nullopt);
     EXPECT_TRUE(LoggedWarning("refused resource name"));
   }
+}
+
+// Reads a document as a table of its lines.
+class LineTableReader : public TableReader {
+ public:
+  std::optional<TextTable> Read(std::string_view document, std::string&) const override {
+    TextTable table;
+    size_t start = 0;
+    while (start < document.size()) {
+      size_t end = document.find('\n', start);
+      if (end == std::string_view::npos) end = document.size();
+      table.emplace_back(document.substr(start, end - start));
+      start = end + 1;
+    }
+    return table;
+  }
+};
+
+TEST_F(ResourcesTest, TableEntriesPastTheLimitAreCutOnACharacterBoundaryAndLogged) {
+  const std::string dugacko(kMaxTableEntryBytes + 100, 'a');
+  // Two-byte characters across the limit: the cut falls before the one it
+  // would split.
+  std::string sirilica = std::string(kMaxTableEntryBytes - 1, 'b');
+  for (int i = 0; i < 50; ++i) sirilica += "\xd0\x96";
+  const std::string taman(kMaxTableEntryBytes, 'c');
+  Write("Lokalizacija/Dugacki.xml", "Play\n" + dugacko + "\n" + sirilica + "\n" + taman);
+  Resources resources(data_.string());
+  resources.SetTableReader(std::make_unique<LineTableReader>());
+  Log::Drain();
+  const std::optional<TextTable> table = resources.LoadTable("Lokalizacija/Dugacki");
+  ASSERT_TRUE(table.has_value());
+  ASSERT_EQ(table->size(), 4u);
+  EXPECT_EQ((*table)[0], "Play");
+  EXPECT_EQ((*table)[1], std::string(kMaxTableEntryBytes, 'a'));
+  EXPECT_EQ((*table)[2], std::string(kMaxTableEntryBytes - 1, 'b'));
+  EXPECT_EQ((*table)[3], taman) << "an entry of exactly the limit stays whole";
+  EXPECT_TRUE(LoggedWarning("entry 1 is " + std::to_string(dugacko.size()) + " bytes long"));
+  EXPECT_TRUE(LoggedWarning("entry 2 is"));
+  EXPECT_FALSE(LoggedWarning("entry 3 is"));
 }
 
 }  // namespace

@@ -51,6 +51,25 @@ TEST_F(UpdateWalk, EnablingDuringTheWalkUpdatesOnlyComponentsStillAhead) {
   EXPECT_EQ(Take(), (Trace{"A:Update", "B:Update", "C:Update"}));
 }
 
+TEST_F(UpdateWalk, DisablingDuringTheWalkSkipsOnlyTheComponentsLeavingIt) {
+  Probed("A");
+  Probe& b = Probed("B");
+  Probe& c = Probed("C");
+  Probed("D");
+  Frames();
+  Take();
+  // B takes itself and C out of the walk in its own Update: the walk goes on
+  // with D, and the next frame leaves both out.
+  b.onUpdate = [&](Probe&) {
+    c.SetEnabled(false);
+    b.SetEnabled(false);
+  };
+  Frames();
+  EXPECT_EQ(Take(), (Trace{"A:Update", "B:Update", "C:OnDisable", "B:OnDisable", "D:Update"}));
+  Frames();
+  EXPECT_EQ(Take(), (Trace{"A:Update", "D:Update"}));
+}
+
 TEST_F(UpdateWalk, OnlyComponentsWithAnUpdateStayInTheWalk) {
   for (int i = 0; i < 50; ++i) scene().Create("S" + std::to_string(i)).Add<Still>();
   Probe& p = Probed("P");

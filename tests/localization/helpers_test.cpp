@@ -158,6 +158,14 @@ TEST(RasporedTekstaTest, ABoxedTextShrinksItsQuadsAndLinesStackDownwards) {
   EXPECT_LE(boxed[1].doleDesno.x - boxed[0].goreLevo.x, 0.5f);
   EXPECT_EQ(raspored_teksta::RecOko(free, 4), "cd");
   EXPECT_EQ(raspored_teksta::RecOko(free, 99), "");
+  // Two lines allowed: a long line wraps as the renderer wraps it.
+  engine::TextRenderer w("one two three", 1.0f, engine::Rgb(0xffffff));
+  w.SetBox(4.5f, 2);
+  const auto wrapped = raspored_teksta::Rasporedi(w);
+  ASSERT_EQ(wrapped.size(), 13u);  // "one two", the line break, "three"
+  EXPECT_EQ(wrapped[7].kod, U'\n');
+  EXPECT_GT(wrapped[0].goreLevo.y, wrapped[8].goreLevo.y);
+  EXPECT_EQ(raspored_teksta::RecOko(wrapped, 9), "three");
 }
 
 TEST_F(HelpersTest, AParticleGoesToItsNamedLayerAndAnUnknownNameChangesNothing) {

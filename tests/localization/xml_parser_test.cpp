@@ -161,10 +161,14 @@ TEST_F(XmlParserTest, StoreEditionPicksTheTextOfSlot48) {
   }
 }
 
-TEST_F(XmlParserTest, ThaiSwitchesEveryTextToTheThaiFontAndLeavingItRestoresEachRole) {
+TEST_F(XmlParserTest, ThaiSwitchesEveryTextToTheThaiFontInItsWeightAndLeavingItRestoresEachRole) {
   Napravi();
   Jezik("Tajlandski");
-  for (int i = 0; i < xmlParserMT::kBrojSlotova; ++i) EXPECT_EQ(Uloga(i), engine::FontRole::Thai);
+  EXPECT_EQ(Uloga(1), engine::FontRole::Thai);
+  EXPECT_EQ(Uloga(5), engine::FontRole::ThaiBold);
+  for (int i = 0; i < xmlParserMT::kBrojSlotova; ++i) {
+    EXPECT_TRUE(Uloga(i) == engine::FontRole::Thai || Uloga(i) == engine::FontRole::ThaiBold) << i;
+  }
   Jezik("Engleski");
   EXPECT_EQ(Uloga(1), engine::FontRole::Regular);
   EXPECT_EQ(Uloga(5), engine::FontRole::Bold);

@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+#include "scene/art/art_ui.h"
+
 namespace {
 
 using engine::Color;
@@ -200,6 +202,8 @@ Vec2 ExpectedSize(const std::string& name) {
   if (name == "t0/head") return art::kBlockCell;
   if (starts("t1/icon/")) return {0.245f, 0.245f};
   if (name == "t3/popup") return {1.3f, 0.42f};
+  if (name.find("/warn/cut/") != std::string::npos) return ExpectedSize(name.substr(0, 7));
+  if (name.find("/crash/cut/") != std::string::npos) return ExpectedSize(name.substr(0, 8));
   if (ends("/warn") || ends("/crash")) {
     const int theme = name[1] - '0';
     const Vec2 cell = theme == 0   ? art::kBlockCell
@@ -224,9 +228,10 @@ TEST_F(ArtTest, EveryNameIsRegisteredOnceWithItsDocumentedSize) {
   EXPECT_EQ(unique.size(), names.size()) << "a name is listed twice";
   // 2 block cells, 3 x 39 snake-theme cells, 2 x 5 indicators, 20 digits,
   // 4 backgrounds, 4 boards, 8 HUD pictures, per theme a warning, a crash mark,
-  // a countdown plate and three numbers, theme 0's head mark, theme 1's two
+  // a countdown plate and three numbers, theme 1's warning and crash mark cut
+  // at each of four edges and four corners, theme 0's head mark, theme 1's two
   // HUD labels, theme 3's effect pop-up and the keys panel.
-  EXPECT_EQ(names.size(), 2u + 3 * 39 + 10 + 20 + 4 + 4 + 8 + 4 * 6 + 1 + 2 + 1 + 1);
+  EXPECT_EQ(names.size(), 2u + 3 * 39 + 10 + 20 + 4 + 4 + 8 + 4 * 6 + 2 * 8 + 1 + 2 + 1 + 1);
   EXPECT_EQ(pictures_->size(), names.size()) << "RegisterAll registers a picture not in AllNames";
   for (const char* name : {"t0/cell/1", "t1/cell/38", "t3/indicator/4", "digit/lcd/9",
                            "digit/block/0", "hud/tap_area", "t2/board"}) {
@@ -472,6 +477,18 @@ TEST_F(ArtTest, TheThreeFoodsDifferInShapeAndColour) {
       EXPECT_GT(ColourDistance(foods[a].mean, foods[b].mean), 0.35f);
     }
   }
+}
+
+// The keyboard focus frame and the selected theme's frame can both sit on a
+// tile: they must not be told apart by shape alone.
+TEST_F(ArtTest, TheFocusFrameDiffersInColourFromTheSelectedThemesFrame) {
+  engine::Pictures ui;
+  art::ui::RegisterUi(ui);
+  ASSERT_NE(ui.Get("ui/fokus/linija"), nullptr);
+  ASSERT_NE(ui.Get("ui/tema/aktivan"), nullptr);
+  const Color fokus = AtUnit(*ui.Get("ui/fokus/linija"), 0, 0);
+  const Color izabran = AtUnit(*ui.Get("ui/tema/aktivan"), 0, 0);
+  EXPECT_GT(ColourDistance(fokus, izabran), 0.35f);
 }
 
 TEST_F(ArtTest, BlockAndFoodDifferInShapeAndColour) {

@@ -241,6 +241,37 @@ TEST_F(TokTest, DownFromEitherLowerThemeTileReachesThePlayButton) {
   }
 }
 
+// An arrow goes only to a button that lies in its direction, and the first
+// arrow on a screen moves the focus as well as showing it.
+TEST_F(TokTest, TheArrowsGoOnlyToButtonsInTheirDirection) {
+  Pokreni();
+  DoPocetnog();
+  auto* ekran = Nadji("0PocetniEkran")->Get<PocetniEkranMT>();
+  struct Korak {
+    engine::Key taster;
+    const char* posle;
+  };
+  const Korak koraci[] = {
+      {engine::Key::Up, "Tema3Dugme"},          // shown on Play and moved up at once
+      {engine::Key::Up, "Tema1Dugme"},          //
+      {engine::Key::Left, "Tema1Dugme"},        // nothing to the left of the first tile
+      {engine::Key::Down, "Tema3Dugme"},        //
+      {engine::Key::Left, "Tema3Dugme"},        // not down to the settings button
+      {engine::Key::Down, "PlayDugme"},         //
+      {engine::Key::Right, "PlayDugme"},        // not up to the last tile
+      {engine::Key::Left, "PlayDugme"},         //
+      {engine::Key::Down, "LeaderboardDugme"},  // the small button straight below
+      {engine::Key::Left, "ShopDugme"},         //
+      {engine::Key::Left, "SettingsDugme"},     //
+      {engine::Key::Up, "PlayDugme"},           // a corner button still reaches Play
+  };
+  for (const Korak& k : koraci) {
+    Taster(k.taster);
+    ASSERT_NE(ekran->Fokusirano(), nullptr);
+    EXPECT_EQ(ekran->Fokusirano()->name(), k.posle) << "after key " << static_cast<int>(k.taster);
+  }
+}
+
 TEST_F(TokTest, TheFocusOfADialogOpenedByKeySitsOnItsButtonOnceTheCardHasPoppedIn) {
   Pokreni(1);
   Sekunde(1.5);

@@ -88,10 +88,10 @@ TEST_F(TekstoviScene, TheLaterTextsAndTheEffectPopUpSpeakTheStoredLanguage) {
   EXPECT_EQ(tekst("PodnaslovTekst"), "vier Schlangen, ein Hunger");
   EXPECT_EQ(tekst("QuitKarticaNaslovTekst"), "Spiel beenden?");
   EXPECT_EQ(tekst("CreditsAutoriTekst"), "Ein Spiel des Maze-Winder-Teams");
-  EXPECT_EQ(tekst("TasteriSmer"), "Pfeile: lenken");
+  EXPECT_EQ(tekst("TasteriSmer"), "Pfeile / WASD: lenken");
   EXPECT_EQ(tekst("ConfirmRed1Tekst"), "Münzen verdienst du beim Spielen");
 
-  // Theme 3's pop-up names its effects in German, and in Thai with the Thai font.
+  // Theme 3's pop-up names its effects in German, and in Thai with the bold Thai font.
   engine::GameObject* o = eng.scene().FindIncludingInactive("NatpisEfekta");
   ASSERT_TRUE(o);
   auto* natpis = o->Get<NatpisEfekta>();
@@ -101,7 +101,7 @@ TEST_F(TekstoviScene, TheLaterTextsAndTheEffectPopUpSpeakTheStoredLanguage) {
   eng.prefs().SetString(kljuc::kJezik, "Tajlandski");
   eng.scene().FindIncludingInactive("XMLParser")->Get<xmlParserMT>()->PromeniJezik();
   EXPECT_EQ(natpis->nazivi[0], "เร็วขึ้น!");
-  EXPECT_EQ(natpis->tekst->role(), engine::FontRole::Thai);
+  EXPECT_EQ(natpis->tekst->role(), engine::FontRole::ThaiBold) << "a bold text keeps its weight";
 }
 
 // The first start reads the stored language's table once, and every text

@@ -2,6 +2,8 @@
 // of Home and Restart, the dialog switcher, and Back on every screen.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "board/kontrola_matrice_osnova.h"
 #include "engine/services.h"
 #include "screens/clickable_image.h"
@@ -52,12 +54,13 @@ TEST_F(TokTest, FirstLaunchShowsTheLoaderThenTheStartScreenWithMusic) {
 }
 
 TEST_F(TokTest, TheFirstRatingDialogOpensOnTheFourthLaunchOnly) {
-  for (int pre : {0, 2, 3, 4, 9}) {
+  for (int pre : {0, 2, 3, 4, 9, INT_MAX}) {
     SCOPED_TRACE(pre);
     ResetujStanjeIgre();
     Pokreni(std::nullopt, {{"Sesija", pre}});
     DoPocetnog();
-    EXPECT_EQ(eng->prefs().GetInt("Sesija", 0), pre + 1);
+    // The count stops at the largest int instead of wrapping around.
+    EXPECT_EQ(eng->prefs().GetInt("Sesija", 0), pre == INT_MAX ? pre : pre + 1);
     const bool ocena = pre + 1 == 4;
     EXPECT_EQ(Aktivan("Rate1Dijalog"), ocena);
     EXPECT_EQ(KontrolaDijalogaMT::DijalogPrikazan, ocena);

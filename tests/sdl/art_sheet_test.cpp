@@ -14,7 +14,8 @@
 #include <map>
 #include <string>
 
-#include "platform/sdl/picture_raster.h"
+#include "frontend/picture_raster.h"
+#include "platform/sdl/png_file.h"
 #include "scene/art/art.h"
 
 namespace {
@@ -37,10 +38,10 @@ TEST_F(ArtSheetTest, EveryPictureDrawsAtItsScreenSize) {
     const engine::Picture* p = pictures.Get(name);
     ASSERT_NE(p, nullptr) << name;
     const int w = Pixels(p->size.x), h = Pixels(p->size.y);
-    const std::vector<uint32_t> px = sdl::RasterizePicture(*p, w, h);
+    const std::vector<uint32_t> px = frontend::RasterizePicture(*p, w, h);
     ASSERT_EQ(px.size(), static_cast<size_t>(w) * h) << name;
     int visible = 0;
-    for (uint32_t v : px) visible += sdl::PixelA(v) >= 128;
+    for (uint32_t v : px) visible += frontend::PixelA(v) >= 128;
     // Even the faintest hint panel shows its corner marks.
     EXPECT_GT(visible, 0) << name << " draws nothing visible";
   }
@@ -55,8 +56,8 @@ TEST_F(ArtSheetTest, FastRasterisingGivesTheExactPixels) {
     for (const auto& [w, h] :
          {std::pair{Pixels(p->size.x), Pixels(p->size.y)},
           std::pair{Pixels(p->size.x) * 3 / 2 + 1, Pixels(p->size.y) / 2 + 3}}) {
-      EXPECT_EQ(sdl::RasterizePicture(*p, w, h, sdl::RasterMode::Fast),
-                sdl::RasterizePicture(*p, w, h, sdl::RasterMode::Exact))
+      EXPECT_EQ(frontend::RasterizePicture(*p, w, h, frontend::RasterMode::Fast),
+                frontend::RasterizePicture(*p, w, h, frontend::RasterMode::Exact))
           << name << " at " << w << " x " << h;
     }
   }
@@ -77,8 +78,10 @@ TEST_F(ArtSheetTest, SmoothBodiesFillTheirEdgePixels) {
       const engine::Picture* p = pictures.Get(name);
       ASSERT_NE(p, nullptr) << name;
       const int w = Pixels(p->size.x), h = Pixels(p->size.y);
-      const std::vector<uint32_t> px = sdl::RasterizePicture(*p, w, h);
-      auto alpha = [&](int x, int y) { return sdl::PixelA(px[static_cast<size_t>(y) * w + x]); };
+      const std::vector<uint32_t> px = frontend::RasterizePicture(*p, w, h);
+      auto alpha = [&](int x, int y) {
+        return frontend::PixelA(px[static_cast<size_t>(y) * w + x]);
+      };
       const int mx = w / 2, my = h / 2;
       if (piece.right) {
         EXPECT_EQ(alpha(w - 1, my), 255) << name << " right";

@@ -14,14 +14,19 @@
 #include <thread>
 
 #include "engine/log.h"
-#include "platform/sdl/audio_mix.h"
+#include "frontend/mixer.h"
 #include "scene/sound/synth.h"
 #include "worst_mix.h"
 
 namespace sdl {
 namespace {
 
-const DeviceFormat kStereo16{44100, AUDIO_S16SYS, 2};
+using frontend::ConvertClip;
+using frontend::EffectMixer;
+using frontend::MusicPlayer;
+using frontend::SampleFormat;
+
+const SampleFormat kStereo16{44100, 2};
 
 engine::AudioClip Clip(std::vector<int16_t> samples, int rate = 44100) {
   engine::AudioClip c;
@@ -30,21 +35,15 @@ engine::AudioClip Clip(std::vector<int16_t> samples, int rate = 44100) {
   return c;
 }
 
-std::vector<int16_t> Samples(const std::vector<uint8_t>& bytes) {
-  std::vector<int16_t> out(bytes.size() / 2);
-  std::memcpy(out.data(), bytes.data(), out.size() * 2);
-  return out;
-}
-
 TEST(ConvertClipTest, MonoBecomesStereoScaledByTheGain) {
-  const auto pcm = Samples(ConvertClip(Clip({1000, -2000, 32767}), kStereo16, 0.5f));
+  const auto pcm = ConvertClip(Clip({1000, -2000, 32767}), kStereo16, 0.5f);
   const std::vector<int16_t> want{500, 500, -1000, -1000, 16384, 16384};
   ASSERT_EQ(pcm.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(pcm[i], want[i], 1) << i;  // SDL rounds
 }
 
 TEST(ConvertClipTest, AGainAboveOneSaturatesInsteadOfWrapping) {
-  const auto pcm = Samples(ConvertClip(Clip({1000, 30000, -30000}), kStereo16, 2.0f));
+  const auto pcm = ConvertClip(Clip({1000, 30000, -30000}), kStereo16, 2.0f);
   const std::vector<int16_t> want{2000, 2000, 32767, 32767, -32768, -32768};
   ASSERT_EQ(pcm.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(pcm[i], want[i], 1) << i;
@@ -55,17 +54,17 @@ TEST(ConvertClipTest, AGainAboveOneSaturatesInsteadOfWrapping) {
 // with their peaks aligned on the music's loudest sample, lands between
 // -6 dBFS and full scale, never past it.
 TEST(ConvertClipTest, TheGamesSoundsAtTheBackendGainsAreLoudAndNeverClip) {
-  const DeviceFormat mono{44100, AUDIO_S16SYS, 1};
+  const SampleFormat mono{44100, 1};
   std::vector<std::vector<int16_t>> effects;
   for (const engine::AudioClip& c : synth::MakeAllEffects())
-    effects.push_back(Samples(ConvertClip(c, mono, kEffectGain)));
+    effects.push_back(ConvertClip(c, mono, kEffectGain));
   std::sort(effects.begin(), effects.end(), [](const auto& a, const auto& b) {
     return std::abs(a[LoudestSampleAt(a)]) > std::abs(b[LoudestSampleAt(b)]);
   });
   ASSERT_GE(effects.size(), 3u);
   EXPECT_GE(std::abs(effects[0][LoudestSampleAt(effects[0])]), 32768 / 4);
   for (const engine::AudioClip& c : synth::MakeMusic()) {
-    const std::vector<int16_t> track = Samples(ConvertClip(c, mono, kMusicGain));
+    const std::vector<int16_t> track = ConvertClip(c, mono, kMusicGain);
     ASSERT_FALSE(track.empty());
     const int loudest = WorstMixPeak(track, {&effects[0], &effects[1], &effects[2]});
     EXPECT_LE(loudest, 32767);
@@ -74,13 +73,13 @@ TEST(ConvertClipTest, TheGamesSoundsAtTheBackendGainsAreLoudAndNeverClip) {
 }
 
 TEST(ConvertClipTest, ResamplesToTheDeviceRateInWholeFrames) {
-  const std::vector<uint8_t> pcm =
+  const std::vector<int16_t> pcm =
       ConvertClip(Clip(std::vector<int16_t>(22050, 100), 22050), kStereo16, 1.0f);
-  EXPECT_EQ(pcm.size() % 4, 0u);
-  EXPECT_NEAR(static_cast<double>(pcm.size() / 4), 44100.0, 64.0);
-  const DeviceFormat floatMono{48000, AUDIO_F32SYS, 1};
-  const std::vector<uint8_t> f = ConvertClip(Clip(std::vector<int16_t>(4410, 100)), floatMono, 1);
-  EXPECT_NEAR(static_cast<double>(f.size() / 4), 4800.0, 16.0);
+  EXPECT_EQ(pcm.size() % 2, 0u);
+  EXPECT_NEAR(static_cast<double>(pcm.size() / 2), 44100.0, 64.0);
+  const SampleFormat mono48{48000, 1};
+  const std::vector<int16_t> f = ConvertClip(Clip(std::vector<int16_t>(4410, 100)), mono48, 1);
+  EXPECT_NEAR(static_cast<double>(f.size()), 4800.0, 16.0);
 }
 
 TEST(ConvertClipTest, RefusesClipsItCannotPlay) {
@@ -88,27 +87,24 @@ TEST(ConvertClipTest, RefusesClipsItCannotPlay) {
   EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}, 0), kStereo16, 1).empty());
   EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}, -44100), kStereo16, 1).empty());
   EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}, 10'000'000), kStereo16, 1).empty());
-  EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}), DeviceFormat{44100, AUDIO_S16SYS, 0}, 1).empty());
+  EXPECT_TRUE(ConvertClip(Clip({1, 2, 3}), SampleFormat{44100, 0}, 1).empty());
 }
 
 // Tracks of whole stereo frames whose left samples count up from `start`.
-std::vector<uint8_t> Track(int frames, int16_t start) {
+std::vector<int16_t> Track(int frames, int16_t start) {
   std::vector<int16_t> s;
   for (int i = 0; i < frames; ++i) {
     s.push_back(static_cast<int16_t>(start + i));
     s.push_back(0);
   }
-  std::vector<uint8_t> bytes(s.size() * 2);
-  std::memcpy(bytes.data(), s.data(), bytes.size());
-  return bytes;
+  return s;
 }
 
 // The left samples of `frames` frames mixed into silence.
 template <typename Mixer>
 std::vector<int16_t> MixFrames(Mixer& player, int frames) {
-  std::vector<uint8_t> stream(static_cast<size_t>(frames) * 4, 0);
-  player.Mix(stream.data(), static_cast<int>(stream.size()));
-  const std::vector<int16_t> both = Samples(stream);
+  std::vector<int16_t> both(static_cast<size_t>(frames) * 2, 0);
+  player.Mix(both.data(), both.size());
   std::vector<int16_t> left;
   for (size_t i = 0; i < both.size(); i += 2) left.push_back(both[i]);
   return left;

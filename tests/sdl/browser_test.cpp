@@ -1,4 +1,4 @@
-#include "platform/sdl/browser.h"
+#include "platform/posix/browser.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -47,7 +47,7 @@ class BrowserTest : public ::testing::Test {
 };
 
 TEST_F(BrowserTest, PassesTheAddressAsOneArgumentWithNoShellInBetween) {
-  DesktopBrowser browser(opener.string());
+  posix::DesktopBrowser browser(opener.string());
   const std::string url = "https://example.com/a?b=1&c=$(touch${IFS}x)`id`;echo|y'\"";
   ASSERT_TRUE(browser.Launch(url));
   EXPECT_EQ(Recorded(), "1\n" + url + "\n");
@@ -55,7 +55,7 @@ TEST_F(BrowserTest, PassesTheAddressAsOneArgumentWithNoShellInBetween) {
 }
 
 TEST_F(BrowserTest, RefusesAnythingButWebAddresses) {
-  DesktopBrowser browser(opener.string());
+  posix::DesktopBrowser browser(opener.string());
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "http://", "ftp://x.org",
                           "https://a b", "-https://x.org", "https:///x", ""}) {
     SCOPED_TRACE(url);
@@ -70,8 +70,19 @@ TEST_F(BrowserTest, RefusesAnythingButWebAddresses) {
   EXPECT_FALSE(fs::exists(record));
 }
 
+TEST_F(BrowserTest, ShowsAFolderByItsAbsolutePathAndNothingElse) {
+  DesktopBrowser browser(opener.string());
+  browser.OpenFolder("-x");
+  browser.OpenFolder("relative/folder");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(fs::exists(record));
+  const std::string folder = (dir / "Zirka Game").string();
+  browser.OpenFolder(folder);
+  EXPECT_EQ(Recorded(), "1\n" + folder + "\n");
+}
+
 TEST_F(BrowserTest, AMissingOpenerIsLoggedNotFatal) {
-  DesktopBrowser browser((dir / "no-such-opener").string());
+  posix::DesktopBrowser browser((dir / "no-such-opener").string());
   EXPECT_FALSE(browser.Launch("https://example.com/"));
 }
 

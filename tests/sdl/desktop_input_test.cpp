@@ -9,7 +9,7 @@ using engine::Key;
 
 // A window twice as wide as the screen needs: bars of 230 points left and
 // right of a 540 x 960 screen.
-const WindowGeometry kWide{1000, 960, 1000, 960, 540, 960};
+const frontend::WindowGeometry kWide{1000, 960, 1000, 960, 540, 960};
 
 SDL_Event KeyEv(SDL_Scancode code, bool down, bool repeat = false) {
   SDL_Event e{};
@@ -75,7 +75,9 @@ TEST_F(DesktopInputTest, KeysMapToTheEngineKeys) {
       {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
       {SDL_SCANCODE_Z, Key::Z},          {SDL_SCANCODE_X, Key::X},
       {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
-      {SDL_SCANCODE_SPACE, Key::Enter},
+      {SDL_SCANCODE_SPACE, Key::Enter},  {SDL_SCANCODE_W, Key::Up},
+      {SDL_SCANCODE_A, Key::Left},       {SDL_SCANCODE_S, Key::Down},
+      {SDL_SCANCODE_D, Key::Right},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetScancodeName(c.code));
@@ -86,7 +88,7 @@ TEST_F(DesktopInputTest, KeysMapToTheEngineKeys) {
     Frame();
     EXPECT_TRUE(input.GetKeyUp(c.key));
   }
-  EXPECT_FALSE(DesktopInput::KeyFor(SDL_SCANCODE_A));
+  EXPECT_FALSE(DesktopInput::KeyFor(SDL_SCANCODE_Q));
   EXPECT_FALSE(DesktopInput::KeyFor(SDL_SCANCODE_F11));
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/log.h"
-#include "platform/sdl/font_runs.h"
+#include "frontend/font_runs.h"
+#include "frontend/utf8.h"
 #include "platform/sdl/text_render.h"
-#include "platform/sdl/utf8.h"
 #include "sdl/language_samples.h"
 
 namespace sdl {
@@ -38,7 +38,8 @@ bool LoggedWarning(const std::string& piece) {
 TEST(FontCoverageTest, EveryRoleDrawsEveryLanguageWithoutMissingGlyphs) {
   FontLibrary& fonts = FontLibrary::Shared();
   ASSERT_TRUE(fonts.ready());
-  const FontRole roles[] = {FontRole::Regular, FontRole::Bold, FontRole::Thai, FontRole::Digits};
+  const FontRole roles[] = {FontRole::Regular, FontRole::Bold, FontRole::Thai, FontRole::Digits,
+                            FontRole::ThaiBold};
   for (FontRole role : roles) {
     ASSERT_FALSE(fonts.Chain(role, CjkVariant::SimplifiedChinese).empty());
     for (const auto& sample : sdl_test::kLanguageSamples) {
@@ -72,13 +73,41 @@ TEST(FontCoverageTest, EachLanguageSampleRendersToPixels) {
   }
 }
 
-TEST(FontCoverageTest, ThaiRoleLeadsWithTheThaiFont) {
+TEST(FontCoverageTest, ThaiRolesLeadWithTheThaiFontInTheirWeight) {
   FontLibrary& fonts = FontLibrary::Shared();
-  const auto chain = fonts.Chain(FontRole::Thai, CjkVariant::SimplifiedChinese);
-  ASSERT_FALSE(chain.empty());
-  EXPECT_EQ(chain.front(), FaceSlot::Thai);
-  ASSERT_TRUE(fonts.Face(FaceSlot::Thai));
-  EXPECT_NE(fonts.Face(FaceSlot::Thai)->family.find("Thai"), std::string::npos);
+  for (auto [role, slot] : {std::pair{FontRole::Thai, FaceSlot::Thai},
+                            std::pair{FontRole::ThaiBold, FaceSlot::ThaiBold}}) {
+    SCOPED_TRACE(static_cast<int>(role));
+    const auto chain = fonts.Chain(role, CjkVariant::SimplifiedChinese);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.front(), slot);
+    ASSERT_TRUE(fonts.Face(slot));
+    EXPECT_NE(fonts.Face(slot)->family.find("Thai"), std::string::npos);
+  }
+  // The bold face is a bold file, not the regular one drawn heavier.
+  EXPECT_FALSE(fonts.Face(FaceSlot::ThaiBold)->syntheticBold);
+  EXPECT_NE(fonts.Face(FaceSlot::ThaiBold)->file, fonts.Face(FaceSlot::Thai)->file);
+}
+
+// A Thai label in the bold role draws heavier strokes than in the regular one.
+TEST(FontCoverageTest, ThaiBoldDrawsMoreInkThanThaiRegular) {
+  auto ink = [](FontRole role) {
+    TextRequest r;
+    r.utf8 = "เล่นเกม";
+    r.role = role;
+    r.language = "th";
+    r.linePixels = 40;
+    const TextImage image = RenderText(FontLibrary::Shared(), r);
+    long sum = 0;
+    if (!image.surface) return sum;
+    for (int y = 0; y < image.surface->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(image.surface->pixels) + y * image.surface->pitch);
+      for (int x = 0; x < image.surface->w; ++x) sum += row[x] >> 24;
+    }
+    return sum;
+  };
+  EXPECT_GT(ink(FontRole::ThaiBold), ink(FontRole::Thai) * 11 / 10);
 }
 
 TEST(CjkVariantTest, LanguageHintChoosesTheFace) {
@@ -126,13 +155,13 @@ TEST(CjkVariantTest, JapaneseAndChineseFacesDrawTheSameCharacterDifferently) {
 
 TEST(SplitRunsTest, CharactersGoToTheFirstFontThatHasThem) {
   // Font 0 has ASCII only; font 1 everything but ASCII letters; font 2 everything.
-  const GlyphTest has = [](int font, char32_t cp) {
+  const frontend::GlyphTest has = [](int font, char32_t cp) {
     if (font == 0) return cp < 0x80;
-    if (font == 1) return cp >= 0x80 || IsNeutral(cp);
+    if (font == 1) return cp >= 0x80 || frontend::IsNeutral(cp);
     return true;
   };
   std::u32string missing;
-  const auto runs = SplitRuns(U"ab \u4E16\u754C, cd", 3, has, &missing);
+  const auto runs = frontend::SplitRuns(U"ab \u4E16\u754C, cd", 3, has, &missing);
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(runs[0].font, 0);
   EXPECT_EQ(runs[0].text, U"ab ");
@@ -144,21 +173,21 @@ TEST(SplitRunsTest, CharactersGoToTheFirstFontThatHasThem) {
 }
 
 TEST(SplitRunsTest, MissingCharactersAreReportedAndFormatCharactersDropped) {
-  const GlyphTest asciiOnly = [](int, char32_t cp) { return cp < 0x80; };
+  const frontend::GlyphTest asciiOnly = [](int, char32_t cp) { return cp < 0x80; };
   std::u32string missing;
-  const auto runs = SplitRuns(U"a\u200Bb\uFEFF\u0E01c", 1, asciiOnly, &missing);
+  const auto runs = frontend::SplitRuns(U"a\u200Bb\uFEFF\u0E01c", 1, asciiOnly, &missing);
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].text, U"ab\u0E01c");  // the missing one still draws (as a box)
   EXPECT_EQ(missing, U"\u0E01");
-  EXPECT_TRUE(SplitRuns(U"", 1, asciiOnly).empty());
+  EXPECT_TRUE(frontend::SplitRuns(U"", 1, asciiOnly).empty());
 }
 
 TEST(SplitRunsTest, RealFontsSplitLatinCjkAndThai) {
   FontLibrary& fonts = FontLibrary::Shared();
   const auto chain = fonts.Chain(FontRole::Regular, CjkVariant::Japanese);
-  const auto runs = SplitRuns(U"Score: \u5F97\u70B9 \u0E04\u0E30\u0E41\u0E19\u0E19",
-                              static_cast<int>(chain.size()),
-                              [&](int f, char32_t cp) { return fonts.HasGlyph(chain[f], cp); });
+  const auto runs = frontend::SplitRuns(
+      U"Score: \u5F97\u70B9 \u0E04\u0E30\u0E41\u0E19\u0E19", static_cast<int>(chain.size()),
+      [&](int f, char32_t cp) { return fonts.HasGlyph(chain[f], cp); });
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(chain[runs[0].font], FaceSlot::Sans);
   EXPECT_EQ(chain[runs[1].font], static_cast<FaceSlot>(static_cast<int>(FaceSlot::Cjk) +
@@ -193,21 +222,21 @@ TEST(RenderTextTest, NothingToDrawGivesNoSurface) {
 }
 
 TEST(FindFaceTest, AMissingFamilyNamesThePackageToInstall) {
-  EXPECT_FALSE(FindFace({"No Such Family Qq", false, "", "fonts-no-such-package"}));
+  EXPECT_FALSE(fonts::FindFace({"No Such Family Qq", false, "", "fonts-no-such-package"}));
   EXPECT_TRUE(LoggedWarning("fonts-no-such-package"));
   // With a language, another installed font that covers it stands in.
-  const auto substitute = FindFace({"No Such Thai Family Qq", false, "th", "fonts-thai-qq"});
+  const auto substitute = fonts::FindFace({"No Such Thai Family Qq", false, "th", "fonts-thai-qq"});
   ASSERT_TRUE(substitute);
   EXPECT_TRUE(LoggedWarning("fonts-thai-qq"));
 }
 
 TEST(FindFaceTest, CjkFamiliesFindTheirFaceInTheCollection) {
-  const auto jp = FindFace({"Noto Sans CJK JP", false, "ja", "fonts-noto-cjk"});
-  const auto kr = FindFace({"Noto Sans CJK KR", false, "ko", "fonts-noto-cjk"});
+  const auto jp = fonts::FindFace({"Noto Sans CJK JP", false, "ja", "fonts-noto-cjk"});
+  const auto kr = fonts::FindFace({"Noto Sans CJK KR", false, "ko", "fonts-noto-cjk"});
   ASSERT_TRUE(jp && kr);
   EXPECT_EQ(jp->file, kr->file);
   EXPECT_NE(jp->index, kr->index);
-  const auto bold = FindFace({"Noto Sans", true, "", "fonts-noto-core"});
+  const auto bold = fonts::FindFace({"Noto Sans", true, "", "fonts-noto-core"});
   ASSERT_TRUE(bold);
   EXPECT_FALSE(bold->syntheticBold);
   EXPECT_NE(bold->file.find("Bold"), std::string::npos);
@@ -232,10 +261,10 @@ TEST(Utf8Test, DecodesAndReplacesBadSequences) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Hex(c.want));
-    EXPECT_EQ(DecodeUtf8(c.in), c.want);
+    EXPECT_EQ(frontend::DecodeUtf8(c.in), c.want);
   }
   std::string round;
-  for (char32_t cp : DecodeUtf8(cases[0].in)) AppendUtf8(round, cp);
+  for (char32_t cp : frontend::DecodeUtf8(cases[0].in)) frontend::AppendUtf8(round, cp);
   EXPECT_EQ(round, cases[0].in);
 }
 

@@ -1,8 +1,8 @@
-#include "platform/sdl/frame_pacer.h"
+#include "frontend/frame_pacer.h"
 
 #include <gtest/gtest.h>
 
-namespace sdl {
+namespace frontend {
 namespace {
 
 constexpr double kTick = FramePacer::kTick;
@@ -47,4 +47,4 @@ TEST(FramePacerTest, NoFramesWhilePausedAndTheTimeAwayIsReportedOnce) {
 }
 
 }  // namespace
-}  // namespace sdl
+}  // namespace frontend

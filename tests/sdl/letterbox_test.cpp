@@ -1,10 +1,10 @@
-#include "platform/sdl/letterbox.h"
+#include "frontend/letterbox.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace sdl {
+namespace frontend {
 namespace {
 
 TEST(FitViewportTest, KeepsTheAspectRatioAndCentres) {
@@ -75,4 +75,4 @@ TEST(WindowToLogicalTest, DegenerateGeometryIsNeverInside) {
 }
 
 }  // namespace
-}  // namespace sdl
+}  // namespace frontend

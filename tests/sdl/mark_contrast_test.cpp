@@ -10,7 +10,7 @@
 
 #include "colour_vision.h"
 #include "common/teme.h"
-#include "platform/sdl/picture_raster.h"
+#include "frontend/picture_raster.h"
 #include "scene/art/art.h"
 
 namespace {
@@ -26,12 +26,12 @@ struct Raster {
 Raster Draw(const engine::Pictures& pictures, const std::string& name) {
   const engine::Picture* p = pictures.Get(name);
   if (!p) return {};
-  return {sdl::RasterizePicture(*p, kPx, kPx)};
+  return {frontend::RasterizePicture(*p, kPx, kPx)};
 }
 
 Color At(uint32_t p) {
-  return {sdl::PixelR(p) / 255.0f, sdl::PixelG(p) / 255.0f, sdl::PixelB(p) / 255.0f,
-          sdl::PixelA(p) / 255.0f};
+  return {frontend::PixelR(p) / 255.0f, frontend::PixelG(p) / 255.0f, frontend::PixelB(p) / 255.0f,
+          frontend::PixelA(p) / 255.0f};
 }
 
 // The mean colour of the middle half of a picture, composited over black.
@@ -122,7 +122,7 @@ TEST_F(MarkContrastTest, TheWarningAndTheCrashMarkDifferInShape) {
     ASSERT_EQ(warn.px.size(), crash.px.size());
     int both = 0, either = 0;
     for (size_t i = 0; i < warn.px.size(); ++i) {
-      const bool w = sdl::PixelA(warn.px[i]) >= 128, c = sdl::PixelA(crash.px[i]) >= 128;
+      const bool w = frontend::PixelA(warn.px[i]) >= 128, c = frontend::PixelA(crash.px[i]) >= 128;
       both += w && c;
       either += w || c;
     }
@@ -138,7 +138,7 @@ TEST(MarkCueTest, RefusesAMarkToldByHueAlone) {
   engine::Picture disc;
   disc.size = {1, 1};
   disc.Circle({0, 0}, 0.4f, engine::Rgb(0xC0504D));
-  const Raster mark{sdl::RasterizePicture(disc, kPx, kPx)};
+  const Raster mark{frontend::RasterizePicture(disc, kPx, kPx)};
   const Cue same = Measure(mark, engine::Rgb(0x627D36));
   EXPECT_LT(same.lightness, 0.3);
   EXPECT_LT(same.colour, 0.3);

@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_raster.h"
+#include "frontend/picture_raster.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,7 +28,7 @@ struct Raster {
 };
 
 Raster Draw(const Picture& p, int w = 20, int h = 20) {
-  return {RasterizePicture(p, w, h), w, h};
+  return {frontend::RasterizePicture(p, w, h), w, h};
 }
 
 Picture Unit() {
@@ -43,8 +43,8 @@ TEST(RasterizePictureTest, RectFillsItsPixelsExactlyAndNothingElse) {
   p.Rect({0, 0.25f}, {0.5f, 0.5f}, Rgb(0x336699));
   const Raster r = Draw(p);
   ASSERT_EQ(r.pixels.size(), 400u);
-  EXPECT_EQ(r.at(5, 0), PackPixel(0x33, 0x66, 0x99, 255));
-  EXPECT_EQ(r.at(14, 9), PackPixel(0x33, 0x66, 0x99, 255));
+  EXPECT_EQ(r.at(5, 0), frontend::PackPixel(0x33, 0x66, 0x99, 255));
+  EXPECT_EQ(r.at(14, 9), frontend::PackPixel(0x33, 0x66, 0x99, 255));
   EXPECT_EQ(r.at(4, 5), kClear);
   EXPECT_EQ(r.at(15, 5), kClear);
   EXPECT_EQ(r.at(10, 10), kClear) << "y is up: the rect is in the top half";
@@ -55,11 +55,11 @@ TEST(RasterizePictureTest, EdgesThroughPixelsAreAntiAliased) {
   // Left edge at x = -0.225: through the middle of pixel 5.
   p.Rect({0.1375f, 0}, {0.725f, 1}, Rgb(0xffffff));
   const Raster r = Draw(p);
-  EXPECT_NEAR(PixelA(r.at(5, 10)), 128, 2);
-  EXPECT_EQ(PixelA(r.at(6, 10)), 255);
-  EXPECT_EQ(PixelA(r.at(4, 10)), 0);
+  EXPECT_NEAR(frontend::PixelA(r.at(5, 10)), 128, 2);
+  EXPECT_EQ(frontend::PixelA(r.at(6, 10)), 255);
+  EXPECT_EQ(frontend::PixelA(r.at(4, 10)), 0);
   // Straight alpha: a half-covered white pixel is still white.
-  EXPECT_EQ(PixelR(r.at(5, 10)), 255);
+  EXPECT_EQ(frontend::PixelR(r.at(5, 10)), 255);
 }
 
 TEST(RasterizePictureTest, EachShapeCoversItsOwnArea) {
@@ -124,8 +124,9 @@ TEST(RasterizePictureTest, EachShapeCoversItsOwnArea) {
     SCOPED_TRACE(c.name);
     const Raster r = Draw(c.picture);
     EXPECT_EQ(r.at(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)),
-              PackPixel(255, 0, 0, 255));
-    EXPECT_EQ(PixelA(r.at(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y))), 0);
+              frontend::PackPixel(255, 0, 0, 255));
+    EXPECT_EQ(frontend::PixelA(r.at(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y))),
+              0);
   }
 }
 
@@ -134,11 +135,11 @@ TEST(RasterizePictureTest, LaterShapesPaintOverEarlierOnesAndAlphaComposes) {
   p.Rect({0, 0}, {1, 1}, Rgb(0x0000ff));
   p.Rect({0, 0}, {0.5f, 0.5f}, Rgb(0xff0000, 0.5f));
   const Raster r = Draw(p);
-  EXPECT_EQ(r.at(0, 0), PackPixel(0, 0, 255, 255));
+  EXPECT_EQ(r.at(0, 0), frontend::PackPixel(0, 0, 255, 255));
   const uint32_t mixed = r.at(10, 10);  // half red over blue
-  EXPECT_NEAR(PixelR(mixed), 128, 1);
-  EXPECT_NEAR(PixelB(mixed), 128, 1);
-  EXPECT_EQ(PixelA(mixed), 255);
+  EXPECT_NEAR(frontend::PixelR(mixed), 128, 1);
+  EXPECT_NEAR(frontend::PixelB(mixed), 128, 1);
+  EXPECT_EQ(frontend::PixelA(mixed), 255);
 }
 
 TEST(RasterizePictureTest, TranslucentShapeOverNothingKeepsItsColourAndAlpha) {
@@ -146,10 +147,10 @@ TEST(RasterizePictureTest, TranslucentShapeOverNothingKeepsItsColourAndAlpha) {
   p.Circle({0, 0}, 0.4f, Rgb(0x20c040, 0.25f));
   p.Circle({0, 0}, 0.4f, Rgb(0x20c040, 0.25f));
   const uint32_t px = Draw(p).at(10, 10);
-  EXPECT_EQ(PixelR(px), 0x20);
-  EXPECT_EQ(PixelG(px), 0xc0);
-  EXPECT_EQ(PixelB(px), 0x40);
-  EXPECT_NEAR(PixelA(px), std::lround(255 * (1 - 0.75 * 0.75)), 1);
+  EXPECT_EQ(frontend::PixelR(px), 0x20);
+  EXPECT_EQ(frontend::PixelG(px), 0xc0);
+  EXPECT_EQ(frontend::PixelB(px), 0x40);
+  EXPECT_NEAR(frontend::PixelA(px), std::lround(255 * (1 - 0.75 * 0.75)), 1);
 }
 
 TEST(RasterizePictureTest, NonSquarePixelsStretchThePicture) {
@@ -157,20 +158,20 @@ TEST(RasterizePictureTest, NonSquarePixelsStretchThePicture) {
   p.size = {2, 1};
   p.Circle({0, 0}, 0.5f, Rgb(0xffffff));  // an ellipse at 20 x 20 pixels: covers the whole height
   const Raster r = Draw(p, 20, 20);
-  EXPECT_EQ(PixelA(r.at(10, 1)), 255);
-  EXPECT_EQ(PixelA(r.at(2, 10)), 0);  // x = -0.75 units: outside
-  EXPECT_EQ(PixelA(r.at(7, 10)), 255);
+  EXPECT_EQ(frontend::PixelA(r.at(10, 1)), 255);
+  EXPECT_EQ(frontend::PixelA(r.at(2, 10)), 0);  // x = -0.75 units: outside
+  EXPECT_EQ(frontend::PixelA(r.at(7, 10)), 255);
 }
 
 TEST(RasterizePictureTest, RefusesUnusableSizesAndSkipsBrokenShapes) {
   Picture p = Unit();
   p.Rect({0, 0}, {1, 1}, Rgb(0xffffff));
-  EXPECT_TRUE(RasterizePicture(p, 0, 10).empty());
-  EXPECT_TRUE(RasterizePicture(p, 10, -1).empty());
-  EXPECT_TRUE(RasterizePicture(p, kMaxRasterSide + 1, 10).empty());
+  EXPECT_TRUE(frontend::RasterizePicture(p, 0, 10).empty());
+  EXPECT_TRUE(frontend::RasterizePicture(p, 10, -1).empty());
+  EXPECT_TRUE(frontend::RasterizePicture(p, frontend::kMaxRasterSide + 1, 10).empty());
   Picture flat = p;
   flat.size = {0, 1};
-  EXPECT_TRUE(RasterizePicture(flat, 10, 10).empty());
+  EXPECT_TRUE(frontend::RasterizePicture(flat, 10, 10).empty());
 
   Picture broken = Unit();
   broken.Circle({NAN, 0}, 0.5f, Rgb(0xff0000));
@@ -180,7 +181,7 @@ TEST(RasterizePictureTest, RefusesUnusableSizesAndSkipsBrokenShapes) {
   broken.Ring({0, 0}, 0.4f, 0, Rgb(0xff0000));                  // no width
   const Raster r = Draw(broken);
   ASSERT_EQ(r.pixels.size(), 400u);
-  for (uint32_t px : r.pixels) ASSERT_EQ(PixelR(px), 0);
+  for (uint32_t px : r.pixels) ASSERT_EQ(frontend::PixelR(px), 0);
 }
 
 TEST(PicturesSheetTest, WritesAPngWithACellPerName) {
@@ -251,8 +252,8 @@ TEST(RasterModeTest, FastAndExactAgreeBitForBit) {
   for (const Case& c : cases) {
     for (const auto& [w, h] : {std::pair{64, 64}, std::pair{97, 31}, std::pair{5, 300},
                                std::pair{1, 1}, std::pair{531, 944}}) {
-      EXPECT_EQ(RasterizePicture(c.picture, w, h, RasterMode::Fast),
-                RasterizePicture(c.picture, w, h, RasterMode::Exact))
+      EXPECT_EQ(frontend::RasterizePicture(c.picture, w, h, frontend::RasterMode::Fast),
+                frontend::RasterizePicture(c.picture, w, h, frontend::RasterMode::Exact))
           << c.what << " at " << w << " x " << h;
     }
   }

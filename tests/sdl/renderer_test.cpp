@@ -53,7 +53,7 @@ class RendererTest : public ::testing::Test {
   SDL_Surface* surface;
   SDL_Renderer* sdlRenderer;
   Renderer draw;
-  const Viewport viewport = FitViewport(1000, 960, 540, 960);
+  const frontend::Viewport viewport = frontend::FitViewport(1000, 960, 540, 960);
 };
 
 TEST_F(RendererTest, DrawsOnlyInsideTheLetterboxedScreen) {
@@ -245,7 +245,7 @@ class IncrementalDrawTest : public ::testing::TestWithParam<bool> {
   Output incremental;
   Output whole;
   engine::DrawList list;
-  const Viewport viewport = FitViewport(700, 700, 540, 960);
+  const frontend::Viewport viewport = frontend::FitViewport(700, 700, 540, 960);
 };
 
 TEST_P(IncrementalDrawTest, ChangesDrawnInPlaceMatchAWholeRedraw) {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/utf8.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/text_render.h"
-#include "platform/sdl/utf8.h"
 #include "sdl/language_samples.h"
 
 namespace sdl {
@@ -73,7 +73,7 @@ TEST(TextFitTest, ALongLabelFitsItsBoxWithEveryGlyphDrawn) {
       EXPECT_LE(static_cast<int>(boxed.lines.size()), maxLines);
       EXPECT_LT(boxed.points, free.points);
       // Every word is laid out, in order.
-      EXPECT_EQ(Joined(boxed.lines), DecodeUtf8(label.text));
+      EXPECT_EQ(Joined(boxed.lines), frontend::DecodeUtf8(label.text));
       // The ink of the smaller text is the unboxed ink scaled by the area.
       const double k = static_cast<double>(boxed.points) / free.points;
       const double ratio = Ink(boxed) / (Ink(free) * k * k);

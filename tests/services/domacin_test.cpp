@@ -87,7 +87,11 @@ TEST_F(DomacinTest, TheEndOfAGameShowsAHouseInterstitialAndStartUpShowsNone) {
   Zahtev("SkloniChartboost", "aaa");
   Kadrovi();
   EXPECT_EQ(Povratni(), (Lista{{"ChartboostSklonjen", ""}}));
-  // Closed by the player.
+  // The next game ends 30 s later; its ad is closed by the player.
+  Sekunde(LokalneReklame::kRazmakOglasa);
+  engine_.services().host().GameEnded();
+  Sekunde(0.45);
+  Povratni();
   Zahtev("Reklame", "KrajIgre");
   servisi_.reklame->Zatvori();
   Kadrovi();
@@ -95,6 +99,45 @@ TEST_F(DomacinTest, TheEndOfAGameShowsAHouseInterstitialAndStartUpShowsNone) {
   Zahtev("SkloniChartboost", "aaa");
   Kadrovi();
   EXPECT_TRUE(Povratni().empty());
+}
+
+TEST_F(DomacinTest, OneFullScreenAdAtMostStandsBetweenADeathAndTheNextGame) {
+  LokalneReklame& r = *servisi_.reklame;
+  auto smrt = [this] {
+    engine_.services().host().GameEnded();
+    Sekunde(0.45);
+    Povratni();
+  };
+  auto krajIgre = [this] {
+    Zahtev("Reklame", "KrajIgre");
+    Kadrovi();
+    return Povratni() == Lista{{"ChartboostPrikazan", ""}};
+  };
+  r.RequestInterstitial("unit");
+  Sekunde(LokalneReklame::kUcitavanje);
+  // The ad service's interstitial over the revive offer: the end screen's
+  // house interstitial does not follow it.
+  smrt();
+  r.ShowInterstitial();
+  const int64_t prikazan = engine_.time().frameCount();
+  ASSERT_EQ(r.prikaz(), LokalneReklame::Prikaz::Interstitial);
+  r.Zatvori();
+  EXPECT_FALSE(krajIgre());
+  // The next death: paced 30 s from that interstitial, to the frame.
+  smrt();
+  Kadrovi(static_cast<long>(prikazan + 1799 - engine_.time().frameCount()));
+  EXPECT_FALSE(krajIgre());
+  EXPECT_EQ(r.prikaz(), LokalneReklame::Prikaz::Nista);
+  EXPECT_TRUE(krajIgre());
+  r.Zatvori();
+  // The ad service's next interstitial waits for the house one's 30 s too.
+  r.RequestInterstitial("unit");
+  Sekunde(LokalneReklame::kUcitavanje);
+  r.ShowInterstitial();
+  EXPECT_EQ(r.prikaz(), LokalneReklame::Prikaz::Nista);
+  Sekunde(LokalneReklame::kRazmakOglasa);
+  r.ShowInterstitial();
+  EXPECT_EQ(r.prikaz(), LokalneReklame::Prikaz::Interstitial);
 }
 
 TEST_F(DomacinTest, NoSocialAppIsInstalledOnTheDesktop) {

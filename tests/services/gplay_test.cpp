@@ -2,6 +2,8 @@
 // when sign-in is offered, success, failure and the polling after it,
 // achievements and scores, and the service's screens.
 
+#include <climits>
+
 #include "common/kljucevi.h"
 #include "services/desktop/lokalne_igre.h"
 #include "services/gplay_skripta_mt.h"
@@ -177,6 +179,16 @@ TEST_F(GPlayTest, TheFiftiethTailEatingGameUnlocksItsAchievement) {
   Posalji("GooglePlay", "PojeoJeRep");
   EXPECT_EQ(LinijaLoga("otkljucava ach 5"), 1);
   EXPECT_EQ(prefs().GetInt(kljuc::kBrojRep, 0), 51);
+}
+
+TEST_F(GPlayTest, CountsAtTheLargestIntStayThere) {
+  prefs().SetInt(kljuc::kSesijaGplay, INT_MAX);
+  prefs().SetInt(kljuc::kBrojRep, INT_MAX);
+  NacinPrijave(1);
+  GPlay();
+  EXPECT_EQ(prefs().GetInt(kljuc::kSesijaGplay, 0), INT_MAX);
+  Posalji("GooglePlay", "PojeoJeRep");
+  EXPECT_EQ(prefs().GetInt(kljuc::kBrojRep, 0), INT_MAX);
 }
 
 TEST_F(GPlayTest, AScoreGoesToTheLeaderboardOfItsThemeAndNowhereForOtherIndices) {

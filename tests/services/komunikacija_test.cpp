@@ -1,6 +1,8 @@
 // The bridge: start-up, pause and resume, ad pacing, the revive payment,
 // invites, the social apps, and the requests it hands to the host.
 
+#include <climits>
+
 #include "common/kljucevi.h"
 #include "engine/audio.h"
 #include "services/komunikacija_mt.h"
@@ -119,6 +121,25 @@ TEST_F(KomunikacijaTest, FullScreenAdsArePacedThirtySecondsApart) {
   EXPECT_EQ(domacin_->Uzmi(), prosao);
 }
 
+TEST_F(KomunikacijaTest, ThePaceHoldsExactlyOnFrameEdgesWhateverFrameAnAttemptComesAt) {
+  Most();
+  // Each attempt passes, one 1799 frames later is refused and one 1800 frames
+  // (30 s) later passes: 32.05 - 2.05 is a hair under 30 in doubles.
+  for (int64_t kadar : {int64_t{123}, int64_t{4001}, int64_t{7919}, int64_t{123457}}) {
+    SCOPED_TRACE(kadar);
+    Kadrovi(static_cast<long>(kadar - engine_.time().frameCount()));
+    domacin_->Uzmi();
+    Posalji("Komunikacija", "Reklame", std::string("KrajIgre"));
+    EXPECT_FALSE(domacin_->Uzmi().empty());
+    Kadrovi(1799);
+    Posalji("Komunikacija", "Reklame", std::string("KrajIgre"));
+    EXPECT_TRUE(domacin_->Uzmi().empty());
+    Kadrovi(1);
+    Posalji("Komunikacija", "Reklame", std::string("KrajIgre"));
+    EXPECT_FALSE(domacin_->Uzmi().empty());
+  }
+}
+
 TEST_F(KomunikacijaTest, AReadyNativeAdShowsInsteadOfAskingTheHostAndStillUsesThePace) {
   KomunikacijaMT& m = Most();
   engine::GameObject& view = scene().Create("Native", nullptr, false);
@@ -219,6 +240,22 @@ TEST_F(KomunikacijaTest, EveryWatchedVideoRevivesAndTheFifthEarnsTheAchievement)
     EXPECT_EQ(Poslato(true), ocekivano);
     EXPECT_EQ(domacin_->Uzmi(), (Zahtevi{{"LogujDogadjaj", "oziveo"}}));
     EXPECT_EQ(prefs().GetInt(kljuc::kBrojRewind, 0), n);
+  }
+}
+
+TEST_F(KomunikacijaTest, CountsAtTheLargestIntStayThere) {
+  Most();
+  engine_.ApplicationPause(false);  // the first return counts nothing
+  for (std::string_view k : {kljuc::kBrojRewind, kljuc::kBrojInvite, kljuc::kSesijaGplay})
+    prefs().SetInt(k, INT_MAX);
+  Posalji("Komunikacija", "OdgledaoCeoVideo", std::string(""));
+  Posalji("Komunikacija", "PoslaoInvite", std::string(""));
+  engine_.ApplicationPause(true);
+  engine_.time().AdvanceWallClock(6 * 60);
+  engine_.ApplicationPause(false);
+  for (std::string_view k : {kljuc::kBrojRewind, kljuc::kBrojInvite, kljuc::kSesijaGplay}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(prefs().GetInt(k, 0), INT_MAX);
   }
 }
 

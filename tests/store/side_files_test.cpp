@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -112,6 +113,65 @@ TEST_F(SideFilesTest, AStaleJournalIsAppliedAndSaidOnce) {
   EXPECT_EQ(again.All(), (std::map<std::string, SqlitePrefs::Value>{
                              {"brojKoina", 1200}, {"jezik", "Srpski"}, {"posle", 2}}));
   EXPECT_TRUE(ProblemLines({path_}).empty());
+}
+
+// The journal of another database (here one without the store's table),
+// left beside a sound store: SQLite would read the store through it.
+class ForeignJournalTest : public SideFilesTest {
+ protected:
+  void LeaveForeignJournal() {
+    const std::string other = (dir_ / "other.sqlite").string();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "CREATE TABLE notes(a, b); INSERT INTO notes VALUES (1, 'x');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_GT(fs::file_size(other + "-wal"), 0u);
+    fs::copy_file(other + "-wal", path_ + "-wal");
+    sqlite3_close(db);
+  }
+};
+
+TEST_F(ForeignJournalTest, OnlyTheSideFilesAreSetAsideAndTheStoreIsKept) {
+  {
+    SqlitePrefs prefs(path_);
+    prefs.SetInt("brojKoina", 1234);
+  }
+  ASSERT_FALSE(fs::exists(path_ + "-wal"));
+  LeaveForeignJournal();
+  const std::string wal = ReadFile(path_ + "-wal");
+  Log::Drain();
+
+  SqlitePrefs prefs(path_);
+  EXPECT_FALSE(prefs.setAsidePath().has_value());
+  ASSERT_TRUE(prefs.sideFilesAsidePath().has_value());
+  const std::string aside = *prefs.sideFilesAsidePath();
+  EXPECT_TRUE(ReadFile(aside + "-wal") == wal) << "the journal is kept as it was";
+  EXPECT_FALSE(fs::exists(aside)) << "the store itself stays in place";
+  EXPECT_TRUE(prefs.persistent());
+  EXPECT_EQ(prefs.GetInt("brojKoina"), 1234);
+  // One line says what happened; none claims the journal was applied.
+  const auto lines = ProblemLines({path_});
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find(aside), std::string::npos) << lines[0];
+  prefs.SetInt("posle", 1);
+  EXPECT_TRUE(prefs.Saved("posle"));
+}
+
+TEST_F(ForeignJournalTest, AStoreDamagedItselfIsSetAsideAfterItsSideFiles) {
+  WriteFile(path_, "SQLite format 3" + std::string(1, '\0') + std::string(4080, 'z'));
+  LeaveForeignJournal();
+  const std::string store = ReadFile(path_);
+  Log::Drain();
+
+  SqlitePrefs prefs(path_);
+  ASSERT_TRUE(prefs.setAsidePath().has_value());
+  EXPECT_TRUE(ReadFile(*prefs.setAsidePath()) == store) << "the damaged store is kept as it was";
+  EXPECT_TRUE(prefs.persistent());
+  EXPECT_TRUE(prefs.All().empty());
 }
 
 }  // namespace

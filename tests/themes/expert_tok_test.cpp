@@ -165,9 +165,11 @@ TEST_F(ExpertTokTest, RewindShowsEveryBoardWithItsOwnTailAndRevivesTrue) {
   // The oldest board still holds its food, so none was added.
   EXPECT_EQ(t->matricaPolja, pocetak);
   EXPECT_EQ(ProveriZmiju(*t), "");
-  // The length at death was 10; the snake put back has 5 cells.
+  // The length at death was 10 and stays through the revive, as the score
+  // and the speed do, though the snake put back has 5 cells; a food eaten
+  // next counts on from there.
   EXPECT_EQ(StanjeKomunikacije::trenutnaDuzina, 10);
-  EXPECT_EQ(t->trenutnaDuzina, 5);
+  EXPECT_EQ(t->trenutnaDuzina, 10);
   EXPECT_FALSE(t->specijalkaAktivna);
   EXPECT_EQ(Tekst(t->vremeSpec), "");
   // The growth counter outlives the revive.

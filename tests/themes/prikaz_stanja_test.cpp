@@ -281,3 +281,54 @@ TEST(PolozajOdbrojavanjaTest, TheCountdownKeepsClearOfTheHeadItsPathAndTheFood) 
 }
 
 }  // namespace
+
+// The classic board's frame is a thin line: with the head in its top row, the
+// warning and the crash mark show no pixel above the head's cell, and the
+// same marks in the middle of the board show whole.
+TEST(PrikazStanjaKlasicne, MarksOfAHeadInTheTopRowStopAtTheBoardsEdge) {
+  ResetujStanjeIgre();
+  auto eng = std::make_unique<engine::Engine>(engine::EngineConfig{11, "data"});
+  const SceneOptions opcije{tema::kKlasicna, std::make_pair(10, 5)};
+  eng->scene().SetBuilder([opcije](engine::Scene& s) { BuildScene(s, opcije); });
+  eng->scene().Load();
+  HeadlessDriver driver(*eng);
+  driver.RunFrames(1);
+  auto* tabla =
+      eng->scene().Find(tema::Tema(tema::kKlasicna).objekatTable)->Get<KontrolaMatriceOsnova>();
+  auto* prikaz = eng->scene().Find("PrikazStanja")->Get<PrikazStanjaZmije>();
+  // The highest point a mark's picture reaches over its centre, in its own
+  // frame, against the half height of a cell in that frame.
+  auto vrh = [&](const engine::GameObject* oznaka) {
+    const engine::Picture* p =
+        eng->pictures().Get(oznaka->Get<engine::SpriteRenderer>()->picture());
+    float gore = -1e9f;
+    for (const auto& sh : p->shapes) gore = std::max(gore, sh.center.y + sh.size.y / 2);
+    return gore;
+  };
+  // The marks stand at the board's cell positions at their own scale.
+  const float polaCelije = (tabla->PozicijaPolja(0, 1).y - tabla->PozicijaPolja(0, 0).y) / 2;
+  driver.RunSeconds(1.5);
+  // Down, right, up into the top row and left into the body behind the head.
+  for (engine::Key k :
+       {engine::Key::Down, engine::Key::Right, engine::Key::Up, engine::Key::Left}) {
+    eng->input().KeyEvent(k, true);
+    driver.RunFrames(1);
+    eng->input().KeyEvent(k, false);
+    driver.RunFrames(1);
+  }
+  ASSERT_TRUE(tabla->naSamrti);
+  ASSERT_EQ(tabla->pozicijaGlaveY, tabla->visina() - 1) << "the top row";
+  ASSERT_TRUE(prikaz->upozorenje->activeSelf());
+  EXPECT_LE(vrh(prikaz->upozorenje), polaCelije + 1e-4f);
+  for (int i = 0; i < 60 && !tabla->krajIgre; ++i) driver.RunFrames(1);
+  ASSERT_TRUE(tabla->krajIgre);
+  driver.RunFrames(1);
+  ASSERT_TRUE(prikaz->udes->activeSelf());
+  EXPECT_LE(vrh(prikaz->udes), polaCelije + 1e-4f);
+  // The whole mark reaches beyond the cell: what was cut was there.
+  const engine::Picture* cela = eng->pictures().Get(tema::Slika(tema::kKlasicna, "crash"));
+  ASSERT_NE(cela, nullptr);
+  float celaGore = -1e9f;
+  for (const auto& sh : cela->shapes) celaGore = std::max(celaGore, sh.center.y + sh.size.y / 2);
+  EXPECT_GT(celaGore, polaCelije + 0.01f);
+}

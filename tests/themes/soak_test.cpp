@@ -42,9 +42,9 @@ long IzOkruzenja(const char* ime, long podrazumevano) {
 
 struct PoTemi {
   long kadrova = 0, koraka = 0, milosti = 0, smrti = 0, ozivljavanja = 0, igara = 0;
-  // Revives after which the classic rules left the counter above the cells
-  // (the rewound snake is shorter, the counter keeps the length at death),
-  // and the largest such difference.
+  // Revives after which the counter stands above the cells (the rewound
+  // snake is shorter, the counter keeps the length at death), and the largest
+  // such difference.
   long razlikaPosleOzivljavanja = 0;
   int najvecaRazlika = 0;
 };
@@ -129,7 +129,7 @@ class Soak {
     } else {
       greska = ProveriZmiju(tabla);
       const int duzina = tabla.trenutnaDuzina - ZauzetaPolja(tabla);
-      if (greska.empty() && duzina != (tema == 3 ? 0 : razlika)) {
+      if (greska.empty() && duzina != razlika) {
         greska = "length counter " + std::to_string(tabla.trenutnaDuzina) + " for " +
                  std::to_string(ZauzetaPolja(tabla)) + " cells";
       }
@@ -164,7 +164,6 @@ TEST(SoakTest, RandomPlayOverTheFourThemesKeepsEveryBoardConsistent) {
     SCOPED_TRACE(t);
     EXPECT_GT(soak.po()[t].smrti, 0);
     EXPECT_GT(soak.po()[t].ozivljavanja, 0);
-    EXPECT_EQ(soak.po()[3].razlikaPosleOzivljavanja, 0);
   }
 }
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/picture_raster.h"
+#include "frontend/picture_raster.h"
 #include "platform/sdl/png_file.h"
 #include "tools/icon/icon_picture.h"
 
@@ -69,11 +69,11 @@ Difference Compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
   double sum = 0;
   size_t far = 0;
   for (size_t i = 0; i < a.size(); ++i) {
-    const double aa = sdl::PixelA(a[i]) / 255.0, ba = sdl::PixelA(b[i]) / 255.0;
-    const double ca[4] = {sdl::PixelR(a[i]) * aa, sdl::PixelG(a[i]) * aa, sdl::PixelB(a[i]) * aa,
-                          aa * 255};
-    const double cb[4] = {sdl::PixelR(b[i]) * ba, sdl::PixelG(b[i]) * ba, sdl::PixelB(b[i]) * ba,
-                          ba * 255};
+    const double aa = frontend::PixelA(a[i]) / 255.0, ba = frontend::PixelA(b[i]) / 255.0;
+    const double ca[4] = {frontend::PixelR(a[i]) * aa, frontend::PixelG(a[i]) * aa,
+                          frontend::PixelB(a[i]) * aa, aa * 255};
+    const double cb[4] = {frontend::PixelR(b[i]) * ba, frontend::PixelG(b[i]) * ba,
+                          frontend::PixelB(b[i]) * ba, ba * 255};
     double worst = 0;
     for (int c = 0; c < 4; ++c) {
       const double diff = std::fabs(ca[c] - cb[c]);
@@ -150,7 +150,7 @@ TEST(SvgPicture, LooksLikeTheGamesOwnRasterisation) {
     const std::vector<uint32_t> drawn = ReadPng(png, rw, rh);
     ASSERT_EQ(rw, w);
     ASSERT_EQ(rh, h);
-    const Difference d = Compare(drawn, sdl::RasterizePicture(c.picture, w, h));
+    const Difference d = Compare(drawn, frontend::RasterizePicture(c.picture, w, h));
     EXPECT_LT(d.mean, 2.0);
     EXPECT_LT(d.farShare, 0.01);
   }
@@ -182,7 +182,7 @@ TEST(SvgPicture, LeavesOutShapesThatPaintNothing) {
 TEST(PngFile, WritesPixelsThatReadBackExactly) {
   const fs::path dir = TempDir();
   const Picture icon = icon::MakeIcon();
-  const std::vector<uint32_t> px = sdl::RasterizePicture(icon, 48, 48);
+  const std::vector<uint32_t> px = frontend::RasterizePicture(icon, 48, 48);
   std::string error;
   ASSERT_TRUE(sdl::WritePixelsPng(px, 48, 48, (dir / "i.png").string(), &error)) << error;
   int w = 0, h = 0;

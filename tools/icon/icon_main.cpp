@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/sdl/picture_raster.h"
+#include "frontend/picture_raster.h"
 #include "platform/sdl/png_file.h"
 #include "tools/icon/icon_picture.h"
 #include "tools/icon/svg_picture.h"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     const fs::path dir = out / (std::to_string(px) + "x" + std::to_string(px)) / "apps";
     fs::create_directories(dir, ec);
     std::string error = ec ? ec.message() : "";
-    if (ec || !sdl::WritePixelsPng(sdl::RasterizePicture(icon, px, px), px, px,
+    if (ec || !sdl::WritePixelsPng(frontend::RasterizePicture(icon, px, px), px, px,
                                    (dir / (name + ".png")).string(), &error)) {
       std::cerr << "mazewinder-icon: " << error << std::endl;
       return 1;

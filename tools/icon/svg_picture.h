@@ -5,7 +5,7 @@
 #include "engine/pictures.h"
 
 // A procedural picture as a scalable SVG document, shape for shape, with the
-// rasteriser's meaning of every shape (platform/sdl/picture_raster.h): a ring's
+// rasteriser's meaning of every shape (frontend/picture_raster.h): a ring's
 // radius is its outer edge, a line has square ends at its two points, polygons
 // fill by the non-zero rule, and shapes paint in list order.
 

@@ -308,21 +308,23 @@
   let frameAsked = false;
   let sleepTimer = 0;
   let ended = false;
-  function frame(now) {
+  function frame() {
     frameAsked = false;
-    const next = Module._mw_frame(now);
-    if (next < 0) {
+    const wait = Module._mw_frame();
+    if (Module._mw_ended()) {
       ended = true;
       showLine("The game has ended. Reload the page to play again.", false);
       return;
     }
-    if (next === 0) {
+    // Paused (hidden): the next event or the return wakes the page.
+    if (wait < 0) return;
+    if (wait <= 1.5 / 60) {
       askFrame();
     } else {
       sleepTimer = setTimeout(() => {
         sleepTimer = 0;
         askFrame();
-      }, next);
+      }, wait * 1000);
     }
   }
   function askFrame() {
@@ -448,7 +450,7 @@
     if (params.has("inspect")) {
       window.mazewinder = {
         print(what) {
-          const answer = withText("print " + String(what), (p) => takeText(Module._mw_print(p, performance.now())));
+          const answer = withText("print " + String(what), (p) => takeText(Module._mw_print(p)));
           if (answer[0] === "1") throw new Error(answer.slice(1));
           return JSON.parse(answer.slice(1));
         },

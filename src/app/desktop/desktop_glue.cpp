@@ -8,20 +8,45 @@
 
 #include "app/first_run_language.h"
 #include "app/line_reader.h"
+#include "engine/log.h"
+#include "platform/posix/browser.h"
 #include "platform/sdl/audio.h"
-#include "platform/sdl/browser.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/text_render.h"
 #include "scene/sound/synth.h"
 
 ScriptRunner::ScreenshotFn DesktopScreenshots(engine::Engine& engine) {
+  engine.services().SetScreenshots(std::make_unique<sdl::OffscreenScreenshots>(engine));
   return [&engine](const std::string& path, std::string* error) {
     return sdl::SaveScreenshot(engine, path, error);
   };
 }
 
+namespace {
+
+// The game's lines wait until the window is open: a run that cannot open one
+// says so on one line (with any warning it had), not after the seed, the
+// data folder and whatever the first frame wrote while the window failed.
+class HeldLog {
+ public:
+  HeldLog() { engine::Log::HoldEcho(); }
+  ~HeldLog() { engine::Log::EndHold(false); }
+  HeldLog(const HeldLog&) = delete;
+  HeldLog& operator=(const HeldLog&) = delete;
+  static void Opened() { engine::Log::EndHold(true); }
+};
+
+}  // namespace
+
+void UseDesktopTextMeasure(engine::Engine& engine) {
+  engine.services().SetTextMeasurer(std::make_unique<sdl::DesktopTextMeasurer>());
+}
+
 int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* script) {
-  auto game = MakeGame(options, argv0, std::make_unique<sdl::DesktopBrowser>());
+  HeldLog held;
+  auto game = MakeGame(options, argv0, std::make_unique<posix::DesktopBrowser>());
+  UseDesktopTextMeasure(*game);
 
   ScriptRunner runner(*game, std::cout, DesktopScreenshots(*game));
   std::unique_ptr<LineReader> lines;
@@ -98,6 +123,7 @@ int RunWindowed(const LaunchOptions& options, const char* argv0, std::istream* s
   // Without a script the first frame, which builds the scene, touches nothing
   // of SDL: it runs while the window opens.
   hooks.firstFrameWhileOpening = !lines;
+  hooks.onOpen = [] { HeldLog::Opened(); };
   const int run = sdl::RunDesktop(*game, hooks);
   return status != 0 ? status : run;
 }

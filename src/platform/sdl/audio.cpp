@@ -12,13 +12,14 @@
 #include <string>
 
 #include "engine/log.h"
-#include "platform/sdl/audio_mix.h"
+#include "frontend/mixer.h"
 
 namespace sdl {
 
 namespace {
 
 constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 
 bool EnvSet(const char* name) {
@@ -48,8 +49,8 @@ SDL_AudioDeviceID OpenDevice(SDL_AudioCallback callback, void* userdata) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       SDL_AudioSpec want{};
       want.freq = kFrequency;
-      want.format = AUDIO_S16SYS;
-      want.channels = 2;
+      want.format = AUDIO_S16SYS;  // the mixers' interleaved 16-bit samples
+      want.channels = kChannels;
       want.samples = kBufferFrames;
       want.callback = callback;
       want.userdata = userdata;
@@ -83,13 +84,13 @@ class SdlAudio : public engine::AudioBackend {
     // The device opens paused: its callback runs only once the mixers exist.
     device_id_ = OpenDevice(&SdlAudio::Fill, this);
     if (!device_id_) return;
-    std::vector<EffectMixer::Clip> clips;
+    std::vector<frontend::EffectMixer::Clip> clips;
     for (const engine::AudioClip& clip :
          makeEffects ? makeEffects() : std::vector<engine::AudioClip>{}) {
-      clips.push_back({ConvertClip(clip, device_, kEffectGain), clip.loop});
+      clips.push_back({frontend::ConvertClip(clip, device_, kEffectGain), clip.loop});
     }
-    effects_ = std::make_unique<EffectMixer>(std::move(clips), device_);
-    music_ = std::make_unique<MusicPlayer>(device_);
+    effects_ = std::make_unique<frontend::EffectMixer>(std::move(clips), device_);
+    music_ = std::make_unique<frontend::MusicPlayer>(device_);
     SDL_PauseAudioDevice(device_id_, 0);
   }
 
@@ -113,9 +114,9 @@ class SdlAudio : public engine::AudioBackend {
       // First music: made and converted off the main thread.
       musicMade_ = std::async(std::launch::async, [make = std::move(makeMusic_), device = device_,
                                                    player = music_.get()] {
-        std::vector<std::vector<uint8_t>> tracks;
+        std::vector<std::vector<int16_t>> tracks;
         for (const engine::AudioClip& clip : make()) {
-          tracks.push_back(ConvertClip(clip, device, kMusicGain));
+          tracks.push_back(frontend::ConvertClip(clip, device, kMusicGain));
         }
         player->SetTracks(std::move(tracks));
       });
@@ -142,12 +143,15 @@ class SdlAudio : public engine::AudioBackend {
 
  private:
   // The device's callback, on the audio thread: silence, then the effects
-  // and the music added to it.
+  // and the music added to it. The device takes the mixers' own format
+  // (SDL converts to whatever the sound card wants), so it only pulls samples.
   static void SDLCALL Fill(void* self, Uint8* stream, int len) {
     auto* audio = static_cast<SdlAudio*>(self);
-    std::memset(stream, 0, static_cast<size_t>(std::max(0, len)));
-    audio->effects_->Mix(stream, len);
-    audio->music_->Mix(stream, len);
+    const size_t samples = static_cast<size_t>(std::max(0, len)) / sizeof(int16_t);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    std::fill_n(out, samples, int16_t{0});
+    audio->effects_->Mix(out, samples);
+    audio->music_->Mix(out, samples);
   }
 
   // Called on the main thread: the backend is in use from now on, paused if
@@ -158,9 +162,9 @@ class SdlAudio : public engine::AudioBackend {
     if (pausedWanted) SetPaused(true);
   }
 
-  const DeviceFormat device_{kFrequency, AUDIO_S16SYS, 2};
-  std::unique_ptr<EffectMixer> effects_;
-  std::unique_ptr<MusicPlayer> music_;
+  const frontend::SampleFormat device_{kFrequency, kChannels};
+  std::unique_ptr<frontend::EffectMixer> effects_;
+  std::unique_ptr<frontend::MusicPlayer> music_;
   SDL_AudioDeviceID device_id_ = 0;
   std::function<std::vector<engine::AudioClip>()> makeMusic_;
   std::future<void> musicMade_;

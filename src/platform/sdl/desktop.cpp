@@ -19,9 +19,10 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "frontend/frame_pacer.h"
+#include "frontend/frame_step.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/desktop_input.h"
-#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/renderer.h"
 
@@ -33,8 +34,6 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 constexpr const char* kComposeFile = "XCOMPOSEFILE";
 // Time a frame may spend rasterising pictures before stand-ins are stretched.
 constexpr double kRasterBudget = 0.008;
-// Longest sleep through idle frames, so that the loop looks round now and then.
-constexpr int64_t kMostIdleFrames = 600;
 
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -236,8 +235,8 @@ bool Open(Window& w, const std::string& title, const engine::Screen& screen, Des
   return true;
 }
 
-WindowGeometry GeometryOf(const Window& w, const engine::Screen& screen) {
-  WindowGeometry g;
+frontend::WindowGeometry GeometryOf(const Window& w, const engine::Screen& screen) {
+  frontend::WindowGeometry g;
   SDL_GetWindowSize(w.window, &g.windowW, &g.windowH);
   SDL_GetRendererOutputSize(w.renderer, &g.drawableW, &g.drawableH);
   g.logicalW = screen.width;
@@ -275,15 +274,6 @@ struct VibratorGuard {
   ~VibratorGuard() { engine.services().SetVibrator(std::make_unique<engine::Vibrator>()); }
 };
 
-// One game frame after its beforeFrame; false when beforeFrame ends the run.
-bool RunFrame(engine::Engine& engine, const DesktopHooks& hooks, double realDelta,
-              DesktopStats& stats) {
-  if (hooks.beforeFrame && !hooks.beforeFrame()) return false;
-  engine.Frame(FramePacer::kTick, realDelta);
-  ++stats.frames;
-  return true;
-}
-
 // The frame loop of an open window, until it is closed or the game or a
 // hook ends the run. `ranFirst`: the first frame has run while the window
 // opened.
@@ -295,19 +285,13 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
   if (hooks.onOpen) hooks.onOpen();
   DesktopInput input;
   PauseTracker pause;
-  // A first frame that has run already is drawn at once; the next is due a
-  // tick later.
-  FramePacer pacer(Now() + (ranFirst ? FramePacer::kTick : 0.0));
-  bool repaint = true;
-  bool running = true;
-  uint64_t shown = 0;
-
-  auto present = [&] {
-    const uint64_t revision = engine.scene().revision();
-    if (!repaint && revision == shown) return;
-    const WindowGeometry g = GeometryOf(w, engine.screen());
+  frontend::FrameHooks frameHooks;
+  frameHooks.beforeFrame = hooks.beforeFrame;
+  frameHooks.mayIdle = hooks.mayIdle;
+  frameHooks.present = [&] {
+    const frontend::WindowGeometry g = GeometryOf(w, engine.screen());
     w.draw->Draw(engine::BuildDrawList(engine),
-                 FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
+                 frontend::FitViewport(g.drawableW, g.drawableH, g.logicalW, g.logicalH));
     // The window opened hidden: it appears with its first frame.
     if (stats.presents == 0) SDL_ShowWindow(w.window);
     SDL_RenderPresent(w.renderer);
@@ -316,18 +300,21 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
       engine::Log::Info("window: first frame shown");
       StartGamepads();
     }
-    ++stats.presents;
-    shown = revision;
     // A frame with pictures stretched to save time is drawn again, sharp.
-    repaint = w.draw->incomplete();
+    return w.draw->incomplete();
   };
+  // A first frame that has run already is drawn at once; the next is due a
+  // tick later.
+  frontend::FrameStep step(engine, std::move(frameHooks), stats,
+                           Now() + (ranFirst ? frontend::FramePacer::kTick : 0.0));
+  bool running = true;
 
   auto handle = [&](const SDL_Event& e) {
     if (e.type == SDL_QUIT) running = false;
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
       ToggleFullscreen(w.window);
       w.draw->Invalidate();
-      repaint = true;
+      step.Repaint();
     }
     if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
       // The textures are gone with the device: start the caches afresh.
@@ -336,52 +323,34 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
     if (NeedsRepaint(e)) {
       // The window's pixels may be lost or resized: the next frame is drawn whole.
       w.draw->Invalidate();
-      repaint = true;
+      step.Repaint();
     }
     pads->Handle(e);
     if (auto paused = pause.Handle(e)) {
       if (*paused) input.ReleaseAll(engine.input());
-      pacer.SetPaused(*paused, Now());
+      step.SetPaused(*paused, Now());
       SetSdlAudioPaused(*paused);
       engine.ApplicationPause(*paused);
     }
     input.Handle(e, engine.input(), GeometryOf(w, engine.screen()));
   };
 
-  if (ranFirst) present();
+  if (ranFirst) step.Present();
   while (running && !engine.quitRequested()) {
     SDL_Event e;
-    double wait = pacer.SecondsUntilNextTick(Now());
-    // Frames in which the game would only pass time are not run: the loop
-    // sleeps through them until the first one with something to do, or
-    // until an event comes.
-    int64_t idle = 0;
-    if (wait >= 0 && !repaint && (!hooks.mayIdle || hooks.mayIdle())) {
-      idle = engine.IdleFramesAhead(FramePacer::kTick, kMostIdleFrames);
-      wait += static_cast<double>(idle) * FramePacer::kTick;
-    }
+    // The loop sleeps through the frames in which the game would only pass
+    // time, until the first one with something to do or an event.
+    const double wait = step.Wait(Now());
     const bool got = wait < 0 ? SDL_WaitEvent(&e) != 0
                               : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)));
     // The idle frames whose time has come pass before any event is handled:
     // an event belongs to the first frame after it.
-    if (idle > 0) {
-      const long passed = pacer.PassIdle(Now(), static_cast<long>(idle));
-      engine.SkipFrames(passed, FramePacer::kTick);
-      stats.idleFrames += passed;
-    }
+    step.PassIdle(Now());
     if (got) {
       handle(e);
       while (SDL_PollEvent(&e)) handle(e);
     }
-    for (int due = pacer.TicksDue(Now()); due > 0 && running; --due) {
-      if (!RunFrame(engine, hooks, pacer.TakeRealDelta(), stats)) {
-        running = false;
-        break;
-      }
-      if (engine.quitRequested()) break;
-    }
-    if (!running || engine.quitRequested()) break;
-    present();
+    if (!running || !step.Step(Now())) break;
   }
 }
 
@@ -422,7 +391,7 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
   std::future<bool> firstFrame;
   if (hooks.firstFrameWhileOpening) {
     firstFrame = std::async(std::launch::async, [&engine, &hooks, &stats] {
-      return RunFrame(engine, hooks, FramePacer::kTick, stats);
+      return frontend::RunFrame(engine, hooks.beforeFrame, frontend::FramePacer::kTick, stats);
     });
   }
   const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

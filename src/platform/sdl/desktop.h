@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "frontend/frame_step.h"
+
 namespace engine {
 class Engine;
 }
@@ -17,7 +19,7 @@ class Engine;
 //   engine.ApplicationPause(true) is called, the SDL sound is held
 //   (SetSdlAudioPaused) and no game frames run until the window is back, then
 //   all of it is undone and ApplicationPause(false) is called.
-// - Game frames tick at 60 Hz of real time (frame_pacer.h). Frames in which
+// - Game frames tick at 60 Hz of real time (frontend/frame_step.h). Frames in which
 //   the game would only pass time (Engine::IdleFramesAhead: no input, no
 //   routine due, no component busy) are not run: their time is passed on to
 //   the engine and the loop sleeps until the next due frame or event, so a
@@ -30,11 +32,8 @@ class Engine;
 
 namespace sdl {
 
-// Counters of a run, for tests and benchmarks.
-struct DesktopStats {
-  long long frames = 0;      // game frames run
-  long long idleFrames = 0;  // frames passed without running: nothing to do in them
-  long long presents = 0;    // pictures presented
+// Counters of a run (frames run, idle, presented), for tests and benchmarks.
+struct DesktopStats : frontend::FrameCounts {
   bool vsync = false;
   std::string renderer;  // SDL's name of the renderer in use
 };

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "platform/sdl/utf8.h"
+#include "frontend/utf8.h"
 
 namespace sdl {
 
@@ -16,7 +16,7 @@ using engine::FontRole;
 constexpr int kProbePoints = 32;
 constexpr int kMaxPoints = 512;
 
-FaceRequest RequestFor(FaceSlot slot) {
+fonts::FaceRequest RequestFor(FaceSlot slot) {
   const int s = static_cast<int>(slot);
   const int cjk = static_cast<int>(FaceSlot::Cjk);
   const int cjkBold = static_cast<int>(FaceSlot::CjkBold);
@@ -66,6 +66,9 @@ std::vector<FaceSlot> WantedChain(FontRole role, CjkVariant v) {
     case FontRole::Thai:
       return {FaceSlot::Thai, FaceSlot::Sans, CjkSlot(v, false), FaceSlot::Arabic,
               FaceSlot::Symbols};
+    case FontRole::ThaiBold:
+      return {FaceSlot::ThaiBold, FaceSlot::SansBold, CjkSlot(v, true), FaceSlot::ArabicBold,
+              FaceSlot::SymbolsBold};
     case FontRole::Digits:
       return {FaceSlot::SymbolsBold, FaceSlot::SansBold, FaceSlot::ThaiBold, CjkSlot(v, true),
               FaceSlot::ArabicBold};
@@ -108,9 +111,9 @@ FontLibrary::~FontLibrary() {
   if (ready_) TTF_Quit();
 }
 
-const std::optional<FontFace>& FontLibrary::Face(FaceSlot slot) {
+const std::optional<fonts::FontFace>& FontLibrary::Face(FaceSlot slot) {
   auto& entry = faces_[static_cast<size_t>(slot)];
-  if (!entry) entry = FindFace(RequestFor(slot));
+  if (!entry) entry = fonts::FindFace(RequestFor(slot));
   return *entry;
 }
 
@@ -136,7 +139,7 @@ TTF_Font* FontLibrary::Open(FaceSlot slot, int points) {
   if (!font) {
     // Remembered as missing, so that the failure is logged once.
     engine::Log::Error("fonts: cannot open " + face->file + ": " + TTF_GetError());
-    faces_[static_cast<size_t>(slot)] = std::optional<FontFace>();
+    faces_[static_cast<size_t>(slot)] = std::optional<fonts::FontFace>();
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
@@ -177,8 +180,8 @@ std::u32string FontLibrary::MissingGlyphs(std::string_view utf8, FontRole role,
                                           std::string_view language) {
   const std::vector<FaceSlot> chain = Chain(role, CjkVariantFor(language));
   std::u32string missing;
-  for (char32_t cp : DecodeUtf8(utf8)) {
-    if (cp == '\n' || IsDroppedFormatChar(cp)) continue;
+  for (char32_t cp : frontend::DecodeUtf8(utf8)) {
+    if (cp == '\n' || frontend::IsDroppedFormatChar(cp)) continue;
     bool found = false;
     for (FaceSlot slot : chain) found = found || HasGlyph(slot, cp);
     if (!found) missing.push_back(cp);

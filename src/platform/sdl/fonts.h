@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/render.h"
-#include "platform/sdl/font_discovery.h"
-#include "platform/sdl/font_runs.h"
+#include "frontend/font_runs.h"
+#include "platform/fonts/font_discovery.h"
 
 // The fonts of the four text roles, found through fontconfig among Debian's
 // Noto families, each role with a fallback chain so that every language of
@@ -20,6 +20,7 @@
 //   Regular: Noto Sans, Noto Sans Thai, Noto Sans CJK, Noto Sans Arabic, DejaVu Sans
 //   Bold:    the bold faces of the same families
 //   Thai:    Noto Sans Thai first, then the Regular chain
+//   ThaiBold: Noto Sans Thai Bold first, then the Bold chain
 //   Digits:  DejaVu Sans Bold (wide, tabular digits), then the Bold chain
 // The CJK face follows the language hint: "ja" Japanese, "ko" Korean,
 // "zh-TW" / "zh-HK" / "zh-Hant" Traditional Chinese, anything else Simplified.
@@ -66,7 +67,7 @@ class FontLibrary {
   // not installed are left out.
   std::vector<FaceSlot> Chain(engine::FontRole role, CjkVariant cjk);
   // The face found for a slot (looked up once), or nothing.
-  const std::optional<FontFace>& Face(FaceSlot slot);
+  const std::optional<fonts::FontFace>& Face(FaceSlot slot);
   bool HasGlyph(FaceSlot slot, char32_t cp);
 
   // The role's font size (SDL_ttf points) whose line height is about `linePixels`.
@@ -94,7 +95,8 @@ class FontLibrary {
   };
 
   bool ready_ = false;
-  std::array<std::optional<std::optional<FontFace>>, static_cast<size_t>(FaceSlot::Count)> faces_;
+  std::array<std::optional<std::optional<fonts::FontFace>>, static_cast<size_t>(FaceSlot::Count)>
+      faces_;
   std::map<OpenKey, OpenFont> open_;
   std::list<OpenKey> lru_;          // most recently used first
   std::map<int, float> lineRatio_;  // primary slot -> line height per point

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pictures.h"
 #include "platform/sdl/text_render.h"
 
 // PNG files with their alpha channel, through libpng. Needs no display.
@@ -28,5 +29,11 @@ bool WritePixelsPng(const std::vector<uint32_t>& pixels, int width, int height,
 // A PNG file read into a 32-bit RGBA surface; null, with the reason in
 // `error`, for a file that cannot be read or is not a PNG.
 SurfacePtr LoadPng(const std::string& pngPath, std::string* error);
+
+// Writes a contact sheet PNG of the named pictures (frontend/picture_sheet.h
+// lays it out). Returns false (and logs why) when `names` is empty, `cellPx`
+// is outside 8..1024, or the file cannot be written.
+bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pictures& pictures,
+                        const std::string& pngPath, int cellPx);
 
 }  // namespace sdl

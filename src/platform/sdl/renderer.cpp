@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "engine/pictures.h"
-#include "platform/sdl/picture_raster.h"
+#include "frontend/changed_regions.h"
+#include "frontend/picture_raster.h"
 #include "platform/sdl/text_render.h"
 
 namespace sdl {
@@ -30,46 +31,11 @@ void Modulate(SDL_Texture* t, const engine::Color& c) {
   SDL_SetTextureAlphaMod(t, Channel(c.a));
 }
 
-// Pixel edges of a span centred at `c` of length `len`, rounded so that
-// spans sharing an edge meet without a gap or an overlap.
-std::pair<int, int> Span(float c, float len) {
-  const float a = c - len / 2, b = c + len / 2;
-  const float lo = std::clamp(a, -1e6f, 1e6f), hi = std::clamp(b, -1e6f, 1e6f);
-  return {static_cast<int>(std::lround(lo)), static_cast<int>(std::lround(hi))};
+SDL_Rect ToSdl(const frontend::Rect& r) {
+  return SDL_Rect{r.x, r.y, r.w, r.h};
 }
-
-struct Fnv {
-  uint64_t h = 1469598103934665603ull;
-  void Add(const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  }
-  void Add(float f) { Add(&f, sizeof f); }
-  void Add(engine::Vec2 v) { Add(v.x), Add(v.y); }
-};
 
 }  // namespace
-
-uint64_t PictureFingerprint(const engine::Picture& picture) {
-  Fnv f;
-  f.Add(picture.size);
-  for (const engine::Shape& s : picture.shapes) {
-    const int kind = static_cast<int>(s.kind);
-    f.Add(&kind, sizeof kind);
-    f.Add(s.color.r), f.Add(s.color.g), f.Add(s.color.b), f.Add(s.color.a);
-    f.Add(s.center), f.Add(s.size), f.Add(s.radius), f.Add(s.thickness);
-    for (engine::Vec2 p : s.points) f.Add(p);
-    const size_t n = s.points.size();
-    f.Add(&n, sizeof n);
-  }
-  return f.h;
-}
-
-uint64_t PictureIdentity(const engine::Picture& picture) {
-  // Library versions and fingerprints apart: the top bit marks a version.
-  return picture.version != 0 ? (picture.version | (uint64_t{1} << 63))
-                              : (PictureFingerprint(picture) & ~(uint64_t{1} << 63));
-}
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer),
@@ -109,7 +75,7 @@ bool Renderer::TargetFrame() {
   return true;
 }
 
-void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
+void Renderer::Draw(const engine::DrawList& list, const frontend::Viewport& v) {
   const bool target = TargetFrame();
   DrawRegions(list, v);
   if (!target) return;
@@ -117,17 +83,17 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& v) {
   SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
-void Renderer::DrawRegions(const engine::DrawList& list, const Viewport& v) {
+void Renderer::DrawRegions(const engine::DrawList& list, const frontend::Viewport& v) {
   rasterising_ = 0;
   // Pictures stretched last time are drawn sharp now: that frame is redrawn whole.
   const bool lastStretched = incomplete_;
   incomplete_ = false;
   RasterizeFirstSight(list, v);
-  std::vector<Shown> now = Footprints(list, v);
-  std::optional<std::vector<SDL_Rect>> regions;
+  std::vector<frontend::Footprint> now = Footprints(list, v);
+  std::optional<std::vector<frontend::Rect>> regions;
   const bool kept = keepsFrame_ || frame_;
   if (kept && lastValid_ && !lastStretched && v == lastViewport_ && list.clear == lastClear_) {
-    regions = ChangedRegions(now, v);
+    regions = frontend::ChangedRegions(last_, now, v);
   }
   lastWhole_ = !regions;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -136,16 +102,17 @@ void Renderer::DrawRegions(const engine::DrawList& list, const Viewport& v) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     regions.emplace();
-    if (v.w > 0 && v.h > 0) regions->push_back(SDL_Rect{v.x, v.y, v.w, v.h});
+    if (v.w > 0 && v.h > 0) regions->push_back(frontend::Rect{v.x, v.y, v.w, v.h});
   }
-  for (const SDL_Rect& region : *regions) {
-    SDL_RenderSetClipRect(renderer_, &region);
+  for (const frontend::Rect& region : *regions) {
+    const SDL_Rect clip = ToSdl(region);
+    SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g),
                            Channel(list.clear.b), 255);
-    SDL_RenderFillRect(renderer_, &region);
-    for (const Shown& s : now) {
-      if (s.rect && SDL_HasIntersection(&*s.rect, &region)) DrawOne(s.item, v);
+    SDL_RenderFillRect(renderer_, &clip);
+    for (const frontend::Footprint& s : now) {
+      if (s.rect && frontend::Intersects(*s.rect, region)) DrawOne(s.item, v);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -155,16 +122,17 @@ void Renderer::DrawRegions(const engine::DrawList& list, const Viewport& v) {
   last_ = std::move(now);
 }
 
-std::vector<Renderer::Shown> Renderer::Footprints(const engine::DrawList& list, const Viewport& v) {
-  std::vector<Shown> out;
+std::vector<frontend::Footprint> Renderer::Footprints(const engine::DrawList& list,
+                                                      const frontend::Viewport& v) {
+  std::vector<frontend::Footprint> out;
   out.reserve(list.items.size());
   for (const engine::DrawItem& item : list.items) {
-    Shown s{item, 0, std::nullopt};
+    frontend::Footprint s{item, 0, std::nullopt};
     if (item.color.a > 0) {
       if (item.kind == engine::DrawItem::Kind::Sprite) {
         if (item.picture) {
-          s.identity = PictureIdentity(*item.picture);
-          s.rect = SpriteRect(item, v);
+          s.identity = frontend::PictureIdentity(*item.picture);
+          s.rect = frontend::SpriteRect(item, v);
         }
       } else if (auto place = TextPlace(item, v)) {
         s.rect = place->second;
@@ -175,53 +143,7 @@ std::vector<Renderer::Shown> Renderer::Footprints(const engine::DrawList& list, 
   return out;
 }
 
-std::optional<std::vector<SDL_Rect>> Renderer::ChangedRegions(const std::vector<Shown>& now,
-                                                              const Viewport& v) const {
-  // Scaled blits may round an edge a pixel either way: each place grows by two.
-  constexpr int kMargin = 2;
-  constexpr size_t kMostRegions = 64;
-  const SDL_Rect screen{v.x, v.y, v.w, v.h};
-  std::vector<SDL_Rect> rects;
-  auto add = [&](const std::optional<SDL_Rect>& r) {
-    if (!r) return;
-    const SDL_Rect grown{r->x - kMargin, r->y - kMargin, r->w + 2 * kMargin, r->h + 2 * kMargin};
-    SDL_Rect inside;
-    if (SDL_IntersectRect(&grown, &screen, &inside)) rects.push_back(inside);
-  };
-  const size_t n = std::max(now.size(), last_.size());
-  for (size_t i = 0; i < n; ++i) {
-    const Shown* before = i < last_.size() ? &last_[i] : nullptr;
-    const Shown* after = i < now.size() ? &now[i] : nullptr;
-    if (before && after && before->identity == after->identity &&
-        engine::SameLook(before->item, after->item)) {
-      continue;
-    }
-    if (before) add(before->rect);
-    if (after) add(after->rect);
-    if (rects.size() > 4 * kMostRegions) return std::nullopt;
-  }
-  // Overlapping regions become one, until none overlap.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < rects.size() && !merged; ++i) {
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        if (SDL_HasIntersection(&rects[i], &rects[j])) {
-          SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-          break;
-        }
-      }
-    }
-  }
-  int64_t area = 0;
-  for (const SDL_Rect& r : rects) area += int64_t{r.w} * r.h;
-  // Most of the screen changed: drawing it whole costs no more.
-  if (rects.size() > kMostRegions || 2 * area > int64_t{v.w} * v.h) return std::nullopt;
-  return rects;
-}
-
-void Renderer::DrawOne(const engine::DrawItem& item, const Viewport& v) {
+void Renderer::DrawOne(const engine::DrawItem& item, const frontend::Viewport& v) {
   if (item.kind == engine::DrawItem::Kind::Sprite) {
     DrawSprite(item, v);
   } else {
@@ -229,44 +151,33 @@ void Renderer::DrawOne(const engine::DrawItem& item, const Viewport& v) {
   }
 }
 
-std::optional<SDL_Rect> Renderer::SpriteRect(const engine::DrawItem& item, const Viewport& v) {
-  const float cx = v.x + item.x * v.scale, cy = v.y + item.y * v.scale;
-  const float w = std::fabs(item.width) * v.scale, h = std::fabs(item.height) * v.scale;
-  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) {
-    return std::nullopt;
-  }
-  const auto [left, right] = Span(cx, w);
-  const auto [top, bottom] = Span(cy, h);
-  if (right <= left || bottom <= top) return std::nullopt;
-  return SDL_Rect{left, top, right - left, bottom - top};
-}
-
-void Renderer::DrawSprite(const engine::DrawItem& item, const Viewport& v) {
+void Renderer::DrawSprite(const engine::DrawItem& item, const frontend::Viewport& v) {
   if (!item.picture) return;
-  const std::optional<SDL_Rect> dst = SpriteRect(item, v);
+  const std::optional<frontend::Rect> dst = frontend::SpriteRect(item, v);
   if (!dst) return;
+  const SDL_Rect to = ToSdl(*dst);
   // Far larger than any screen: rasterise at the largest size and stretch.
-  SDL_Texture* tex =
-      PictureFor(*item.picture, std::min(dst->w, kMaxRasterSide), std::min(dst->h, kMaxRasterSide));
+  SDL_Texture* tex = PictureFor(*item.picture, std::min(dst->w, frontend::kMaxRasterSide),
+                                std::min(dst->h, frontend::kMaxRasterSide));
   if (!tex) return;
   Modulate(tex, item.color);
   int flip = SDL_FLIP_NONE;
   if (item.width < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (item.height < 0) flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyEx(renderer_, tex, nullptr, &*dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(renderer_, tex, nullptr, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer::RasterizeFirstSight(const engine::DrawList& list, const Viewport& v) {
+void Renderer::RasterizeFirstSight(const engine::DrawList& list, const frontend::Viewport& v) {
   std::vector<PictureKey> todo;
   for (const engine::DrawItem& item : list.items) {
     if (item.kind != engine::DrawItem::Kind::Sprite || !item.picture || !(item.color.a > 0)) {
       continue;
     }
     if (latest_.count(item.picture)) continue;  // seen before: a stand-in exists
-    const std::optional<SDL_Rect> dst = SpriteRect(item, v);
+    const std::optional<frontend::Rect> dst = frontend::SpriteRect(item, v);
     if (!dst) continue;
-    const PictureKey key{item.picture, std::min(dst->w, kMaxRasterSide),
-                         std::min(dst->h, kMaxRasterSide)};
+    const PictureKey key{item.picture, std::min(dst->w, frontend::kMaxRasterSide),
+                         std::min(dst->h, frontend::kMaxRasterSide)};
     if (std::find(todo.begin(), todo.end(), key) == todo.end()) todo.push_back(key);
   }
   if (todo.size() < 2) return;
@@ -276,7 +187,7 @@ void Renderer::RasterizeFirstSight(const engine::DrawList& list, const Viewport&
   std::stable_sort(todo.begin(), todo.end(), [](const PictureKey& a, const PictureKey& b) {
     return static_cast<int64_t>(a.w) * a.h > static_cast<int64_t>(b.w) * b.h;
   });
-  const int cores = UsableCores();
+  const int cores = frontend::UsableCores();
   const size_t workers = std::min<size_t>({todo.size(), static_cast<size_t>(cores), 8});
   const int share = std::max(1, cores / static_cast<int>(workers));
   std::vector<std::vector<uint32_t>> pixels(todo.size());
@@ -284,8 +195,8 @@ void Renderer::RasterizeFirstSight(const engine::DrawList& list, const Viewport&
   for (size_t t = 0; t < workers; ++t) {
     threads.emplace_back([&, t] {
       for (size_t i = t; i < todo.size(); i += workers) {
-        pixels[i] =
-            RasterizePicture(*todo[i].picture, todo[i].w, todo[i].h, RasterMode::Fast, share);
+        pixels[i] = frontend::RasterizePicture(*todo[i].picture, todo[i].w, todo[i].h,
+                                               frontend::RasterMode::Fast, share);
       }
     });
   }
@@ -295,7 +206,7 @@ void Renderer::RasterizeFirstSight(const engine::DrawList& list, const Viewport&
 
 SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) {
   const PictureKey key{&picture, w, h};
-  const uint64_t identity = PictureIdentity(picture);
+  const uint64_t identity = frontend::PictureIdentity(picture);
   if (PictureTexture* hit = pictures_.Find(key); hit && hit->identity == identity) {
     return hit->texture;
   }
@@ -310,7 +221,7 @@ SDL_Texture* Renderer::PictureFor(const engine::Picture& picture, int w, int h) 
     }
   }
   const auto start = std::chrono::steady_clock::now();
-  std::vector<uint32_t> pixels = RasterizePicture(picture, w, h);
+  std::vector<uint32_t> pixels = frontend::RasterizePicture(picture, w, h);
   rasterising_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return Upload(key, std::move(pixels));
 }
@@ -325,60 +236,46 @@ SDL_Texture* Renderer::Upload(const PictureKey& key, std::vector<uint32_t> pixel
   SDL_UpdateTexture(tex, nullptr, pixels.data(), key.w * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  pictures_.Insert(key, PictureTexture{tex, PictureIdentity(*key.picture)}, pixels.size() * 4);
+  pictures_.Insert(key, PictureTexture{tex, frontend::PictureIdentity(*key.picture)},
+                   pixels.size() * 4);
   if (latest_.size() > kMaxPictureTextures) latest_.clear();
   latest_[key.picture] = key;
   return tex;
 }
 
-std::optional<std::pair<const Renderer::TextTexture*, SDL_Rect>> Renderer::TextPlace(
-    const engine::DrawItem& item, const Viewport& v) {
-  const float linePixels = item.height * v.scale;
-  if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return std::nullopt;
-  const TextTexture* t =
-      TextFor(item, static_cast<int>(std::lround(std::min(linePixels, 4096.0f))));
+std::optional<std::pair<const Renderer::TextTexture*, frontend::Rect>> Renderer::TextPlace(
+    const engine::DrawItem& item, const frontend::Viewport& v) {
+  const std::optional<int> linePixels = LinePixelsOf(item, v.scale);
+  if (!linePixels) return std::nullopt;
+  const TextTexture* t = TextFor(item, *linePixels);
   if (!t || !t->texture) return std::nullopt;
   const float cx = v.x + item.x * v.scale, cy = v.y + item.y * v.scale;
   if (!std::isfinite(cx) || !std::isfinite(cy)) return std::nullopt;
-  float left = cx - t->w / 2.0f;
-  if (item.align == engine::TextAlign::Left) left = cx;
-  if (item.align == engine::TextAlign::Right) left = cx - t->w;
-  const float top = cy - t->blockHeight / 2.0f - t->lineTop;
-  const SDL_Rect dst{static_cast<int>(std::lround(std::clamp(left, -1e6f, 1e6f))),
-                     static_cast<int>(std::lround(std::clamp(top, -1e6f, 1e6f))), t->w, t->h};
+  const ImageCorner c = PlaceImage(item.align, cx, cy, t->w, t->blockHeight, t->lineTop);
+  const frontend::Rect dst{static_cast<int>(std::lround(std::clamp(c.left, -1e6f, 1e6f))),
+                           static_cast<int>(std::lround(std::clamp(c.top, -1e6f, 1e6f))), t->w,
+                           t->h};
   return std::pair{t, dst};
 }
 
-void Renderer::DrawText(const engine::DrawItem& item, const Viewport& v) {
+void Renderer::DrawText(const engine::DrawItem& item, const frontend::Viewport& v) {
   const auto place = TextPlace(item, v);
   if (!place) return;
   Modulate(place->first->texture, item.color);
-  SDL_RenderCopy(renderer_, place->first->texture, nullptr, &place->second);
+  const SDL_Rect to = ToSdl(place->second);
+  SDL_RenderCopy(renderer_, place->first->texture, nullptr, &to);
 }
 
 const Renderer::TextTexture* Renderer::TextFor(const engine::DrawItem& item, int linePixels) {
-  const CjkVariant cjk = CjkVariantFor(item.language);
-  // The box scales with the line (the line size may have been clamped).
-  const float box = std::clamp(item.boxWidth * linePixels / std::max(item.height, 1e-6f), 0.0f,
-                               static_cast<float>(kMaxTextWidth));
-  const int boxPixels = std::isfinite(box) ? static_cast<int>(std::lround(box)) : 0;
-  const int maxLines = boxPixels > 0 ? std::max(item.maxLines, 1) : 0;
+  TextRequest request = RequestFor(item, linePixels);
   TextKey key{item.text,
               static_cast<int>(item.role),
-              static_cast<int>(cjk),
+              static_cast<int>(CjkVariantFor(item.language)),
               static_cast<int>(item.align),
               linePixels,
-              boxPixels,
-              maxLines};
+              request.boxPixels,
+              request.maxLines};
   if (const TextTexture* hit = texts_.Find(key)) return hit;
-  TextRequest request;
-  request.utf8 = item.text;
-  request.role = item.role;
-  request.language = item.language;
-  request.linePixels = static_cast<float>(linePixels);
-  request.align = item.align;
-  request.boxPixels = boxPixels;
-  request.maxLines = maxLines;
   TextImage image = RenderText(fonts_, request);
   TextTexture t;
   if (image.surface) {

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "frontend/changed_regions.h"
+#include "frontend/letterbox.h"
+#include "frontend/lru_cache.h"
 #include "platform/sdl/fonts.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/lru_cache.h"
 
 // Draws the engine's draw list with an SDL_Renderer (a window's or a software
 // one). Sprites are pictures rasterised at the exact pixel size they are
@@ -35,7 +36,7 @@ class Renderer {
   // colour and draws the items in order, clipped to the viewport. When the
   // output keeps its pixels (see KeepsFrame), only the places where this list
   // differs from the last one are drawn again.
-  void Draw(const engine::DrawList& list, const Viewport& viewport);
+  void Draw(const engine::DrawList& list, const frontend::Viewport& viewport);
 
   // Whether the output still holds the last frame at the next Draw (a
   // software renderer's surface does; a swapped back buffer does not). Off by
@@ -98,36 +99,24 @@ class Renderer {
     int blockHeight = 0;
   };
 
-  // An item as drawn: what it showed and the output pixels it covered.
-  struct Shown {
-    engine::DrawItem item;
-    uint64_t identity = 0;
-    std::optional<SDL_Rect> rect;
-  };
-
-  // Where a sprite lands in output pixels; nothing when it has no area.
-  static std::optional<SDL_Rect> SpriteRect(const engine::DrawItem& item, const Viewport& v);
   // Where a text lands in output pixels, with its texture.
-  std::optional<std::pair<const TextTexture*, SDL_Rect>> TextPlace(const engine::DrawItem& item,
-                                                                   const Viewport& v);
-  std::vector<Shown> Footprints(const engine::DrawList& list, const Viewport& v);
-  // The regions to draw again so that the last frame becomes `now`, merged
-  // where they overlap; nothing when a whole redraw is cheaper.
-  std::optional<std::vector<SDL_Rect>> ChangedRegions(const std::vector<Shown>& now,
-                                                      const Viewport& v) const;
-  void DrawOne(const engine::DrawItem& item, const Viewport& v);
-  void DrawSprite(const engine::DrawItem& item, const Viewport& v);
+  std::optional<std::pair<const TextTexture*, frontend::Rect>> TextPlace(
+      const engine::DrawItem& item, const frontend::Viewport& v);
+  std::vector<frontend::Footprint> Footprints(const engine::DrawList& list,
+                                              const frontend::Viewport& v);
+  void DrawOne(const engine::DrawItem& item, const frontend::Viewport& v);
+  void DrawSprite(const engine::DrawItem& item, const frontend::Viewport& v);
   // Points the renderer at the kept frame texture, made anew at the output's
   // size when that changed; false when drawing straight to the output.
   bool TargetFrame();
-  void DrawRegions(const engine::DrawList& list, const Viewport& v);
+  void DrawRegions(const engine::DrawList& list, const frontend::Viewport& v);
   // Pictures the list shows for the first time (at no size yet) are
   // rasterised side by side on worker threads: the first frame of a screen
   // does not wait for them one after another.
-  void RasterizeFirstSight(const engine::DrawList& list, const Viewport& v);
+  void RasterizeFirstSight(const engine::DrawList& list, const frontend::Viewport& v);
   // Makes the texture of rasterised pixels and caches it.
   SDL_Texture* Upload(const PictureKey& key, std::vector<uint32_t> pixels);
-  void DrawText(const engine::DrawItem& item, const Viewport& v);
+  void DrawText(const engine::DrawItem& item, const frontend::Viewport& v);
   SDL_Texture* PictureFor(const engine::Picture& picture, int w, int h);
   const TextTexture* TextFor(const engine::DrawItem& item, int linePixels);
 
@@ -140,24 +129,17 @@ class Renderer {
   // The last frame: valid while the output still holds it.
   bool lastValid_ = false;
   bool lastWhole_ = true;
-  Viewport lastViewport_;
+  frontend::Viewport lastViewport_;
   engine::Color lastClear_;
-  std::vector<Shown> last_;
+  std::vector<frontend::Footprint> last_;
   bool throughTexture_ = false;
   SDL_Texture* frame_ = nullptr;  // the kept frame, when drawing through a texture
   int frameW_ = 0;
   int frameH_ = 0;
   // The size each picture was last rasterised at: the stand-in over budget.
   std::map<const engine::Picture*, PictureKey> latest_;
-  LruCache<PictureKey, PictureTexture> pictures_;
-  LruCache<TextKey, TextTexture> texts_;
+  frontend::LruCache<PictureKey, PictureTexture> pictures_;
+  frontend::LruCache<TextKey, TextTexture> texts_;
 };
-
-// A hash of everything that shapes a picture's pixels, so that a picture
-// replaced in place (same address) is rasterised again.
-uint64_t PictureFingerprint(const engine::Picture& picture);
-// What tells two contents of one picture apart: the library's version, or for
-// a picture outside any library its fingerprint.
-uint64_t PictureIdentity(const engine::Picture& picture);
 
 }  // namespace sdl

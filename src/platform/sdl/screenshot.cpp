@@ -1,5 +1,6 @@
 #include "platform/sdl/screenshot.h"
 
+#include <SDL2/SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,7 +109,7 @@ SurfacePtr RenderOffscreen(const engine::DrawList& list, int width, int height,
   }
   Offscreen* o = OffscreenOf(width, height, error);
   if (!o) return nullptr;
-  o->draw->Draw(list, FitViewport(width, height, width, height));
+  o->draw->Draw(list, frontend::FitViewport(width, height, width, height));
   SDL_RenderFlush(o->renderer);
   SurfacePtr copy(SDL_DuplicateSurface(o->surface));
   if (!copy && error) *error = std::string("cannot copy the offscreen picture: ") + SDL_GetError();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/draw_list.h"
+#include "engine/services.h"
 #include "platform/sdl/text_render.h"
 
 namespace engine {
@@ -26,5 +27,17 @@ SurfacePtr RenderOffscreen(const engine::DrawList& list, int width, int height,
 // never over something that is not a plain file). False, with the reason in
 // `error` (when not null), if the picture cannot be made or written.
 bool SaveScreenshot(engine::Engine& engine, const std::string& pngPath, std::string* error);
+
+// The engine's picture service drawn this way.
+class OffscreenScreenshots : public engine::Screenshots {
+ public:
+  explicit OffscreenScreenshots(engine::Engine& engine) : engine_(engine) {}
+  bool Save(const std::string& pngPath, std::string* error) override {
+    return SaveScreenshot(engine_, pngPath, error);
+  }
+
+ private:
+  engine::Engine& engine_;
+};
 
 }  // namespace sdl

@@ -6,7 +6,8 @@
 #include <set>
 
 #include "engine/log.h"
-#include "platform/sdl/utf8.h"
+#include "engine/text_layout.h"
+#include "frontend/utf8.h"
 
 namespace sdl {
 
@@ -34,32 +35,18 @@ void ReportMissing(const std::u32string& missing) {
   }
 }
 
-std::vector<std::u32string> SplitLines(const std::u32string& text) {
-  std::vector<std::u32string> lines(1);
-  for (char32_t cp : text) {
-    if (cp == '\n') {
-      lines.emplace_back();
-    } else if (cp == '\t') {
-      lines.back().push_back(' ');
-    } else if (cp >= 0x20 && !(cp >= 0x7F && cp < 0xA0)) {
-      lines.back().push_back(cp);
-    }
-  }
-  return lines;
-}
-
 LineImage RenderLine(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
                      const std::u32string& line, int points) {
   LineImage out;
   std::u32string missing;
-  const std::vector<FontRun> runs = SplitRuns(
+  const std::vector<frontend::FontRun> runs = frontend::SplitRuns(
       line, static_cast<int>(chain.size()),
       [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); }, &missing);
   if (!missing.empty()) ReportMissing(missing);
   const SDL_Color white{255, 255, 255, 255};
-  for (const FontRun& run : runs) {
+  for (const frontend::FontRun& run : runs) {
     std::string utf8;
-    for (char32_t cp : run.text) AppendUtf8(utf8, cp);
+    for (char32_t cp : run.text) frontend::AppendUtf8(utf8, cp);
     TTF_Font* font = fonts.Open(chain[run.font], points);
     if (!font || utf8.empty()) continue;
     SurfacePtr s(TTF_RenderUTF8_Blended(font, utf8.c_str(), white));
@@ -77,13 +64,13 @@ LineImage RenderLine(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
 // Width of `line` drawn at `points`, measured run by run as RenderLine draws it.
 int LineWidth(FontLibrary& fonts, const std::vector<FaceSlot>& chain, const std::u32string& line,
               int points) {
-  const std::vector<FontRun> runs =
-      SplitRuns(line, static_cast<int>(chain.size()),
-                [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); });
+  const std::vector<frontend::FontRun> runs =
+      frontend::SplitRuns(line, static_cast<int>(chain.size()),
+                          [&](int font, char32_t cp) { return fonts.HasGlyph(chain[font], cp); });
   int width = 0;
-  for (const FontRun& run : runs) {
+  for (const frontend::FontRun& run : runs) {
     std::string utf8;
-    for (char32_t cp : run.text) AppendUtf8(utf8, cp);
+    for (char32_t cp : run.text) frontend::AppendUtf8(utf8, cp);
     TTF_Font* font = fonts.Open(chain[run.font], points);
     int w = 0;
     if (font && !utf8.empty() && TTF_SizeUTF8(font, utf8.c_str(), &w, nullptr) == 0) width += w;
@@ -91,44 +78,19 @@ int LineWidth(FontLibrary& fonts, const std::vector<FaceSlot>& chain, const std:
   return width;
 }
 
-std::vector<std::u32string> SplitWords(const std::u32string& line) {
-  std::vector<std::u32string> words;
-  size_t start = 0;
-  while (start <= line.size()) {
-    const size_t end = std::min(line.find(U' ', start), line.size());
-    if (end > start) words.push_back(line.substr(start, end - start));
-    start = end + 1;
+// A line's width as RenderLine draws it, for the shared layout.
+class ChainMetrics final : public engine::TextMetrics {
+ public:
+  ChainMetrics(FontLibrary& fonts, const std::vector<FaceSlot>& chain)
+      : fonts_(fonts), chain_(chain) {}
+  int LineWidth(const std::u32string& line, int points) override {
+    return sdl::LineWidth(fonts_, chain_, line, points);
   }
-  return words;
-}
 
-// Greedy wrapping at spaces: each line takes words while they fit `box`;
-// once `maxLines` lines are made the last one takes the rest.
-std::vector<std::u32string> Wrap(const std::vector<std::u32string>& paragraphs, int box,
-                                 int maxLines,
-                                 const std::function<int(const std::u32string&)>& width) {
-  std::vector<std::u32string> out;
-  for (const std::u32string& paragraph : paragraphs) {
-    const std::vector<std::u32string> words = SplitWords(paragraph);
-    if (words.empty()) {
-      out.emplace_back();
-      continue;
-    }
-    std::u32string current = words.front();
-    for (size_t i = 1; i < words.size(); ++i) {
-      std::u32string longer = current + U' ' + words[i];
-      const bool lastLine = static_cast<int>(out.size()) + 1 >= maxLines;
-      if (lastLine || width(longer) <= box) {
-        current = std::move(longer);
-      } else {
-        out.push_back(std::move(current));
-        current = words[i];
-      }
-    }
-    out.push_back(std::move(current));
-  }
-  return out;
-}
+ private:
+  FontLibrary& fonts_;
+  const std::vector<FaceSlot>& chain_;
+};
 
 // The lines drawn at `points` and stacked into one surface.
 TextImage RenderBlock(FontLibrary& fonts, const std::vector<FaceSlot>& chain,
@@ -191,33 +153,84 @@ TextImage RenderText(FontLibrary& fonts, const TextRequest& request) {
   const std::vector<FaceSlot> chain = fonts.Chain(request.role, CjkVariantFor(request.language));
   if (chain.empty()) return {};
   int points = fonts.PointSizeFor(request.role, request.linePixels);
-  const std::vector<std::u32string> paragraphs = SplitLines(DecodeUtf8(request.utf8));
+  const std::vector<std::u32string> paragraphs =
+      engine::SplitParagraphs(frontend::DecodeUtf8(request.utf8));
   if (request.boxPixels <= 0) return RenderBlock(fonts, chain, paragraphs, points, request.align);
 
   const int box = request.boxPixels;
   const int maxLines = std::max(1, request.maxLines);
-  // Wrap at the size asked for; while the widest line is wider than the box,
-  // lower the size in proportion (at least one point) and wrap again.
+  ChainMetrics metrics(fonts, chain);
   for (;;) {
-    const auto width = [&](const std::u32string& line) {
-      return LineWidth(fonts, chain, line, points);
-    };
-    const std::vector<std::u32string> lines = Wrap(paragraphs, box, maxLines, width);
-    int widest = 0;
-    for (const std::u32string& line : lines) widest = std::max(widest, width(line));
-    if (widest > box && points > 1) {
-      points = std::clamp(static_cast<int>(static_cast<long long>(points) * box / widest), 1,
-                          points - 1);
-      continue;
-    }
-    TextImage image = RenderBlock(fonts, chain, lines, points, request.align);
+    engine::TextFit fit = engine::FitText(paragraphs, box, maxLines, points, metrics);
+    TextImage image = RenderBlock(fonts, chain, fit.lines, fit.points, request.align);
     // Drawn wider than measured (kerning across runs): one point smaller.
-    if (image.surface && image.surface->w > box && points > 1) {
-      --points;
+    if (image.surface && image.surface->w > box && fit.points > 1) {
+      points = fit.points - 1;
       continue;
     }
     return image;
   }
+}
+
+std::optional<int> LinePixelsOf(const engine::DrawItem& item, float scale) {
+  const float linePixels = item.height * scale;
+  if (!(linePixels >= 1) || !std::isfinite(linePixels) || item.text.empty()) return std::nullopt;
+  return static_cast<int>(std::lround(std::min(linePixels, 4096.0f)));
+}
+
+TextRequest RequestFor(const engine::DrawItem& item, int linePixels) {
+  const float box = std::clamp(item.boxWidth * linePixels / std::max(item.height, 1e-6f), 0.0f,
+                               static_cast<float>(kMaxTextWidth));
+  TextRequest request;
+  request.utf8 = item.text;
+  request.role = item.role;
+  request.language = item.language;
+  request.linePixels = static_cast<float>(linePixels);
+  request.align = item.align;
+  request.boxPixels = std::isfinite(box) ? static_cast<int>(std::lround(box)) : 0;
+  request.maxLines = request.boxPixels > 0 ? std::max(item.maxLines, 1) : 0;
+  return request;
+}
+
+ImageCorner PlaceImage(engine::TextAlign align, float cx, float cy, int width, int blockHeight,
+                       int lineTop) {
+  float left = cx - static_cast<float>(width) / 2.0f;
+  if (align == engine::TextAlign::Left) left = cx;
+  if (align == engine::TextAlign::Right) left = cx - static_cast<float>(width);
+  return {left, cy - static_cast<float>(blockHeight) / 2.0f - static_cast<float>(lineTop)};
+}
+
+std::optional<engine::PixelRect> TextInk(FontLibrary& fonts, const engine::DrawItem& item) {
+  const std::optional<int> linePixels = LinePixelsOf(item, 1);
+  if (!linePixels || !std::isfinite(item.x) || !std::isfinite(item.y)) return std::nullopt;
+  const TextImage image = RenderText(fonts, RequestFor(item, *linePixels));
+  const SDL_Surface* s = image.surface.get();
+  if (!s) return std::nullopt;
+  int left = s->w, top = s->h, right = -1, bottom = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  // The image lands on whole pixels, as the renderer places it.
+  const ImageCorner c =
+      PlaceImage(item.align, item.x, item.y, s->w, image.blockHeight, image.lineTop);
+  const float x0 = std::round(c.left), y0 = std::round(c.top);
+  return engine::PixelRect{x0 + static_cast<float>(left), y0 + static_cast<float>(top),
+                           x0 + static_cast<float>(right + 1), y0 + static_cast<float>(bottom + 1)};
+}
+
+std::optional<engine::PixelRect> DesktopTextMeasurer::Ink(const engine::DrawItem& item) const {
+  FontLibrary& fonts = FontLibrary::Shared();
+  if (!fonts.ready()) return std::nullopt;
+  return TextInk(fonts, item);
 }
 
 }  // namespace sdl

@@ -3,10 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/render.h"
+#include "engine/services.h"
 #include "platform/sdl/fonts.h"
 
 // Lays out and renders a text (one or more lines separated by '\n') into a
@@ -55,5 +58,36 @@ struct TextRequest {
 constexpr int kMaxTextWidth = 8192;
 
 TextImage RenderText(FontLibrary& fonts, const TextRequest& request);
+
+// The line pitch, in whole output pixels, that a text item of the draw list
+// gets at `scale` output pixels per screen pixel; nothing when it draws
+// nothing (no text, or a line under a pixel).
+std::optional<int> LinePixelsOf(const engine::DrawItem& item, float scale);
+
+// The request that draws a text item with lines `linePixels` high: its box
+// scales with the line (the line may have been rounded or clamped).
+TextRequest RequestFor(const engine::DrawItem& item, int linePixels);
+
+// The top left corner of a text's image of `width` pixels for its anchor at
+// (`cx`, `cy`): the line block centred on the anchor vertically, the image
+// placed by the alignment horizontally.
+struct ImageCorner {
+  float left = 0;
+  float top = 0;
+};
+ImageCorner PlaceImage(engine::TextAlign align, float cx, float cy, int width, int blockHeight,
+                       int lineTop);
+
+// Where a text of the draw list puts its ink, laid out and drawn with the
+// same fonts, fitting and placement as the window and the screenshots use:
+// the smallest rectangle, in the item's screen pixels, holding every pixel
+// the text covers; nothing when it covers none.
+std::optional<engine::PixelRect> TextInk(FontLibrary& fonts, const engine::DrawItem& item);
+
+// The measurer the desktop hands the engine (TextInk with the shared fonts).
+class DesktopTextMeasurer : public engine::TextMeasurer {
+ public:
+  std::optional<engine::PixelRect> Ink(const engine::DrawItem& item) const override;
+};
 
 }  // namespace sdl

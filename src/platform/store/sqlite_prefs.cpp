@@ -78,13 +78,7 @@ SqlitePrefs::SqlitePrefs(std::string path, std::string vfs)
 
 SqlitePrefs::~SqlitePrefs() {
   // The last chance for writes that are still waiting.
-  if (mode_ == Mode::ReadOnly) {
-    Reconnect();
-  } else if (mode_ == Mode::Writable && (!pending_.empty() || pendingClear_)) {
-    Flush();
-  }
-  if ((mode_ == Mode::Writable || mode_ == Mode::ReadOnly) &&
-      (!pending_.empty() || pendingClear_)) {
+  if (!FinalSave() && (mode_ == Mode::Writable || mode_ == Mode::ReadOnly)) {
     Log::Error("settings store " + path_ +
                ": the changes of this run that were waiting for it could not be saved");
   }
@@ -109,7 +103,7 @@ void SqlitePrefs::Start() {
   const uintmax_t journal = Exists(path_) ? FileBytes(path_ + "-wal") : 0;
   switch (OpenWritable(true)) {
     case Outcome::Open:
-      if (journal > 0 && !setAside_) {
+      if (journal > 0 && !setAside_ && !sideFilesAside_) {
         Log::Warning("settings store " + path_ + ": applied the journal of a run that did not " +
                      "close (" + std::to_string(journal) + " bytes)");
       }
@@ -212,6 +206,7 @@ bool SqlitePrefs::FreshPathClear() {
 // Opens the file for writing with its table in place. A damaged file is set
 // aside once when `allowSetAside`; trouble is kept in troubleRc_/troubleErrno_.
 SqlitePrefs::Outcome SqlitePrefs::OpenWritable(bool allowSetAside) {
+  bool triedAlone = false;
   for (int attempt = 0;; ++attempt) {
     // A new or empty file holds nothing a power cut could take: it is made
     // without waiting for the disk, which a killed start would otherwise
@@ -241,6 +236,16 @@ SqlitePrefs::Outcome SqlitePrefs::OpenWritable(bool allowSetAside) {
             Log::Error("settings store " + path_ + " is unusable even when new; " +
                        "settings are kept in memory only");
             return Outcome::GaveUp;
+          }
+          // The side files may be another database's: the file alone is
+          // looked at once more before it is given up.
+          if (!triedAlone && HasSideFiles(path_)) {
+            triedAlone = true;
+            Close();
+            if (SetAsideSideFiles(problem)) {
+              --attempt;
+              continue;
+            }
           }
           SetAside(problem);
           break;
@@ -334,6 +339,22 @@ void SqlitePrefs::SetAside(const std::string& why) {
              " and started with default settings");
 }
 
+// Renames only the side files to "<path>.damaged-<time>" with their endings,
+// so that the store file can be opened on its own. False when one stays.
+bool SqlitePrefs::SetAsideSideFiles(const std::string& why) {
+  std::string error;
+  std::optional<std::string> target = MoveSideFilesAside(path_, "damaged", error);
+  if (!target || HasSideFiles(path_)) {
+    Log::Error("settings store " + path_ + " is damaged with its side files (" + why +
+               ") and they could not be set aside (" + (target ? "one stayed" : error) + ")");
+    return false;
+  }
+  Log::Error("settings store " + path_ + " is damaged with its side files (" + why +
+             "); moved them to " + *target + " with the same endings, to open the store alone");
+  sideFilesAside_ = target;
+  return true;
+}
+
 void SqlitePrefs::Close() {
   if (db_ != nullptr) sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -349,52 +370,64 @@ void SqlitePrefs::NoteTrouble(int rc) {
 
 // Fills the cache from the table, then lays the writes still waiting over it.
 void SqlitePrefs::Load() {
-  cache_.DeleteAll();
-  int skipped = 0;
-  if (LoadRows(db_, cache_, &skipped) != SQLITE_DONE) {
-    Log::Error("settings store " + path_ + " could not be read completely: " + sqlite3_errmsg(db_));
-  }
-  if (skipped > 0) {
-    Log::Warning("settings store " + path_ + ": skipped " + std::to_string(skipped) +
-                 " unreadable entries");
-  }
-  if (pendingClear_) cache_.DeleteAll();
-  for (const auto& [key, value] : pending_) {
-    if (value) {
-      cache_.Set(key, *value);
-    } else {
-      cache_.DeleteKey(key);
+  Reload([this](engine::MemoryPrefs& cache) {
+    int skipped = 0;
+    if (LoadRows(db_, cache, &skipped) != SQLITE_DONE) {
+      Log::Error("settings store " + path_ +
+                 " could not be read completely: " + sqlite3_errmsg(db_));
     }
+    if (skipped > 0) {
+      Log::Warning("settings store " + path_ + ": skipped " + std::to_string(skipped) +
+                   " unreadable entries");
+    }
+  });
+}
+
+SqlitePrefs::Reach SqlitePrefs::reach() const {
+  switch (mode_) {
+    case Mode::Off:
+      return Reach::Off;
+    case Mode::Writable:
+      return Reach::Now;
+    case Mode::ReadOnly:
+      return Reach::Later;
+    case Mode::Detached:
+      break;
   }
+  return Reach::Never;
 }
 
 // Tries the file for writing again; on success its values are read anew
 // under the waiting writes, which are then saved.
-void SqlitePrefs::Reconnect() {
-  if (OpenWritable(false) != Outcome::Open) return;
+bool SqlitePrefs::Retry() {
+  if (OpenWritable(false) != Outcome::Open) return false;
   mode_ = Mode::Writable;
   Load();
-  Flush();
+  return true;
 }
 
 // Saves every waiting write. Several go in one transaction, so writes
 // recorded together (SetMany) reach the file together or not at all; after a
 // failure nothing of it is saved and every write keeps waiting.
-void SqlitePrefs::Flush() {
-  const bool together = pending_.size() + (pendingClear_ ? 1 : 0) > 1;
+bool SqlitePrefs::Save(bool clear, const frontend::PrefsWrites& writes) {
+  const bool together = writes.size() + (clear ? 1 : 0) > 1;
   if (together) {
     const int rc = Exec(db_, "BEGIN IMMEDIATE");
-    if (rc != SQLITE_OK) return Trouble(rc, "saving several settings together");
+    if (rc != SQLITE_OK) {
+      Trouble(rc, "saving several settings together");
+      return false;
+    }
   }
   auto fail = [&](int rc, const std::string& what) {
     if (together) Exec(db_, "ROLLBACK");
     Trouble(rc, what);
+    return false;
   };
-  if (pendingClear_) {
+  if (clear) {
     const int rc = ClearRows(db_);
     if (rc != SQLITE_OK) return fail(rc, "clearing every setting");
   }
-  for (const auto& [key, value] : pending_) {
+  for (const auto& [key, value] : writes) {
     const int rc = WriteRow(db_, key, value ? &*value : nullptr);
     if (rc != SQLITE_DONE) return fail(rc, "saving \"" + Printable(key) + "\"");
   }
@@ -402,12 +435,11 @@ void SqlitePrefs::Flush() {
     const int rc = Exec(db_, "COMMIT");
     if (rc != SQLITE_OK) return fail(rc, "saving several settings together");
   }
-  pendingClear_ = false;
-  pending_.clear();
   if (troubled_) {
     troubled_ = false;
     Log::Info("settings store " + path_ + " takes changes again; every change is saved");
   }
+  return true;
 }
 
 // A write that failed: said once until writes work again. A connection that
@@ -424,52 +456,6 @@ void SqlitePrefs::Trouble(int rc, const std::string& what) {
   const TroubleText trouble = DescribeTrouble(rc, troubleErrno_, path_);
   Log::Error("settings store " + path_ + ": " + what + " failed: " + trouble.cause +
              "; changes are kept and saved once it works again; " + trouble.advice);
-}
-
-// Keeps a write (a value, or a delete when null) until the file has it.
-void SqlitePrefs::Record(std::string_view key, const Value* value) {
-  if (mode_ == Mode::Off) return;
-  pending_.insert_or_assign(std::string(key),
-                            value != nullptr ? std::optional<Value>(*value) : std::nullopt);
-  Push();
-}
-
-// Hands the waiting writes to the file, or tries to reach it again.
-void SqlitePrefs::Push() {
-  if (mode_ == Mode::Writable) {
-    Flush();
-  } else if (mode_ == Mode::ReadOnly) {
-    Reconnect();
-  }
-}
-
-void SqlitePrefs::Set(std::string_view key, Value value) {
-  cache_.Set(key, value);
-  Record(key, &value);
-}
-
-void SqlitePrefs::SetMany(std::span<const std::pair<std::string, Value>> values) {
-  for (const auto& [key, value] : values) cache_.Set(key, value);
-  if (mode_ == Mode::Off) return;
-  for (const auto& [key, value] : values) pending_.insert_or_assign(key, value);
-  Push();
-}
-
-void SqlitePrefs::DeleteKey(std::string_view key) {
-  cache_.DeleteKey(key);
-  Record(key, nullptr);
-}
-
-void SqlitePrefs::DeleteAll() {
-  cache_.DeleteAll();
-  if (mode_ == Mode::Off) return;
-  pending_.clear();
-  pendingClear_ = true;
-  Push();
-}
-
-bool SqlitePrefs::Saved(std::string_view key) const {
-  return mode_ == Mode::Off || pending_.find(key) == pending_.end();
 }
 
 }  // namespace store

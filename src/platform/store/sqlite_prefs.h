@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/prefs.h"
+#include "frontend/write_behind_prefs.h"
 
 // The settings store on a file: SQLite in WAL mode, each write one autocommit
 // statement, so a kill at any moment loses nothing that was written and never
@@ -21,13 +21,16 @@
 // its settings in memory and leaves the file untouched, since writing values
 // based on defaults would overwrite the player's. One log line names the
 // cause and what the player can do. Side files left without their store are
-// renamed aside too. Reads are served from a cache loaded at open.
+// renamed aside too, and so are side files that make a store unreadable: the
+// store is then opened alone, and set aside only when it is damaged itself.
+// Reads are served from a cache loaded at open, and the writes that wait are
+// kept by the shared write-behind store (frontend/write_behind_prefs.h).
 
 struct sqlite3;
 
 namespace store {
 
-class SqlitePrefs final : public engine::Prefs {
+class SqlitePrefs final : public frontend::WriteBehindPrefs {
  public:
   // `vfs` names the SQLite file layer to use (the system's by default).
   explicit SqlitePrefs(std::string path, std::string vfs = {});
@@ -35,14 +38,8 @@ class SqlitePrefs final : public engine::Prefs {
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-  std::optional<Value> Get(std::string_view key) const override { return cache_.Get(key); }
-  void Set(std::string_view key, Value value) override;
-  // Saved in one transaction: after a kill either every value is there or none.
-  void SetMany(std::span<const std::pair<std::string, Value>> values) override;
-  void DeleteKey(std::string_view key) override;
-  void DeleteAll() override;
-  std::map<std::string, Value> All() const override { return cache_.All(); }
-  bool Saved(std::string_view key) const override;
+  // SetMany is saved in one transaction: after a kill either every value is
+  // there or none.
 
   const std::string& path() const { return path_; }
   // True while writes go to the file.
@@ -53,6 +50,9 @@ class SqlitePrefs final : public engine::Prefs {
   const std::optional<std::string>& setAsidePath() const { return setAside_; }
   // Where side files found without their store were moved, if that happened.
   const std::optional<std::string>& orphansPath() const { return orphans_; }
+  // Where the side files of a store that could not be read with them were
+  // moved (the store was then opened alone), if that happened.
+  const std::optional<std::string>& sideFilesAsidePath() const { return sideFilesAside_; }
 
  private:
   // Off: no file by choice (":memory:"). Writable: open for writing.
@@ -74,24 +74,19 @@ class SqlitePrefs final : public engine::Prefs {
   int Connect(const std::string& name, int flags);
   Verdict Check(std::string* problem);
   void SetAside(const std::string& why);
+  bool SetAsideSideFiles(const std::string& why);
   void Close();
   void NoteTrouble(int rc);
   void Load();
-  void Reconnect();
-  void Flush();
+  Reach reach() const override;
+  bool Save(bool clear, const frontend::PrefsWrites& writes) override;
+  bool Retry() override;
   void Trouble(int rc, const std::string& what);
-  void Record(std::string_view key, const Value* value);
-  void Push();
 
   std::string path_;
   std::string vfs_;
   Mode mode_ = Mode::Detached;
   sqlite3* db_ = nullptr;
-  engine::MemoryPrefs cache_;
-  // Writes not yet in the file: the value, or nothing for a delete; and
-  // whether a clear of every key is waiting before them.
-  std::map<std::string, std::optional<Value>, std::less<>> pending_;
-  bool pendingClear_ = false;
   // A failed write was reported and the store has not taken writes since.
   bool troubled_ = false;
   // The last SQLite result and system error that kept the file from use.
@@ -99,6 +94,7 @@ class SqlitePrefs final : public engine::Prefs {
   int troubleErrno_ = 0;
   std::optional<std::string> setAside_;
   std::optional<std::string> orphans_;
+  std::optional<std::string> sideFilesAside_;
 };
 
 }  // namespace store

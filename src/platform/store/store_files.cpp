@@ -42,8 +42,10 @@ bool IsForeignFile(const std::string& path) {
                      std::memcmp(header, kMagic, sizeof header) != 0);
 }
 
-std::optional<std::string> MoveAside(const std::string& path, const std::string& tag,
-                                     std::string& error) {
+namespace {
+
+std::optional<std::string> Move(const std::string& path, const std::string& tag, bool withMain,
+                                std::string& error) {
   const std::string base = path + "." + tag + "-" + Timestamp();
   std::string target;
   std::error_code ec;
@@ -52,7 +54,7 @@ std::optional<std::string> MoveAside(const std::string& path, const std::string&
     bool taken = Exists(candidate);
     for (const char* suffix : kSideSuffixes) taken = taken || Exists(candidate + suffix);
     if (taken) continue;
-    if (!Exists(path)) {
+    if (!withMain || !Exists(path)) {
       target = candidate;  // only side files to move
       break;
     }
@@ -80,6 +82,25 @@ std::optional<std::string> MoveAside(const std::string& path, const std::string&
   }
   if (!moved) return std::nullopt;
   return target;
+}
+
+}  // namespace
+
+std::optional<std::string> MoveAside(const std::string& path, const std::string& tag,
+                                     std::string& error) {
+  return Move(path, tag, true, error);
+}
+
+std::optional<std::string> MoveSideFilesAside(const std::string& path, const std::string& tag,
+                                              std::string& error) {
+  return Move(path, tag, false, error);
+}
+
+bool HasSideFiles(const std::string& path) {
+  for (const char* suffix : kSideSuffixes) {
+    if (Exists(path + suffix)) return true;
+  }
+  return false;
 }
 
 }  // namespace store

@@ -26,4 +26,11 @@ bool IsForeignFile(const std::string& path);
 std::optional<std::string> MoveAside(const std::string& path, const std::string& tag,
                                      std::string& error);
 
+// True when any side file is beside `path`.
+bool HasSideFiles(const std::string& path);
+
+// As MoveAside, but only the side files move: the file at `path` stays.
+std::optional<std::string> MoveSideFilesAside(const std::string& path, const std::string& tag,
+                                              std::string& error);
+
 }  // namespace store

@@ -9,6 +9,8 @@ namespace {
 constexpr float kEffectGain = 1.15f;
 constexpr float kMusicGain = 0.45f;
 
+// The page's side of these calls is JavaScript, kept as written.
+// clang-format off
 // Hands a clip to the page: `kind` 0 for an effect, 1 for a music track.
 EM_JS(void, js_audio_clip,
       (int kind, int index, const short* samples, int count, int rate, int loop), {
@@ -19,6 +21,7 @@ EM_JS(void, js_audio_play, (int kind, int index), { Module.mw.audioPlay(kind, in
 EM_JS(void, js_audio_stop, (int kind, int index), { Module.mw.audioStop(kind, index); });
 EM_JS(void, js_audio_levels, (float effects, float music, float volume),
       { Module.mw.audioLevels(effects, music, volume); });
+// clang-format on
 
 void Upload(int kind, const std::vector<engine::AudioClip>& clips) {
   for (size_t i = 0; i < clips.size(); ++i) {

@@ -6,6 +6,8 @@
 
 namespace {
 
+// The page's side of these calls is JavaScript, kept as written.
+// clang-format off
 // The table as its texts, each ended by a NUL, after a first line "ok\n";
 // otherwise the reason the document is not a table.
 EM_JS(char*, js_read_table, (const char* document, int length), {
@@ -24,7 +26,7 @@ EM_JS(char*, js_read_table, (const char* document, int length), {
   const texts = [];
   for (const child of doc.documentElement.children) texts.push(child.textContent);
   // NUL separators cannot appear in an XML document's text.
-  const joined = "ok\n" + texts.map(t = > t + String.fromCharCode(0)).join("");
+  const joined = "ok\n" + texts.map((t) => t + String.fromCharCode(0)).join("");
   const size = lengthBytesUTF8(joined) + 1;
   const out = _malloc(size);
   stringToUTF8(joined, out, size);
@@ -34,6 +36,7 @@ EM_JS(char*, js_read_table, (const char* document, int length), {
 });
 
 EM_JS(int, js_last_table_bytes, (), { return Module.mwLastTableBytes | 0; });
+// clang-format on
 
 class DomTableReader final : public engine::TableReader {
  public:

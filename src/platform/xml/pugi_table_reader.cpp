@@ -7,14 +7,20 @@ namespace xml {
 
 namespace {
 
-// Every text and CDATA piece below `node`, in document order.
+// Every text and CDATA piece below `node`, in document order. The walk keeps
+// no stack of its own, so elements nested however deep cost no call depth.
 void AppendText(const pugi::xml_node& node, std::string& out) {
-  for (const pugi::xml_node& child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      out += child.value();
-    } else if (child.type() == pugi::node_element) {
-      AppendText(child, out);
+  pugi::xml_node n = node.first_child();
+  while (n) {
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
+    if (n.type() == pugi::node_element && n.first_child()) {
+      n = n.first_child();
+      continue;
     }
+    // Up to the first ancestor below `node` with a next sibling.
+    while (n != node && !n.next_sibling()) n = n.parent();
+    if (n == node) break;
+    n = n.next_sibling();
   }
 }
 

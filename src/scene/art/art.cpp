@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/prikaz_stanja_zmije.h"
 #include "common/teme.h"
 #include "scene/art/art_kit.h"
 
@@ -82,6 +83,12 @@ std::vector<std::string> AllNames() {
     }
     add(tema::Slika(theme, "warn"));
     add(tema::Slika(theme, "crash"));
+    if (theme == tema::kKlasicna) {
+      for (int strane : PrikazStanjaZmije::kIvice) {
+        add(PrikazStanjaZmije::OdsecenaSlika(tema::Slika(theme, "warn"), strane));
+        add(PrikazStanjaZmije::OdsecenaSlika(tema::Slika(theme, "crash"), strane));
+      }
+    }
     add(tema::Slika(theme, "countdown"));
     for (int n = 1; n <= 3; ++n) add(tema::Slika(theme, "countdown/" + std::to_string(n)));
   }

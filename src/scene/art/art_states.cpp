@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/prikaz_stanja_zmije.h"
 #include "common/teme.h"
 #include "scene/art/art_kit.h"
 #include "scene/art/palette.h"
@@ -141,35 +142,56 @@ Picture LcdPixels(const std::vector<std::string_view>& rows) {
 
 // clang-format off
 // A dotted frame two pixels off the head cell.
-Picture LcdWarn() {
-  return LcdPixels({"X.X.X.X.X",
-                    ".........",
-                    "X.......X",
-                    ".........",
-                    "X.......X",
-                    ".........",
-                    "X.......X",
-                    ".........",
-                    "X.X.X.X.X"});
-}
+const std::vector<std::string_view> kLcdWarn = {"X.X.X.X.X",
+                                                ".........",
+                                                "X.......X",
+                                                ".........",
+                                                "X.......X",
+                                                ".........",
+                                                "X.......X",
+                                                ".........",
+                                                "X.X.X.X.X"};
 
 // A burst of pixel rays.
-Picture LcdCrash() {
-  return LcdPixels({"X.....X.....X",
-                    ".X....X....X.",
-                    "..X..XXX..X..",
-                    ".............",
-                    ".............",
-                    "..X.......X..",
-                    "XXX.......XXX",
-                    "..X.......X..",
-                    ".............",
-                    ".............",
-                    "..X..XXX..X..",
-                    ".X....X....X.",
-                    "X.....X.....X"});
-}
+const std::vector<std::string_view> kLcdCrash = {"X.....X.....X",
+                                                 ".X....X....X.",
+                                                 "..X..XXX..X..",
+                                                 ".............",
+                                                 ".............",
+                                                 "..X.......X..",
+                                                 "XXX.......XXX",
+                                                 "..X.......X..",
+                                                 ".............",
+                                                 ".............",
+                                                 "..X..XXX..X..",
+                                                 ".X....X....X.",
+                                                 "X.....X.....X"};
 // clang-format on
+
+Picture LcdWarn() {
+  return LcdPixels(kLcdWarn);
+}
+Picture LcdCrash() {
+  return LcdPixels(kLcdCrash);
+}
+
+// A mark's pixels with those beyond the head cell on `strane` (the board's
+// edges the head touches) left dark: the LCD has no pixels there.
+Picture LcdCut(const std::vector<std::string_view>& rows, int strane) {
+  const int n = static_cast<int>(rows.size());
+  const int prvi = (n - 1) / 2 - 2, poslednji = (n - 1) / 2 + 2;  // the head cell's pixels
+  std::vector<std::string> cut(rows.begin(), rows.end());
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < static_cast<int>(cut[r].size()); ++c) {
+      const bool van = ((strane & PrikazStanjaZmije::kGore) && r < prvi) ||
+                       ((strane & PrikazStanjaZmije::kDole) && r > poslednji) ||
+                       ((strane & PrikazStanjaZmije::kLevo) && c < prvi) ||
+                       ((strane & PrikazStanjaZmije::kDesno) && c > poslednji);
+      if (van) cut[r][c] = '.';
+    }
+  }
+  return LcdPixels(std::vector<std::string_view>(cut.begin(), cut.end()));
+}
 
 Picture LcdPlate() {
   Picture p = Unit({1.2f, 1.2f});
@@ -288,6 +310,17 @@ void RegisterStates(engine::Pictures& pictures) {
                  Resized(warn[theme](), {cell.x * warnCells, cell.y * warnCells}));
     pictures.Add(tema::Slika(theme, "crash"),
                  Resized(crash[theme](), {cell.x * crashCells, cell.y * crashCells}));
+    if (theme == tema::kKlasicna) {
+      // Every way the head can touch the board's edges, for the board that
+      // cuts its marks there.
+      for (int strane : PrikazStanjaZmije::kIvice) {
+        pictures.Add(PrikazStanjaZmije::OdsecenaSlika(tema::Slika(theme, "warn"), strane),
+                     Resized(LcdCut(kLcdWarn, strane), {cell.x * warnCells, cell.y * warnCells}));
+        pictures.Add(
+            PrikazStanjaZmije::OdsecenaSlika(tema::Slika(theme, "crash"), strane),
+            Resized(LcdCut(kLcdCrash, strane), {cell.x * crashCells, cell.y * crashCells}));
+      }
+    }
     pictures.Add(tema::Slika(theme, "countdown"), plate[theme]());
     for (int n = 1; n <= 3; ++n) {
       pictures.Add(tema::Slika(theme, "countdown/" + std::to_string(n)), Number(theme, n));

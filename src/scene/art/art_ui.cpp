@@ -302,7 +302,7 @@ Picture Oznaka() {
 Picture Linija() {
   Picture p;
   p.size = {1, 1};
-  p.Rect({0, 0}, {1, 1}, Rgb(boja::kZlatna));
+  p.Rect({0, 0}, {1, 1}, Rgb(boja::kFokus));
   return p;
 }
 

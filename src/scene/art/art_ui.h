@@ -22,6 +22,9 @@ inline constexpr unsigned kPlava = 0x3D8EF0;
 inline constexpr unsigned kNarandzasta = 0xFF8A3D;
 inline constexpr unsigned kZlatna = 0xFFC93C;
 inline constexpr unsigned kBela = 0xFFFFFF;
+// The keyboard focus frame: apart from the gold of the selected theme's
+// frame, and clear on the dark backdrop and on the light cards alike.
+inline constexpr unsigned kFokus = 0xFF4FA0;
 }  // namespace boja
 
 enum class Vrsta { Zelena, Plava, Narandzasta, Staklo };

@@ -85,10 +85,13 @@ engine::GameObject& BuildShop(SceneContext& ctx, engine::GameObject& ekrani) {
 
   // Title, close button and the balance.
   engine::GameObject& gore = ui::Objekat(s, "ShopGore", &e, {0, 3.75f, 0});
-  ui::Tekst(s, "ShopNaslovTekst", &gore, {0, 0.62f, 0}, "FREE COINS", 0.56f, boja::kBela, kSloj,
-            10);
-  ui::Dugme(s, "xDugme", &gore, {2.25f, 0.66f, 0}, Vrsta::Narandzasta, {0.7f, 0.7f}, "", "close",
-            kSloj);
+  // The title, centred, keeps clear of the close button at its right: a
+  // longer one is drawn smaller.
+  constexpr float kX = 2.25f, kVelicinaX = 0.7f;
+  ui::Tekst(s, "ShopNaslovTekst", &gore, {0, 0.62f, 0}, "FREE COINS", 0.56f, boja::kBela, kSloj, 10)
+      .SetBox(2 * (kX - kVelicinaX / 2) - 0.2f, 1);
+  ui::Dugme(s, "xDugme", &gore, {kX, 0.66f, 0}, Vrsta::Narandzasta, {kVelicinaX, kVelicinaX}, "",
+            "close", kSloj);
   BrojacKoina(ctx, "ShopKoini", &gore, {0, -0.12f, -0.02f}, kSloj);
   ui::Tekst(s, "ShopPodnaslovTekst", &gore, {0, -0.8f, 0}, "Do it, come back, get the coins", 0.24f,
             0xB8C4F0, kSloj, 10, engine::FontRole::Regular)

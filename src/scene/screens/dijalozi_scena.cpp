@@ -160,31 +160,26 @@ void Rate2(SceneContext& ctx, engine::GameObject& roditelj) {
             tekst::kNeTabela, "", kSloj);
 }
 
-// Who made the game, and what it is built on with the licences.
+// Who made the game, and what it is built on with the licences: first the
+// shared libraries the binary links (the build lists them, see
+// scripts/linked-libraries.sh), then what is compiled in from headers and
+// the fonts it draws with, which no link line shows.
 void Credits(SceneContext& ctx, engine::GameObject& roditelj) {
-  struct Delo {
-    const char* ime;
-    const char* licenca;
-  };
   // Licence names as the Debian copyright files give them.
-  static constexpr Delo kDela[] = {
-      {"SDL2", "zlib/libpng"},
-      {"SDL2_ttf, SDL2_mixer, SDL2_image", "zlib/libpng"},
-      {"SQLite", "public domain"},
-      {"pugixml", "Expat (MIT)"},
-      {"GNU FriBidi", "LGPL-2.1+"},
-      {"fontconfig", "MIT-style"},
+  static const Biblioteka kUgradjeno[] = {
       {"JSON for Modern C++", "Expat (MIT)"},
       {"CLI11", "BSD-3-clause"},
       {"Noto fonts", "SIL OFL 1.1"},
       {"DejaVu fonts", "Bitstream Vera"},
   };
+  std::vector<Biblioteka> dela = povezaneBiblioteke;
+  dela.insert(dela.end(), std::begin(kUgradjeno), std::end(kUgradjeno));
   engine::Scene& s = ctx.scene;
   engine::GameObject& d = ui::Objekat(s, "CreditsDijalog", &roditelj, {0, 0, kSloj.z}, false);
   auto& mt = d.Add<InfoDijalogMT>();
   mt.pocetnoDugme = "OkDugme";
   const float red = 0.36f;
-  const float h = 3.7f + red * static_cast<float>(std::size(kDela));
+  const float h = 3.7f + red * static_cast<float>(dela.size());
   engine::GameObject& k = Okvir(ctx, d, mt, "Credits", h, tekst::kZasluge);
   Zatvaranje(ctx, k, "xDugme", h);
   const float gore = h / 2 - 1.3f;
@@ -194,14 +189,14 @@ void Credits(SceneContext& ctx, engine::GameObject& roditelj) {
   ui::Tekst(s, "CreditsOsnovaTekst", &k, {0, gore - 0.45f, kIspred}, "Built with", 0.22f,
             boja::kBledo, kSloj, 10, engine::FontRole::Regular)
       .SetBox(kSirina - 0.6f, 1);
-  for (size_t i = 0; i < std::size(kDela); ++i) {
+  for (size_t i = 0; i < dela.size(); ++i) {
     const float y = gore - 0.85f - red * static_cast<float>(i);
     const std::string broj = std::to_string(i + 1);
-    ui::Tekst(s, "CreditsDelo" + broj + "Tekst", &k, {-2.05f, y, kIspred}, kDela[i].ime, 0.22f,
+    ui::Tekst(s, "CreditsDelo" + broj + "Tekst", &k, {-2.05f, y, kIspred}, dela[i].ime, 0.22f,
               boja::kTamno, kSloj, 10)
         .SetAlign(engine::TextAlign::Left);
-    ui::Tekst(s, "CreditsLicenca" + broj + "Tekst", &k, {2.05f, y, kIspred}, kDela[i].licenca,
-              0.22f, boja::kPlava, kSloj, 10, engine::FontRole::Regular)
+    ui::Tekst(s, "CreditsLicenca" + broj + "Tekst", &k, {2.05f, y, kIspred}, dela[i].licenca, 0.22f,
+              boja::kPlava, kSloj, 10, engine::FontRole::Regular)
         .SetAlign(engine::TextAlign::Right);
   }
   // A check mark says OK in every language.

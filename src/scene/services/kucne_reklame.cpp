@@ -39,10 +39,17 @@ const char* KucneReklameMT::OpisTeme(int tema) {
 bool KucneReklameMT::IgraTece() const {
   engine::GameObject* o = scene().Find(tema::Tema(StanjePocetnogEkrana::temaBroj).objekatTable);
   if (!o) return false;
-  for (auto& c : o->components()) {
-    if (auto* t = dynamic_cast<const IzvestajTable*>(c.get())) return !t->Izvestaj().krajIgre;
+  if (o->id() != idTable_ || !izvestajTable_) {
+    idTable_ = o->id();
+    izvestajTable_ = nullptr;
+    for (auto& c : o->components()) {
+      if (auto* t = dynamic_cast<const IzvestajTable*>(c.get())) {
+        izvestajTable_ = t;
+        break;
+      }
+    }
   }
-  return false;
+  return izvestajTable_ && !izvestajTable_->IgraZavrsena();
 }
 
 void KucneReklameMT::PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
+
+class IzvestajTable;
 
 // The desktop's house ads as the player sees them: the banner strip at the
 // bottom (never while a game is being played, so it never covers the board,
@@ -58,6 +61,10 @@ class KucneReklameMT : public engine::Component {
   std::string Naslov(int tema);
   void TekstBanera();
 
+  // The report of the board object last asked about (by its id, which no
+  // other object ever takes), so that each frame's question casts nothing.
+  mutable uint64_t idTable_ = 0;
+  mutable const IzvestajTable* izvestajTable_ = nullptr;
   bool utisano_ = false;
   float volumePreVidea_ = 1;
   bool bioPrikaz_ = false;

@@ -48,6 +48,8 @@ void NapraviPrikazStanja(SceneContext& ctx, int theme) {
   prikaz.upozorenje = Oznaka(ctx, o, "Upozorenje", theme, "warn");
   prikaz.udes = Oznaka(ctx, o, "Udes", theme, "crash");
   prikaz.pulsVelicinom = theme != tema::kKlasicna;
+  // The LCD has no pixels beyond its thin frame.
+  prikaz.odsecanjeNaIvici = theme == tema::kKlasicna;
 
   auto& senka = o.Add<SenkaPrelaza>();
   senka.tabla = tabla;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/time.h"
+
 namespace {
 // The house ads advertise the game's themes in turn.
 constexpr int kBrojTema = 4;
@@ -16,7 +18,7 @@ LokalneReklame::Oglas LokalneReklame::Novi() const {
 }
 
 void LokalneReklame::Napreduj(Oglas& o) {
-  if (o.stanje != Stanje::Ucitava || sada_ < o.spremanU) return;
+  if (o.stanje != Stanje::Ucitava || !engine::AtLeast(sada_, o.spremanU)) return;
   o.stanje = neuspesno_ ? Stanje::Neuspeo : Stanje::Ucitan;
   if (o.javljenoUcitan) return;
   o.javljenoUcitan = true;
@@ -34,16 +36,19 @@ void LokalneReklame::Tick(double sada) {
   Napreduj(baner_);
   Napreduj(interstitial_);
   Napreduj(kucniVideo_);
-  // A listener may ask for a new video; walk a copy.
-  auto videi = videi_;
-  for (auto& v : videi) Napreduj(*v);
+  // A listener may ask for a new video; walk a copy, when one is loading.
+  const auto ucitava = [](const auto& v) { return v->stanje == Stanje::Ucitava; };
+  if (std::any_of(videi_.begin(), videi_.end(), ucitava)) {
+    auto videi = videi_;
+    for (auto& v : videi) Napreduj(*v);
+  }
   videi_.erase(std::remove_if(videi_.begin(), videi_.end(),
                               [this](const auto& v) {
                                 return v != videi_.back() && v->stanje != Stanje::Ucitava;
                               }),
                videi_.end());
   const bool video = prikaz_ == Prikaz::Video || prikaz_ == Prikaz::KucniVideo;
-  if (video && sada_ >= pocetakPrikaza_ + kTrajanjeVidea) ZavrsiPrikaz(true);
+  if (video && engine::AtLeast(sada_ - pocetakPrikaza_, kTrajanjeVidea)) ZavrsiPrikaz(true);
 }
 
 bool LokalneReklame::Miruje() const {
@@ -79,12 +84,23 @@ bool LokalneReklame::InterstitialLoaded() const {
   return interstitial_.stanje == Stanje::Ucitan;
 }
 
-void LokalneReklame::ShowInterstitial() {
-  if (!InterstitialLoaded() || prikaz_ != Prikaz::Nista) return;
-  interstitial_.stanje = Stanje::Prikazan;
-  prikaz_ = Prikaz::Interstitial;
+bool LokalneReklame::SmeOglas() const {
+  return prikaz_ == Prikaz::Nista &&
+         (brojOglasa_ == 0 || engine::AtLeast(sada_ - zadnjiOglas_, kRazmakOglasa));
+}
+
+void LokalneReklame::PocniOglas(Prikaz prikaz) {
+  prikaz_ = prikaz;
   pocetakPrikaza_ = sada_;
   temaOglasa_ = (temaOglasa_ + 1) % kBrojTema;
+  ++brojOglasa_;
+  zadnjiOglas_ = sada_;
+}
+
+void LokalneReklame::ShowInterstitial() {
+  if (!InterstitialLoaded() || !SmeOglas()) return;
+  interstitial_.stanje = Stanje::Prikazan;
+  PocniOglas(Prikaz::Interstitial);
 }
 
 void LokalneReklame::RequestRewarded(const std::string&, RewardedEvents events) {
@@ -107,11 +123,9 @@ void LokalneReklame::ShowRewarded() {
 }
 
 bool LokalneReklame::PrikaziKucniInterstitial(std::function<void()> zatvoren) {
-  if (neuspesno_ || prikaz_ != Prikaz::Nista) return false;
-  prikaz_ = Prikaz::KucniInterstitial;
-  pocetakPrikaza_ = sada_;
+  if (neuspesno_ || !SmeOglas()) return false;
+  PocniOglas(Prikaz::KucniInterstitial);
   kucniZatvoren_ = std::move(zatvoren);
-  temaOglasa_ = (temaOglasa_ + 1) % kBrojTema;
   return true;
 }
 

@@ -22,6 +22,9 @@ class LokalneReklame : public engine::Ads {
   static constexpr double kUcitavanje = 1.0;
   // Length of a rewarded video.
   static constexpr double kTrajanjeVidea = 5.0;
+  // Least time between two full-screen interstitials, the service's own and
+  // the host's house one alike (the player's own videos are not paced).
+  static constexpr double kRazmakOglasa = 30.0;
 
   // Advances loading and playing to game time `sada`.
   void Tick(double sada);
@@ -39,8 +42,11 @@ class LokalneReklame : public engine::Ads {
   bool RewardedLoaded() const override;
   void ShowRewarded() override;
 
-  // The host's house interstitial: always at hand unless loading fails.
+  // The host's house interstitial: always at hand unless loading fails, and
+  // shown only as the pacing allows.
   bool PrikaziKucniInterstitial(std::function<void()> zatvoren);
+  // Interstitials of either kind shown so far.
+  int BrojOglasa() const { return brojOglasa_; }
   // The host's rewarded video, loaded again after each showing.
   bool KucniVideoSpreman() const;
   // `kraj` gets whether the video was watched to its end.
@@ -79,6 +85,9 @@ class LokalneReklame : public engine::Ads {
   Oglas Novi() const;
   void Napreduj(Oglas& o);
   void ZavrsiPrikaz(bool doKraja);
+  // The pacing lets an interstitial show now; showing one starts it again.
+  bool SmeOglas() const;
+  void PocniOglas(Prikaz prikaz);
 
   double sada_ = 0;
   bool neuspesno_ = false;
@@ -96,4 +105,6 @@ class LokalneReklame : public engine::Ads {
   std::function<void()> kucniZatvoren_;
   std::function<void(bool)> kucniKraj_;
   int temaOglasa_ = 1;
+  int brojOglasa_ = 0;
+  double zadnjiOglas_ = 0;
 };

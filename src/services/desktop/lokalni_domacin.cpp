@@ -1,10 +1,16 @@
 #include "services/desktop/lokalni_domacin.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <typeinfo>
 
 #include "engine/log.h"
+#include "engine/time.h"
 #include "services/desktop/adrese.h"
 #include "services/imena.h"
+#include "services/screenshot_kontroler.h"
 
 namespace {
 
@@ -24,6 +30,11 @@ constexpr double kCekanjeOdgovora = 0.45;
 void ZapisnikPregledaca::Open(const std::string& url) {
   otvoreno_.push_back(url);
   if (pravi_) pravi_->Open(url);
+}
+
+void ZapisnikPregledaca::OpenFolder(const std::string& path) {
+  otvoreno_.push_back("file://" + path);
+  if (pravi_) pravi_->OpenFolder(path);
 }
 
 void LokalnaObavestenja::Show(const std::string& text, bool longDisplay) {
@@ -59,6 +70,9 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
   if (operation == zahtev::kReklame) {
     // No house ad at start-up, so a player who just started reaches the menu.
     if (parameter != "KrajIgre") return;
+    // At most one full-screen ad between a death and the next game: none when
+    // the ad service's interstitial already came after this death.
+    if (reklame_.BrojOglasa() != oglasaPriSmrti_) return;
     if (reklame_.PrikaziKucniInterstitial([this] { Javi(povratni::kChartboostSklonjen); })) {
       Javi(povratni::kChartboostPrikazan);
     }
@@ -79,6 +93,11 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
     for (const auto& a : kDrustveneAplikacije) {
       Javi(povratni::kPodesavamAkoNemaInstalirane, std::string(a.ime));
     }
+  } else if (operation == zahtev::kShareSlikeFB) {
+    // The Facebook share page, as the shop's share.
+    if (auto adresa = adrese::ZaAkciju("Share")) Otvori(*adresa);
+  } else if (operation == zahtev::kShareSlikeDefault) {
+    SacuvajSliku();
   } else if (operation == zahtev::kRazneFunkcije) {
     if (auto adresa = adrese::ZaAkciju(parameter)) Otvori(*adresa);
   } else if (operation == zahtev::kTvitni) {
@@ -86,8 +105,42 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
   }
 }
 
+std::string LokalniDomacin::ImeSlike() const {
+  const std::time_t t = std::chrono::system_clock::to_time_t(engine_.time().Now());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char ime[64];
+  std::strftime(ime, sizeof ime, "MazeWinder-%Y%m%d-%H%M%S.png", &tm);
+  return ime;
+}
+
+void LokalniDomacin::SacuvajSliku() {
+  // The desktop's share: the picture goes into the game's picture folder,
+  // which then opens, and a notice says where it is.
+  engine::Services& usluge = engine_.services();
+  const std::string folder = ScreenshotKontroler::Folder();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  if (folder.empty() || ec) {
+    engine::Log::Warning("host: no folder to keep the screenshot in" +
+                         (ec ? ": " + ec.message() : std::string()));
+    usluge.notices().Show("There is no folder to keep the screenshot in", true);
+    return;
+  }
+  const std::string putanja = folder + "/" + ImeSlike();
+  std::string greska;
+  if (!usluge.screenshots().Save(putanja, &greska)) {
+    engine::Log::Warning("host: the screenshot was not saved: " + greska);
+    usluge.notices().Show("The screenshot could not be saved", true);
+    return;
+  }
+  usluge.OpenFolder(folder);
+  usluge.notices().Show("Screenshot saved in " + folder, true);
+}
+
 void LokalniDomacin::GameEnded() {
   // Like a phone's host that sends nothing: the finish dialog follows a death.
+  oglasaPriSmrti_ = reklame_.BrojOglasa();
   if (engine_.prefs().GetInt(kBezOdgovora, 0) == 1) return;
   // The answer waits until the crashed head has blinked (0.42 s), so the
   // player sees the death before the revive or end screen covers the board;
@@ -97,13 +150,14 @@ void LokalniDomacin::GameEnded() {
 }
 
 void LokalniDomacin::Tick() {
-  if (odgovorKraja_ && engine_.time().time() >= odgovorKraja_->first) {
+  if (odgovorKraja_ && engine::AtLeast(engine_.time().time(), odgovorKraja_->first)) {
     Javi(imena::povratni::kProverioReklame, std::move(odgovorKraja_->second));
     odgovorKraja_.reset();
   }
   if (std::exchange(zatvoriOglas_, false) && reklame_.prikaz() != LokalneReklame::Prikaz::Nista) {
     reklame_.Zatvori();
   }
+  if (cekaju_.empty()) return;
   // A callback may cause new requests and so new callbacks: those wait for
   // the next frame.
   auto sada = std::exchange(cekaju_, {});
@@ -129,7 +183,7 @@ void LokalniServisi::Tick(engine::Engine& engine) {
 namespace {
 
 // The stand-ins' record, owned by the host that the engine owns.
-class DomacinSaServisima : public LokalniDomacin {
+class DomacinSaServisima final : public LokalniDomacin {
  public:
   using LokalniDomacin::LokalniDomacin;
   LokalniServisi servisi;
@@ -159,8 +213,10 @@ LokalniServisi& InstalirajLokalneServise(engine::Engine& engine,
 }
 
 LokalniServisi* LokalniServisiOd(engine::Engine& engine) {
-  auto* d = dynamic_cast<DomacinSaServisima*>(&engine.services().host());
-  return d ? &d->servisi : nullptr;
+  // Asked several times a frame: the exact type is compared, no cast searched.
+  engine::HostPlugin& h = engine.services().host();
+  if (typeid(h) != typeid(DomacinSaServisima)) return nullptr;
+  return &static_cast<DomacinSaServisima&>(h).servisi;
 }
 
 bool LokalniServisi::Miruje() const {

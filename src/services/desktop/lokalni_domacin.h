@@ -21,6 +21,8 @@ class ZapisnikPregledaca : public engine::Browser {
   explicit ZapisnikPregledaca(std::unique_ptr<engine::Browser> pravi = nullptr)
       : pravi_(std::move(pravi)) {}
   void Open(const std::string& url) override;
+  // Recorded as a file:// address of the folder.
+  void OpenFolder(const std::string& path) override;
   // The addresses since the last call.
   std::vector<std::string> Uzmi() { return std::exchange(otvoreno_, {}); }
 
@@ -72,6 +74,11 @@ class LokalniDomacin : public engine::HostPlugin {
   std::vector<Zahtev> Uzmi() { return std::exchange(zahtevi_, {}); }
 
  private:
+  // The picture's file name: the game's name and the wall clock's local time.
+  std::string ImeSlike() const;
+  // Saves what the game shows into the picture folder and shows the folder.
+  void SacuvajSliku();
+
   void Javi(std::string_view povratni, std::string arg = "");
   void Otvori(const std::string& adresa);
 
@@ -82,6 +89,8 @@ class LokalniDomacin : public engine::HostPlugin {
   bool zatvoriOglas_ = false;
   // The answer to a death and the game time at which it is sent.
   std::optional<std::pair<double, std::string>> odgovorKraja_;
+  // Interstitials the ad service had shown at the last death.
+  int oglasaPriSmrti_ = 0;
 };
 
 // Sharing a picture opens the share page in the player's language.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,39 +9,47 @@
 #include "engine/audio_clip.h"
 
 // The parts of the sound backend that do not need a device: converting the
-// engine's clips to the device's format, the effect channels and the looping
-// music player that the device's callback mixes on the audio thread.
+// engine's clips to the output's format, the effect channels and the looping
+// music player. A device's callback (or a page's audio worklet) only pulls
+// samples from them: Mix adds into a buffer of silence, saturating.
 
-namespace sdl {
+namespace frontend {
 
-struct DeviceFormat {
+// Interleaved signed 16-bit samples, `channels` per frame.
+struct SampleFormat {
   int frequency = 44100;
-  SDL_AudioFormat format = AUDIO_S16SYS;
   int channels = 2;
-  int frameBytes() const { return SDL_AUDIO_BITSIZE(format) / 8 * channels; }
 };
+
+// The loudest volume of a mix: samples are added unscaled.
+inline constexpr int kMaxMixVolume = 128;
+
+// Adds `n` samples of `from`, scaled by `volume` (0..kMaxMixVolume), to
+// `into`; a sum past full scale saturates instead of wrapping around.
+void MixSamples(int16_t* into, const int16_t* from, size_t n, int volume);
 
 // The highest gain ConvertClip applies.
 inline constexpr float kMaxClipGain = 4.0f;
 
 // The clip's mono 16-bit samples, scaled by `gain` (0..kMaxClipGain; a sample
 // pushed past full scale saturates instead of wrapping around),
-// resampled and converted to `device`. Empty for an empty clip, a sample rate
-// outside 1000..384000 or a conversion SDL refuses. Always whole frames.
-std::vector<uint8_t> ConvertClip(const engine::AudioClip& clip, const DeviceFormat& device,
+// resampled (linearly) to the output's rate and copied to each of its
+// channels. Empty for an empty clip, a sample rate outside 1000..384000 or an
+// output without channels or rate. Always whole frames.
+std::vector<int16_t> ConvertClip(const engine::AudioClip& clip, const SampleFormat& output,
                                  float gain);
 
-// Plays effects, one channel per clip (already in the device format): playing
+// Plays effects, one channel per clip (already in the output format): playing
 // a clip again restarts it, a looping clip repeats until stopped. Play, Stop,
 // SetVolume and SetHeld may be called from any thread while Mix runs on the
 // audio thread; of the calls between two mixes the last on a channel holds.
 class EffectMixer {
  public:
   struct Clip {
-    std::vector<uint8_t> pcm;
+    std::vector<int16_t> pcm;
     bool loop = false;
   };
-  EffectMixer(std::vector<Clip> clips, DeviceFormat format);
+  EffectMixer(std::vector<Clip> clips, SampleFormat format);
 
   size_t size() const { return channels_.size(); }
   // Whether `clip` names a channel with something to play.
@@ -56,8 +63,9 @@ class EffectMixer {
   // How many channels the last Mix found playing.
   int playing() const { return playing_.load(); }
 
-  // Adds every playing channel to `stream` (`len` bytes in the device format).
-  void Mix(uint8_t* stream, int len);
+  // Adds every playing channel to `stream` (`samples` samples in the output
+  // format, whole frames).
+  void Mix(int16_t* stream, size_t samples);
 
  private:
   struct Channel {
@@ -72,25 +80,25 @@ class EffectMixer {
   void Ask(int clip, bool play);
 
   std::vector<std::unique_ptr<Channel>> channels_;
-  DeviceFormat format_;
+  SampleFormat format_;
   std::atomic<uint64_t> serial_{0};
-  std::atomic<int> volume_{SDL_MIX_MAXVOLUME};
+  std::atomic<int> volume_{kMaxMixVolume};
   std::atomic<bool> held_{false};
   std::atomic<int> playing_{0};
 };
 
-// Plays one of several tracks (already in the device format) in a loop.
+// Plays one of several tracks (already in the output format) in a loop.
 // Play, Stop and SetVolume may be called from any thread while Mix runs on
 // the audio thread; a new Play starts its track from the beginning at the
 // next Mix.
 class MusicPlayer {
  public:
-  MusicPlayer(std::vector<std::vector<uint8_t>> tracks, DeviceFormat format);
+  MusicPlayer(std::vector<std::vector<int16_t>> tracks, SampleFormat format);
   // With no tracks yet: Mix adds nothing until SetTracks hands them over.
-  explicit MusicPlayer(DeviceFormat format);
+  explicit MusicPlayer(SampleFormat format);
   // The tracks of a player made without them; once only, from any thread. A
   // track asked for before they came starts from its beginning then.
-  void SetTracks(std::vector<std::vector<uint8_t>> tracks);
+  void SetTracks(std::vector<std::vector<int16_t>> tracks);
 
   void Play(int track);
   void Stop() { Play(-1); }
@@ -101,17 +109,17 @@ class MusicPlayer {
   // The track playing as seen by the last Mix (-1: none).
   int playing() const { return playing_.load(); }
 
-  // Adds the current track to `stream` (`len` bytes in the device format),
-  // wrapping around at the track's end.
-  void Mix(uint8_t* stream, int len);
+  // Adds the current track to `stream` (`samples` samples in the output
+  // format, whole frames), wrapping around at the track's end.
+  void Mix(int16_t* stream, size_t samples);
 
  private:
-  std::vector<std::vector<uint8_t>> tracks_;
-  DeviceFormat format_;
+  std::vector<std::vector<int16_t>> tracks_;
+  SampleFormat format_;
   std::atomic<bool> ready_{false};
   std::atomic<int> requested_{-1};
   std::atomic<unsigned> generation_{0};
-  std::atomic<int> volume_{SDL_MIX_MAXVOLUME};
+  std::atomic<int> volume_{kMaxMixVolume};
   std::atomic<int> playing_{-1};
   std::atomic<bool> held_{false};
   // Audio thread only.
@@ -120,4 +128,4 @@ class MusicPlayer {
   size_t position_ = 0;
 };
 
-}  // namespace sdl
+}  // namespace frontend

@@ -10,7 +10,7 @@
 // total cost (for textures: bytes). Inserting past a bound evicts the least
 // recently used entries first, handing each to `onEvict` (which frees it).
 
-namespace sdl {
+namespace frontend {
 
 template <class Key, class Value>
 class LruCache {
@@ -79,4 +79,4 @@ class LruCache {
   std::list<Key> order_;  // most recently used first
 };
 
-}  // namespace sdl
+}  // namespace frontend

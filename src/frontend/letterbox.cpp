@@ -1,9 +1,9 @@
-#include "platform/sdl/letterbox.h"
+#include "frontend/letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sdl {
+namespace frontend {
 
 Viewport FitViewport(int outW, int outH, int logicalW, int logicalH) {
   if (outW <= 0 || outH <= 0 || logicalW <= 0 || logicalH <= 0) return {};
@@ -35,4 +35,4 @@ LogicalPoint WindowToLogical(float windowX, float windowY, const WindowGeometry&
   return out;
 }
 
-}  // namespace sdl
+}  // namespace frontend

@@ -1,11 +1,11 @@
-#include "platform/sdl/font_discovery.h"
+#include "platform/fonts/font_discovery.h"
 
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
 #include "engine/log.h"
 
-namespace sdl {
+namespace fonts {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::optional<FontFace> FindFace(const FaceRequest& request) {
   return std::nullopt;
 }
 
-}  // namespace sdl
+}  // namespace fonts

@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_raster.h"
+#include "frontend/picture_raster.h"
 
 #include <sched.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace sdl {
+namespace frontend {
 
 namespace {
 
@@ -445,4 +445,4 @@ std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width
   return out;
 }
 
-}  // namespace sdl
+}  // namespace frontend

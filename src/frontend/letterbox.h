@@ -6,7 +6,7 @@
 // keeps its aspect ratio, is scaled as large as fits and centred, with bars
 // on the two other sides. Pure functions, no SDL.
 
-namespace sdl {
+namespace frontend {
 
 // Where the logical screen lands in the output, in output pixels.
 struct Viewport {
@@ -47,4 +47,4 @@ struct LogicalPoint {
 // logical screen. A degenerate geometry gives the origin, not inside.
 LogicalPoint WindowToLogical(float windowX, float windowY, const WindowGeometry& g);
 
-}  // namespace sdl
+}  // namespace frontend

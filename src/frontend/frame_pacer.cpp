@@ -1,9 +1,9 @@
-#include "platform/sdl/frame_pacer.h"
+#include "frontend/frame_pacer.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sdl {
+namespace frontend {
 
 int FramePacer::TicksDue(double now) {
   if (paused_ || now < next_) return 0;
@@ -49,4 +49,4 @@ void FramePacer::SetPaused(bool paused, double now) {
   if (next_ < now) next_ = now;
 }
 
-}  // namespace sdl
+}  // namespace frontend

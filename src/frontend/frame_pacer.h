@@ -7,7 +7,7 @@
 // time is not lost to the real clock: the next frame reports it as its real
 // delta. Pure logic on a clock handed in, so that it can be tested.
 
-namespace sdl {
+namespace frontend {
 
 class FramePacer {
  public:
@@ -40,4 +40,4 @@ class FramePacer {
   bool paused_ = false;
 };
 
-}  // namespace sdl
+}  // namespace frontend

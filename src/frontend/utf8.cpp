@@ -1,6 +1,6 @@
-#include "platform/sdl/utf8.h"
+#include "frontend/utf8.h"
 
-namespace sdl {
+namespace frontend {
 
 std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
@@ -61,4 +61,4 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace sdl
+}  // namespace frontend

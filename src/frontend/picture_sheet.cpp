@@ -1,14 +1,13 @@
 // Contact sheets of pictures: a grid for looking at the game's art at once.
 
+#include "frontend/picture_sheet.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
-#include "platform/sdl/picture_raster.h"
-#include "platform/sdl/png_file.h"
-#include "platform/sdl/screenshot.h"
 
-namespace sdl {
+namespace frontend {
 
 namespace {
 
@@ -38,11 +37,11 @@ engine::Picture Cross() {
 
 }  // namespace
 
-bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pictures& pictures,
-                        const std::string& pngPath, int cellPx) {
+std::optional<PicturesSheet> LayOutPicturesSheet(const std::vector<std::string>& names,
+                                                 const engine::Pictures& pictures, int cellPx) {
   if (names.empty() || cellPx < 8 || cellPx > 1024) {
     engine::Log::Error("picture sheet: needs at least one name and a cell of 8 to 1024 pixels");
-    return false;
+    return std::nullopt;
   }
   const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(names.size()))));
   const int rows = static_cast<int>((names.size() + columns - 1) / columns);
@@ -51,12 +50,14 @@ bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pic
   const int width = columns * pitchX + 8, height = rows * pitchY + 8;
   if (static_cast<long long>(width) * height > 8192LL * 8192LL || width > 8192 || height > 8192) {
     engine::Log::Error("picture sheet: too many pictures for one sheet");
-    return false;
+    return std::nullopt;
   }
 
-  const engine::Picture checker = Checker();
-  const engine::Picture cross = Cross();
-  engine::DrawList list;
+  PicturesSheet sheet;
+  sheet.width = width, sheet.height = height;
+  sheet.checker = std::make_unique<engine::Picture>(Checker());
+  sheet.cross = std::make_unique<engine::Picture>(Cross());
+  engine::DrawList& list = sheet.list;
   list.clear = engine::Rgb(0x303030);
   for (size_t i = 0; i < names.size(); ++i) {
     const float left = 8.0f + static_cast<float>(i % columns) * pitchX;
@@ -64,7 +65,7 @@ bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pic
     const float cx = left + cellPx / 2.0f, cy = top + cellPx / 2.0f;
     engine::DrawItem cell;
     cell.x = cx, cell.y = cy, cell.width = cell.height = static_cast<float>(cellPx);
-    cell.picture = &checker;
+    cell.picture = sheet.checker.get();
     list.items.push_back(cell);
 
     engine::DrawItem item = cell;
@@ -74,7 +75,7 @@ bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pic
       item.width = pic->size.x * k, item.height = pic->size.y * k;
       item.picture = pic;
     } else {
-      item.picture = &cross;
+      item.picture = sheet.cross.get();
     }
     list.items.push_back(item);
 
@@ -87,17 +88,7 @@ bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pic
     list.items.push_back(text);
   }
 
-  std::string error;
-  SurfacePtr sheet = RenderOffscreen(list, width, height, &error);
-  if (!sheet) {
-    engine::Log::Error("picture sheet: " + error);
-    return false;
-  }
-  if (!SavePng(sheet.get(), pngPath, &error)) {
-    engine::Log::Error("picture sheet: " + error);
-    return false;
-  }
-  return true;
+  return sheet;
 }
 
-}  // namespace sdl
+}  // namespace frontend

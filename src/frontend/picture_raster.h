@@ -25,7 +25,7 @@
 //   fewer than three points draw nothing.
 // Edges are anti-aliased by a one-pixel box filter across the edge.
 
-namespace sdl {
+namespace frontend {
 
 // Largest buffer side RasterizePicture makes; larger requests are refused.
 constexpr int kMaxRasterSide = 4096;
@@ -64,12 +64,4 @@ constexpr uint32_t PackPixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
 }
 
-// Writes a contact sheet PNG: the named pictures in a grid of square cells of
-// `cellPx` pixels (each fitted into its cell, keeping its aspect ratio) over a
-// checkerboard that shows transparency, with the name under each. A name that
-// is not in `pictures` gets a red cross. Returns false (and logs why) when
-// `names` is empty, `cellPx` is outside 8..1024, or the file cannot be written.
-bool WritePicturesSheet(const std::vector<std::string>& names, const engine::Pictures& pictures,
-                        const std::string& pngPath, int cellPx);
-
-}  // namespace sdl
+}  // namespace frontend

@@ -9,7 +9,7 @@
 // SDL_ttf has no font fallback: a character missing from a font draws as a
 // box, so every run goes to a font that has all of its characters.
 
-namespace sdl {
+namespace frontend {
 
 struct FontRun {
   // Position in the fallback chain of the font that draws the run.
@@ -38,4 +38,4 @@ bool IsDroppedFormatChar(char32_t cp);
 std::vector<FontRun> SplitRuns(std::u32string_view line, int fonts, const GlyphTest& has,
                                std::u32string* missing = nullptr);
 
-}  // namespace sdl
+}  // namespace frontend

@@ -1,6 +1,6 @@
-#include "platform/sdl/font_runs.h"
+#include "frontend/font_runs.h"
 
-namespace sdl {
+namespace frontend {
 
 bool IsNeutral(char32_t cp) {
   if (cp < 0x80) {
@@ -43,4 +43,4 @@ std::vector<FontRun> SplitRuns(std::u32string_view line, int fonts, const GlyphT
   return runs;
 }
 
-}  // namespace sdl
+}  // namespace frontend

@@ -8,11 +8,11 @@
 // every malformed or overlong sequence, surrogate or value above U+10FFFF
 // becomes U+FFFD, one per bad byte sequence, and decoding goes on after it.
 
-namespace sdl {
+namespace frontend {
 
 constexpr char32_t kReplacementChar = 0xFFFD;
 
 std::u32string DecodeUtf8(std::string_view utf8);
 void AppendUtf8(std::string& out, char32_t cp);
 
-}  // namespace sdl
+}  // namespace frontend

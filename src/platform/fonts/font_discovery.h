@@ -5,7 +5,7 @@
 
 // Finds installed font files through fontconfig.
 
-namespace sdl {
+namespace fonts {
 
 // A face inside a font file (collections such as .ttc hold several).
 struct FontFace {
@@ -33,4 +33,4 @@ struct FaceRequest {
 // names the package to install); else nothing (logged too). Never throws.
 std::optional<FontFace> FindFace(const FaceRequest& request);
 
-}  // namespace sdl
+}  // namespace fonts
