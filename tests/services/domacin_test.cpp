@@ -54,6 +54,18 @@ TEST_F(DomacinTest, AGamesEndIsAnsweredWithImaOnlyWhenTheReviveVideoIsReady) {
   EXPECT_EQ(Povratni(), (Lista{{"ProverioReklame", "nema"}}));
 }
 
+TEST_F(DomacinTest, TheAnswerToADeathComes27FramesLaterWhateverFrameItCameAt) {
+  for (int64_t kadar : {int64_t{13}, int64_t{46}, int64_t{96}, int64_t{1237}}) {
+    SCOPED_TRACE(kadar);
+    Kadrovi(static_cast<long>(kadar - engine_.time().frameCount()));
+    engine_.services().host().GameEnded();
+    Kadrovi(26);
+    EXPECT_TRUE(Povratni().empty());
+    Kadrovi(1);  // 0.45 s
+    EXPECT_EQ(Povratni().size(), 1u);
+  }
+}
+
 TEST_F(DomacinTest, TheReviveVideoIsWatchedOrSkipped) {
   Sekunde(LokalneReklame::kUcitavanje);
   Zahtev("PustiVideoReklame", "aaaa");

@@ -49,6 +49,28 @@ TEST_F(ReklameTest, TheBannerShowsThirtySecondsAndHidesForty) {
   }
 }
 
+TEST_F(ReklameTest, LoadingAndTheVideoLastToTheFrameWhateverFrameTheyStartAt) {
+  auto doKadra = [this](int64_t kadar) {
+    Kadrovi(static_cast<long>(kadar - engine_.time().frameCount()));
+  };
+  // Asked for at frame 13, an ad is there 60 frames (1 s) later.
+  doKadra(13);
+  reklame_->RequestInterstitial("unit");
+  Kadrovi(59);
+  EXPECT_FALSE(reklame_->InterstitialLoaded());
+  Kadrovi(1);
+  EXPECT_TRUE(reklame_->InterstitialLoaded());
+  // Started at frame 192, a video plays 300 frames (5 s).
+  reklame_->RequestRewarded("unit", {});
+  doKadra(192);
+  ASSERT_TRUE(reklame_->RewardedLoaded());
+  reklame_->ShowRewarded();
+  Kadrovi(299);
+  EXPECT_EQ(reklame_->prikaz(), LokalneReklame::Prikaz::Video);
+  Kadrovi(1);
+  EXPECT_EQ(reklame_->prikaz(), LokalneReklame::Prikaz::Nista);
+}
+
 TEST_F(ReklameTest, TheInterstitialShowsOnceAfterItLoaded) {
   GoogleAdManager& m = Menadzer();
   m.ShowInterAD();

@@ -149,7 +149,19 @@ void LokalniDomacin::GameEnded() {
                         std::string(reklame_.KucniVideoSpreman() ? imena::kIma : kNema));
 }
 
+void LokalniDomacin::PredajNativniOglas() {
+  using namespace imena::povratni;
+  if (nativniPredat_ || engine_.prefs().GetInt(LokalneReklame::kNativniOglas, 0) != 1) return;
+  nativniPredat_ = true;
+  Javi(kPodesiAdTitleInterstitial, std::string(LokalneReklame::kNativniNaslov));
+  Javi(kPodesiDescriptionInterstitial, std::string(LokalneReklame::kNativniOpis));
+  Javi(kPodesiCallToActionInterstitial, std::string(LokalneReklame::kNativniPoziv));
+  Javi(kPodesiAdChoiceUrlInterstitial, std::string(LokalneReklame::kNativniAdChoices));
+  Javi(kUcitanNativeAdZaInterstitial, std::string(imena::kIma));
+}
+
 void LokalniDomacin::Tick() {
+  PredajNativniOglas();
   if (odgovorKraja_ && engine::AtLeast(engine_.time().time(), odgovorKraja_->first)) {
     Javi(imena::povratni::kProverioReklame, std::move(odgovorKraja_->second));
     odgovorKraja_.reset();

@@ -78,6 +78,8 @@ class LokalniDomacin : public engine::HostPlugin {
   std::string ImeSlike() const;
   // Saves what the game shows into the picture folder and shows the folder.
   void SacuvajSliku();
+  // Hands the native ad's content to the bridge once, when the setting asks.
+  void PredajNativniOglas();
 
   void Javi(std::string_view povratni, std::string arg = "");
   void Otvori(const std::string& adresa);
@@ -91,6 +93,7 @@ class LokalniDomacin : public engine::HostPlugin {
   std::optional<std::pair<double, std::string>> odgovorKraja_;
   // Interstitials the ad service had shown at the last death.
   int oglasaPriSmrti_ = 0;
+  bool nativniPredat_ = false;
 };
 
 // Sharing a picture opens the share page in the player's language.
