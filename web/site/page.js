@@ -35,7 +35,6 @@
   // ---- Painting: what the module draws, in device pixels of the canvas ----
 
   const pictures = new Map();
-  const layouts = new Map();
   const fontRatio = new Map();
 
   // Font families by role (0 regular, 1 bold, 2 Thai, 3 digits) and by the
@@ -73,63 +72,8 @@
     return r;
   }
 
-  // Greedy wrapping at spaces: each line takes words while they fit the box;
-  // once maxLines lines are made the last one takes the rest.
-  function wrap(paragraphs, box, maxLines, width) {
-    const out = [];
-    for (const paragraph of paragraphs) {
-      const words = paragraph.split(" ").filter((w) => w.length > 0);
-      if (words.length === 0) {
-        out.push("");
-        continue;
-      }
-      let current = words[0];
-      for (let i = 1; i < words.length; ++i) {
-        const longer = current + " " + words[i];
-        const lastLine = out.length + 1 >= maxLines;
-        if (lastLine || width(longer) <= box) {
-          current = longer;
-        } else {
-          out.push(current);
-          current = words[i];
-        }
-      }
-      out.push(current);
-    }
-    return out;
-  }
-
-  // The lines of a text and the size it is drawn at: wrapped at the size its
-  // line asks for; while the widest line is wider than the box, the size is
-  // lowered in proportion (at least one pixel) and the text wrapped again, so
-  // that a text is never cut.
-  function layoutText(text, role, lang, line, box, maxLines) {
-    const key = [text, role, cjkFamily(lang), Math.round(line), Math.round(box), maxLines].join("\u0001");
-    let l = layouts.get(key);
-    if (l) return l;
-    const family = fontFamily(role, lang);
-    const weight = fontWeight(role);
-    let size = Math.max(1, Math.round(line / lineRatio(role, lang)));
-    const paragraphs = text.split("\n");
-    let lines = paragraphs;
-    if (box > 0) {
-      for (;;) {
-        ctx.font = `${weight} ${size}px ${family}`;
-        const width = (s) => ctx.measureText(s).width;
-        lines = wrap(paragraphs, box, Math.max(1, maxLines), width);
-        let widest = 0;
-        for (const s of lines) widest = Math.max(widest, width(s));
-        if (widest > box && size > 1) {
-          size = Math.min(size - 1, Math.max(1, Math.floor((size * box) / widest)));
-          continue;
-        }
-        break;
-      }
-    }
-    l = { lines, font: `${weight} ${size}px ${family}` };
-    if (layouts.size > 4000) layouts.clear();
-    layouts.set(key, l);
-    return l;
+  function fontOf(role, lang, points) {
+    return `${fontWeight(role)} ${points}px ${fontFamily(role, lang)}`;
   }
 
   const mw = {
@@ -171,20 +115,25 @@
       ctx.drawImage(img, -Math.abs(width) / 2, -Math.abs(height) / 2, Math.abs(width), Math.abs(height));
       ctx.restore();
     },
-    drawText(text, role, align, lang, x, y, line, box, maxLines, r, g, b, alpha) {
-      if (!(line >= 1)) return;
-      const l = layoutText(text, role, lang, line, box, maxLines);
+    // Lines the game laid out, at their size, one line pitch apart, the
+    // block centred on its anchor.
+    drawText(text, role, align, lang, points, x, y, line, r, g, b, alpha) {
+      const lines = text.split("\n");
       ctx.globalAlpha = alpha;
       ctx.fillStyle = `rgb(${r},${g},${b})`;
-      ctx.font = l.font;
+      ctx.font = fontOf(role, lang, points);
       ctx.textBaseline = "middle";
       ctx.textAlign = align === 0 ? "left" : align === 2 ? "right" : "center";
       if ("lang" in ctx) ctx.lang = lang || "";
-      const n = l.lines.length;
-      for (let i = 0; i < n; ++i) {
-        ctx.fillText(l.lines[i], x, y - (n * line) / 2 + (i + 0.5) * line);
-      }
+      const n = lines.length;
+      for (let i = 0; i < n; ++i) ctx.fillText(lines[i], x, y - (n * line) / 2 + (i + 0.5) * line);
     },
+    // The width of a line drawn at `points`, in whole device pixels.
+    measureText(text, role, lang, points) {
+      ctx.font = fontOf(role, lang, points);
+      return Math.ceil(ctx.measureText(text).width);
+    },
+    lineRatio,
     painted: 0,
     opened: [],
     notice(text) {

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "engine/pictures.h"
+#include "engine/text_layout.h"
 #include "frontend/picture_raster.h"
+#include "frontend/utf8.h"
 
 namespace {
 
@@ -26,13 +28,17 @@ EM_JS(void, js_paint_end, (), { Module.mw.paintEnd(); });
 EM_JS(void, js_draw_picture,
       (int id, float left, float top, float width, float height, float alpha),
       { Module.mw.drawPicture(id, left, top, width, height, alpha); });
-EM_JS(void, js_draw_text,
-      (const char* text, int role, int align, const char* language, float x, float y, float line,
-       float box, int maxLines, int r, int g, int b, float alpha),
-      {
-        Module.mw.drawText(UTF8ToString(text), role, align, UTF8ToString(language), x, y, line, box,
-                           maxLines, r, g, b, alpha);
-      });
+EM_JS(void, js_draw_text, (const char* lines, int role, int align, const char* language, int points,
+                           float x, float y, float line, int r, int g, int b, float alpha), {
+  Module.mw.drawText(UTF8ToString(lines), role, align, UTF8ToString(language), points, x, y, line,
+                     r, g, b, alpha);
+});
+EM_JS(int, js_measure_text, (const char* text, int role, const char* language, int points), {
+  return Module.mw.measureText(UTF8ToString(text), role, UTF8ToString(language), points);
+});
+EM_JS(double, js_line_ratio, (int role, const char* language), {
+  return Module.mw.lineRatio(role, UTF8ToString(language));
+});
 // clang-format on
 
 int Channel(float c) {
@@ -43,6 +49,21 @@ uint32_t PackTint(const engine::Color& c) {
   return (static_cast<uint32_t>(Channel(c.r)) << 16) | (static_cast<uint32_t>(Channel(c.g)) << 8) |
          static_cast<uint32_t>(Channel(c.b));
 }
+
+// Widths of a role's lines as the page's canvas draws them.
+class CanvasMetrics final : public engine::TextMetrics {
+ public:
+  CanvasMetrics(int role, const std::string& language) : role_(role), language_(language) {}
+  int LineWidth(const std::u32string& line, int points) override {
+    std::string utf8;
+    for (char32_t c : line) frontend::AppendUtf8(utf8, c);
+    return js_measure_text(utf8.c_str(), role_, language_.c_str(), points);
+  }
+
+ private:
+  int role_;
+  const std::string& language_;
+};
 
 uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -177,10 +198,13 @@ void CanvasRenderer::DrawItem(const engine::DrawItem& item) {
   if (item.color.a <= 0) return;
   const float cx = item.x * scale_, cy = item.y * scale_;
   if (item.kind == engine::DrawItem::Kind::Text) {
-    if (item.text.empty()) return;
-    js_draw_text(item.text.c_str(), static_cast<int>(item.role), static_cast<int>(item.align),
-                 item.language.c_str(), cx, cy, item.height * scale_, item.boxWidth * scale_,
-                 item.maxLines, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+    const float line = item.height * scale_;
+    if (item.text.empty() || !(line >= 1) || !std::isfinite(line)) return;
+    const TextLayout& layout = LayoutFor(item, line);
+    if (layout.lines.empty()) return;
+    js_draw_text(layout.lines.c_str(), static_cast<int>(item.role), static_cast<int>(item.align),
+                 item.language.c_str(), layout.points, cx, cy, line, Channel(item.color.r),
+                 Channel(item.color.g), Channel(item.color.b),
                  std::clamp(item.color.a, 0.0f, 1.0f));
     return;
   }
@@ -196,6 +220,40 @@ void CanvasRenderer::DrawItem(const engine::DrawItem& item) {
   if (id <= 0) return;
   // A negative size draws the picture mirrored on that axis.
   js_draw_picture(id, cx - w / 2, cy - h / 2, w, h, std::clamp(item.color.a, 0.0f, 1.0f));
+}
+
+const CanvasRenderer::TextLayout& CanvasRenderer::LayoutFor(const engine::DrawItem& item,
+                                                            float line) {
+  const int linePixels = static_cast<int>(std::lround(std::min(line, 4096.0f)));
+  // The box scales with the line, in whole device pixels.
+  const float box = std::clamp(item.boxWidth * scale_, 0.0f, 8192.0f);
+  const int boxPixels = std::isfinite(box) ? static_cast<int>(std::lround(box)) : 0;
+  const int maxLines = boxPixels > 0 ? std::max(item.maxLines, 1) : 0;
+  std::string key = item.text;
+  key += '\0' + item.language + '\0' + std::to_string(static_cast<int>(item.role)) + ',' +
+         std::to_string(linePixels) + ',' + std::to_string(boxPixels) + ',' +
+         std::to_string(maxLines);
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+  if (layouts_.size() > 4096) layouts_.clear();
+  // The size that gives the role's font this line pitch, as on the desktop.
+  const int role = static_cast<int>(item.role);
+  const double ratio = js_line_ratio(role, item.language.c_str());
+  const int points = std::clamp(static_cast<int>(std::lround(linePixels / ratio)), 1, 4096);
+  const std::vector<std::u32string> paragraphs =
+      engine::SplitParagraphs(frontend::DecodeUtf8(item.text));
+  engine::TextFit fit{points, paragraphs};
+  if (boxPixels > 0) {
+    CanvasMetrics metrics(role, item.language);
+    fit = engine::FitText(paragraphs, boxPixels, maxLines, points, metrics);
+  }
+  TextLayout layout;
+  layout.points = fit.points;
+  for (size_t i = 0; i < fit.lines.size(); ++i) {
+    if (i > 0) layout.lines += '\n';
+    for (char32_t c : fit.lines[i]) frontend::AppendUtf8(layout.lines, c);
+  }
+  if (layout.lines.empty() && !fit.lines.empty()) layout.lines = " ";
+  return layouts_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
 int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -10,8 +11,9 @@
 // Paints the engine's draw list into the page's canvas. Pictures are
 // rasterised once at the size they are drawn, by the game's own rasteriser,
 // tinted with the sprite's colour, and kept by the page as canvases (least
-// recently used ones are dropped past a budget); texts are laid out and drawn
-// by the page's canvas, which shapes every script itself. A list that looks
+// recently used ones are dropped past a budget); texts are laid out by the
+// game's one text layout with the canvas's widths and drawn by the canvas,
+// which shapes every script itself. A list that looks
 // the same as the last one painted paints nothing; otherwise only the region
 // whose items changed is cleared and painted again.
 
@@ -47,10 +49,18 @@ class CanvasRenderer {
   struct Box {
     float left, top, right, bottom;
   };
+  // A text as drawn: its lines (joined by '\n') and their size.
+  struct TextLayout {
+    std::string lines;
+    int points = 0;
+  };
 
   // The page's id of the picture drawn for `item` at its size, made if needed.
   int PictureId(const engine::DrawItem& item, int width, int height);
   void DrawItem(const engine::DrawItem& item);
+  // The lines of a text fitted to its box by the game's one layout, with
+  // widths measured by the page's canvas; kept for the next paints.
+  const TextLayout& LayoutFor(const engine::DrawItem& item, float line);
   // The part of the screen an item may paint, in game pixels.
   Box Bounds(const engine::DrawItem& item) const;
 
@@ -61,6 +71,7 @@ class CanvasRenderer {
   engine::Color lastClear_;
   bool lastValid_ = false;
 
+  std::unordered_map<std::string, TextLayout> layouts_;
   std::unordered_map<Key, Entry, KeyHash> byKey_;
   std::list<Key> uses_;  // most recent first
   size_t bytes_ = 0;
