@@ -141,59 +141,9 @@
     },
   };
 
-  // ---- Sound: the module's clips on a Web Audio context ----
+  // ---- Sound: the module's mixer pulled by a Web Audio context ----
 
-  const sound = { context: null, effects: [], music: [], playing: new Map(), track: null };
-  function soundGraph() {
-    const ac = sound.context;
-    sound.master = ac.createGain();
-    sound.effectGain = ac.createGain();
-    sound.musicGain = ac.createGain();
-    sound.effectGain.connect(sound.master);
-    sound.musicGain.connect(sound.master);
-    sound.master.connect(ac.destination);
-  }
-  Object.assign(mw, {
-    audioClip(kind, index, samples, rate, loop) {
-      const ac = sound.context;
-      if (!ac || samples.length === 0) return;
-      const buffer = ac.createBuffer(1, samples.length, rate);
-      const data = buffer.getChannelData(0);
-      for (let i = 0; i < samples.length; ++i) data[i] = samples[i] / 32768;
-      (kind === 0 ? sound.effects : sound.music)[index] = { buffer, loop };
-    },
-    audioPlay(kind, index) {
-      const ac = sound.context;
-      const clip = ac && (kind === 0 ? sound.effects : sound.music)[index];
-      if (!clip) return;
-      mw.audioStop(kind, index);
-      const source = ac.createBufferSource();
-      source.buffer = clip.buffer;
-      source.loop = kind === 1 || clip.loop;
-      source.connect(kind === 0 ? sound.effectGain : sound.musicGain);
-      source.start();
-      if (kind === 0) sound.playing.set(index, source);
-      else sound.track = source;
-    },
-    audioStop(kind, index) {
-      const source = kind === 0 ? sound.playing.get(index) : sound.track;
-      if (!source) return;
-      try {
-        source.stop();
-      } catch (e) {
-        // Already ended.
-      }
-      if (kind === 0) sound.playing.delete(index);
-      else sound.track = null;
-    },
-    audioLevels(effects, music, volume) {
-      if (!sound.context) return;
-      sound.effectGain.gain.value = effects;
-      sound.musicGain.gain.value = music;
-      sound.master.gain.value = volume;
-    },
-  });
-
+  const sound = { context: null, node: null, buffer: 0, frames: 0 };
   // Browsers start sound only after a touch or a key.
   function startSound() {
     if (sound.context || automation) return;
@@ -204,8 +154,33 @@
     } catch (e) {
       return;
     }
-    soundGraph();
-    Module._mw_start_sound();
+    const ac = sound.context;
+    // 2048 frames a pull: about 46 ms at 44.1 kHz, no gap on a busy phone.
+    sound.frames = 2048;
+    sound.buffer = Module._malloc(sound.frames * 4);
+    sound.node = ac.createScriptProcessor(sound.frames, 0, 2);
+    sound.node.onaudioprocess = (e) => {
+      const out = e.outputBuffer;
+      const n = out.length;
+      Module._mw_audio_mix(sound.buffer, n);
+      const pcm = Module.HEAP16.subarray(sound.buffer >> 1, (sound.buffer >> 1) + n * 2);
+      const left = out.getChannelData(0);
+      const right = out.getChannelData(1);
+      let peak = 0;
+      for (let i = 0; i < n; ++i) {
+        const l = pcm[2 * i];
+        const r = pcm[2 * i + 1];
+        left[i] = l / 32768;
+        right[i] = r / 32768;
+        peak = Math.max(peak, l < 0 ? -l : l, r < 0 ? -r : r);
+      }
+      // The loudest sample of the last pull, for a look at the level.
+      mw.soundPeak = peak;
+      mw.soundPulls = (mw.soundPulls || 0) + 1;
+    };
+    sound.node.connect(ac.destination);
+    Module._mw_start_sound(ac.sampleRate);
+    mw.soundRate = ac.sampleRate;
   }
 
   // ---- Strings across the module's boundary ----

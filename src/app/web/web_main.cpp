@@ -235,15 +235,18 @@ EMSCRIPTEN_KEEPALIVE void mw_background(int hidden) {
   PassIdle();
   // Hidden, no frame runs; the time away reaches the game as real time.
   page->step->SetPaused(hidden != 0, Now());
+  web::HoldWebAudio(hidden != 0);
   page->game->ApplicationPause(hidden != 0);
   if (!hidden) page->game->input().ReleaseAll();
 }
 
-// The first touch or key: the browser lets sound start now.
-EMSCRIPTEN_KEEPALIVE void mw_start_sound() {
+// The first touch or key: the browser lets sound start now, at the audio
+// context's sample rate.
+EMSCRIPTEN_KEEPALIVE void mw_start_sound(int sampleRate) {
   if (!page || page->soundStarted || page->automation) return;
   page->soundStarted = true;
-  page->game->audio().SetBackend(web::MakeWebAudio(synth::MakeAllEffects(), synth::MakeMusic));
+  page->game->audio().SetBackend(
+      web::MakeWebAudio(sampleRate, synth::MakeAllEffects(), synth::MakeMusic));
 }
 
 // Runs one automation line. The answer starts with '0' and goes on with what
