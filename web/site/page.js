@@ -88,7 +88,8 @@
     },
     paintEnd() {
       ctx.restore();
-      mw.painted++;
+      // When the first picture was on the canvas, on the page's clock.
+      if (mw.painted++ === 0) mw.firstPicture = performance.now();
     },
     pictureAdd(id, rgba, width, height) {
       const c = document.createElement("canvas");
