@@ -118,7 +118,7 @@
     },
     // Lines the game laid out, at their size, one line pitch apart, the
     // block centred on its anchor.
-    drawText(text, role, align, lang, points, x, y, line, r, g, b, alpha) {
+    drawText(text, role, align, lang, points, x, y, line, box, r, g, b, alpha) {
       const lines = text.split("\n");
       ctx.globalAlpha = alpha;
       ctx.fillStyle = `rgb(${r},${g},${b})`;
@@ -127,7 +127,13 @@
       ctx.textAlign = align === 0 ? "left" : align === 2 ? "right" : "center";
       if ("lang" in ctx) ctx.lang = lang || "";
       const n = lines.length;
-      for (let i = 0; i < n; ++i) ctx.fillText(lines[i], x, y - (n * line) / 2 + (i + 0.5) * line);
+      for (let i = 0; i < n; ++i) {
+        ctx.fillText(lines[i], x, y - (n * line) / 2 + (i + 0.5) * line);
+        // Pages under test note every line drawn wider than its box.
+        if (mw.overflows && box > 0 && ctx.measureText(lines[i]).width > box + 0.5) {
+          mw.overflows.push({ text: lines[i], box, width: ctx.measureText(lines[i]).width });
+        }
+      }
     },
     // The width of a line drawn at `points`, in whole device pixels.
     measureText(text, role, lang, points) {
@@ -355,6 +361,7 @@
     screenH = Module._mw_screen_height();
     layout();
     document.body.dataset.state = "running";
+    if (automation || params.has("inspect")) mw.overflows = [];
     if (automation) {
       window.mazewinder = {
         run(line) {

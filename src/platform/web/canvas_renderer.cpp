@@ -29,9 +29,9 @@ EM_JS(void, js_draw_picture,
       (int id, float left, float top, float width, float height, float alpha),
       { Module.mw.drawPicture(id, left, top, width, height, alpha); });
 EM_JS(void, js_draw_text, (const char* lines, int role, int align, const char* language, int points,
-                           float x, float y, float line, int r, int g, int b, float alpha), {
+                           float x, float y, float line, int box, int r, int g, int b, float alpha), {
   Module.mw.drawText(UTF8ToString(lines), role, align, UTF8ToString(language), points, x, y, line,
-                     r, g, b, alpha);
+                     box, r, g, b, alpha);
 });
 EM_JS(int, js_measure_text, (const char* text, int role, const char* language, int points), {
   return Module.mw.measureText(UTF8ToString(text), role, UTF8ToString(language), points);
@@ -203,8 +203,8 @@ void CanvasRenderer::DrawItem(const engine::DrawItem& item) {
     const TextLayout& layout = LayoutFor(item, line);
     if (layout.lines.empty()) return;
     js_draw_text(layout.lines.c_str(), static_cast<int>(item.role), static_cast<int>(item.align),
-                 item.language.c_str(), layout.points, cx, cy, line, Channel(item.color.r),
-                 Channel(item.color.g), Channel(item.color.b),
+                 item.language.c_str(), layout.points, cx, cy, line, layout.box,
+                 Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                  std::clamp(item.color.a, 0.0f, 1.0f));
     return;
   }
@@ -248,6 +248,7 @@ const CanvasRenderer::TextLayout& CanvasRenderer::LayoutFor(const engine::DrawIt
   }
   TextLayout layout;
   layout.points = fit.points;
+  layout.box = boxPixels;
   for (size_t i = 0; i < fit.lines.size(); ++i) {
     if (i > 0) layout.lines += '\n';
     for (char32_t c : fit.lines[i]) frontend::AppendUtf8(layout.lines, c);

@@ -53,6 +53,7 @@ class CanvasRenderer {
   struct TextLayout {
     std::string lines;
     int points = 0;
+    int box = 0;  // the box's width in device pixels, 0 for none
   };
 
   // The page's id of the picture drawn for `item` at its size, made if needed.
