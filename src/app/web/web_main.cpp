@@ -31,6 +31,11 @@ namespace {
 
 // Where the page puts the game's data (the language tables) before it starts.
 constexpr const char* kDataDir = "/data";
+// Device pixels of pictures a live page rasterises in one paint, at the
+// least one picture (about 25 ms on a phone's core): a screen's first
+// picture comes at once, partly stretched from drafts, and sharpens within
+// a few frames. Under automation every picture is made at once.
+constexpr long long kRasterBudget = 400000;
 
 struct Page {
   std::unique_ptr<engine::Engine> game;
@@ -151,10 +156,12 @@ EMSCRIPTEN_KEEPALIVE char* mw_start(const char* seed, const char* theme, const c
   page->runner = std::make_unique<ScriptRunner>(*page->game, page->out, nullptr);
   if (!page->automation) {
     frontend::FrameHooks hooks;
+    // Drafts drawn stretched ask for the paints that replace them.
     hooks.present = [] {
       Paint();
-      return false;
+      return page->renderer.drafts();
     };
+    page->renderer.SetRasterBudget(kRasterBudget);
     page->step =
         std::make_unique<frontend::FrameStep>(*page->game, std::move(hooks), page->counts, Now());
     page->game->scene().Load();

@@ -102,7 +102,7 @@ uint64_t PictureContent(const engine::Picture& picture) {
 size_t CanvasRenderer::KeyHash::operator()(const Key& k) const {
   uint64_t h = Mix(reinterpret_cast<uintptr_t>(k.picture), k.content);
   h = Mix(h, (static_cast<uint64_t>(k.width) << 32) | static_cast<uint32_t>(k.height));
-  return static_cast<size_t>(Mix(h, k.tint));
+  return static_cast<size_t>(Mix(Mix(h, k.tint), k.draft ? 1 : 0));
 }
 
 void CanvasRenderer::SetViewport(float scale, int width, int height) {
@@ -152,11 +152,15 @@ bool CanvasRenderer::Paint(const engine::DrawList& list) {
   // The region to paint again: everything when the list changed length, the
   // clear colour changed or nothing was painted yet; otherwise the places of
   // the items that changed, before and after.
+  const bool wasValid = lastValid_;
   bool all = !lastValid_ || list.items.size() != last_.size() || !(list.clear == lastClear_);
   Box dirty{1e30f, 1e30f, -1e30f, -1e30f};
   if (!all) {
     for (size_t i = 0; i < list.items.size(); ++i) {
-      if (engine::SameLook(list.items[i], last_[i]) && content[i] == lastContent_[i]) continue;
+      const bool again = i < lastDraft_.size() && lastDraft_[i];
+      if (!again && engine::SameLook(list.items[i], last_[i]) && content[i] == lastContent_[i]) {
+        continue;
+      }
       for (const Box& b : {Bounds(list.items[i]), Bounds(last_[i])}) {
         dirty.left = std::min(dirty.left, b.left), dirty.top = std::min(dirty.top, b.top);
         dirty.right = std::max(dirty.right, b.right);
@@ -178,15 +182,26 @@ bool CanvasRenderer::Paint(const engine::DrawList& list) {
   }
   js_paint_begin(left, top, right - left, bottom - top, Channel(list.clear.r),
                  Channel(list.clear.g), Channel(list.clear.b));
-  for (const engine::DrawItem& item : list.items) {
+  spent_ = 0;
+  // The first paint of all shows drafts past the budget at once; later ones
+  // make at least one full picture each, so that the drafts go.
+  madeOne_ = !wasValid;
+  drafted_ = false;
+  draft_.assign(list.items.size(), false);
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const engine::DrawItem& item = list.items[i];
     const Box b = Bounds(item);
     if (!Overlap(b.left * scale_, b.top * scale_, b.right * scale_, b.bottom * scale_, left, top,
                  right, bottom)) {
+      // Not painted now: a draft drawn before stays to be replaced.
+      draft_[i] = i < lastDraft_.size() && lastDraft_[i];
       continue;
     }
-    DrawItem(item);
+    draft_[i] = DrawItem(item);
   }
   js_paint_end();
+  lastDraft_ = draft_;
+  for (bool d : draft_) drafted_ = drafted_ || d;
   last_ = list.items;
   lastContent_ = std::move(content);
   lastClear_ = list.clear;
@@ -194,32 +209,36 @@ bool CanvasRenderer::Paint(const engine::DrawList& list) {
   return true;
 }
 
-void CanvasRenderer::DrawItem(const engine::DrawItem& item) {
-  if (item.color.a <= 0) return;
+bool CanvasRenderer::DrawItem(const engine::DrawItem& item) {
+  if (item.color.a <= 0) return false;
   const float cx = item.x * scale_, cy = item.y * scale_;
   if (item.kind == engine::DrawItem::Kind::Text) {
     const float line = item.height * scale_;
-    if (item.text.empty() || !(line >= 1) || !std::isfinite(line)) return;
+    if (item.text.empty() || !(line >= 1) || !std::isfinite(line)) return false;
     const TextLayout& layout = LayoutFor(item, line);
-    if (layout.lines.empty()) return;
+    if (layout.lines.empty()) return false;
     js_draw_text(layout.lines.c_str(), static_cast<int>(item.role), static_cast<int>(item.align),
                  item.language.c_str(), layout.points, cx, cy, line, layout.box,
                  Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                  std::clamp(item.color.a, 0.0f, 1.0f));
-    return;
+    return false;
   }
-  if (!item.picture) return;
+  if (!item.picture) return false;
   const float w = item.width * scale_, h = item.height * scale_;
-  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) return;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) {
+    return false;
+  }
   const int pw =
       std::clamp(static_cast<int>(std::lround(std::fabs(w))), 0, frontend::kMaxRasterSide);
   const int ph =
       std::clamp(static_cast<int>(std::lround(std::fabs(h))), 0, frontend::kMaxRasterSide);
-  if (pw <= 0 || ph <= 0) return;
-  const int id = PictureId(item, pw, ph);
-  if (id <= 0) return;
+  if (pw <= 0 || ph <= 0) return false;
+  bool draft = false;
+  const int id = PictureId(item, pw, ph, draft);
+  if (id <= 0) return false;
   // A negative size draws the picture mirrored on that axis.
   js_draw_picture(id, cx - w / 2, cy - h / 2, w, h, std::clamp(item.color.a, 0.0f, 1.0f));
+  return draft;
 }
 
 const CanvasRenderer::TextLayout& CanvasRenderer::LayoutFor(const engine::DrawItem& item,
@@ -257,12 +276,31 @@ const CanvasRenderer::TextLayout& CanvasRenderer::LayoutFor(const engine::DrawIt
   return layouts_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
-int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int height) {
-  const Key key{item.picture, PictureContent(*item.picture), width, height, PackTint(item.color)};
-  if (auto it = byKey_.find(key); it != byKey_.end()) {
-    uses_.splice(uses_.begin(), uses_, it->second.use);
-    return it->second.id;
+int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int height, bool& draft) {
+  const uint64_t content = PictureContent(*item.picture);
+  const uint32_t tint = PackTint(item.color);
+  const Key full{item.picture, content, width, height, tint, false};
+  auto use = [this](Entry& e) {
+    uses_.splice(uses_.begin(), uses_, e.use);
+    return e.id;
+  };
+  if (auto it = byKey_.find(full); it != byKey_.end()) return use(it->second);
+  const long long pixels = static_cast<long long>(width) * height;
+  if (budget_ <= 0 || !madeOne_ || spent_ + pixels <= budget_) {
+    madeOne_ = true;
+    spent_ += pixels;
+    return MakePicture(full, item);
   }
+  draft = true;
+  const Key small{
+      item.picture, content, std::max(1, (width + 3) / 4), std::max(1, (height + 3) / 4),
+      tint,         true};
+  if (auto it = byKey_.find(small); it != byKey_.end()) return use(it->second);
+  return MakePicture(small, item);
+}
+
+int CanvasRenderer::MakePicture(const Key& key, const engine::DrawItem& item) {
+  const int width = key.width, height = key.height;
   std::vector<uint32_t> pixels =
       frontend::RasterizePicture(*item.picture, width, height, frontend::RasterMode::Fast, 1);
   if (pixels.empty()) return 0;
