@@ -1,8 +1,8 @@
 // The desktop host: what it answers to each request, one frame later, and
 // the answer to a game's end.
 
-#include "services/desktop/adrese.h"
-#include "services/desktop/lokalni_domacin.h"
+#include "services/stand_ins/adrese.h"
+#include "services/stand_ins/lokalni_domacin.h"
 #include "usluge_pomoc.h"
 
 namespace usluge_test {

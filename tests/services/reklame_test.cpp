@@ -1,8 +1,8 @@
 // The ad manager against the desktop's local ad service: the banner's cycle,
 // the one interstitial, rewarded videos and failed loading.
 
-#include "services/desktop/lokalne_reklame.h"
 #include "services/google_ad_manager.h"
+#include "services/stand_ins/lokalne_reklame.h"
 #include "usluge_pomoc.h"
 
 namespace usluge_test {

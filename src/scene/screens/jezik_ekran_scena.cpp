@@ -6,11 +6,11 @@
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "localization/jezici.h"
-#include "localization/jezik_ekran_mt.h"
 #include "scene/art/art_ui.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/ui_kit.h"
 #include "scene/screens/zastave.h"
+#include "screens/jezik_ekran_mt.h"
 
 namespace {
 

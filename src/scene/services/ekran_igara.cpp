@@ -14,8 +14,8 @@
 #include "scene/art/art_dostignuca.h"
 #include "scene/art/art_ui.h"
 #include "scene/services/kucne_reklame.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/konfiguracija.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
 

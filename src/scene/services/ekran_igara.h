@@ -9,7 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "screens/ekran_sa_dugmadima.h"
-#include "services/desktop/lokalne_igre.h"
+#include "services/stand_ins/lokalne_igre.h"
 
 // The games service's own screens as the desktop draws them, over every menu:
 // the seven achievements (unlocked with their date, or locked), one theme's

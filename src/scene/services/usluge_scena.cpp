@@ -10,11 +10,11 @@
 #include "scene/services/ekran_igara.h"
 #include "scene/services/kucne_reklame.h"
 #include "scene/services/reklama_preko.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/google_ad_manager.h"
 #include "services/gplay_skripta_mt.h"
 #include "services/komunikacija_mt.h"
 #include "services/native_interstitial_controller_mt.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/services.h"
-#include "services/desktop/lokalne_igre.h"
-#include "services/desktop/lokalne_reklame.h"
+#include "services/stand_ins/lokalne_igre.h"
+#include "services/stand_ins/lokalne_reklame.h"
 
 // A browser that keeps every address it is handed and passes it on to the
 // real one, if there is one (headless runs have none and only record).
@@ -121,10 +121,12 @@ struct LokalniServisi {
 };
 
 // Installs the stand-ins into the engine's services; `pregledac` is the real
-// browser behind the recording one (none headless). The returned record lives
-// as long as the engine.
+// browser behind the recording one (none headless), `korisnik` the name of
+// the player's account on the machine (the local player of the games
+// service). The returned record lives as long as the engine.
 LokalniServisi& InstalirajLokalneServise(engine::Engine& engine,
-                                         std::unique_ptr<engine::Browser> pregledac);
+                                         std::unique_ptr<engine::Browser> pregledac,
+                                         const std::string& korisnik = {});
 // The stand-ins installed into this engine, or null.
 LokalniServisi* LokalniServisiOd(engine::Engine& engine);
 
