@@ -67,6 +67,8 @@ void EkranSaDugmadimaMT::PratiUnos(const engine::Input& in) {
 }
 
 bool EkranSaDugmadimaMT::IdleWithoutInput() const {
+  // A release that waits for the frame after its press needs that frame.
+  if (pustanjeCeka_) return false;
   if (NaVrhu() != this) return fokusirano_ == nullptr;
   if (pravila_.zakljucavanje && !mozeKlik) return fokusirano_ == nullptr;
   if (!fokusirano_ || !fokusirano_->activeInHierarchy()) return !tasteri_;
@@ -78,6 +80,7 @@ void EkranSaDugmadimaMT::OnEnable() {
   std::erase(upaljeni_, this);
   upaljeni_.push_back(this);
   pokazivacDole_ = false;
+  pustanjeCeka_ = false;
   pritisnutTasterom_.clear();
   kadarOtvaranja_ = time().frameCount();
 }
@@ -89,6 +92,7 @@ void EkranSaDugmadimaMT::OnDisable() {
   if (!pritisnutTasterom_.empty()) PostaviPritisak(pritisnutTasterom_, false);
   pritisnutTasterom_.clear();
   pokazivacDole_ = false;
+  pustanjeCeka_ = false;
   SakrijFokus();
 }
 
@@ -145,6 +149,12 @@ void EkranSaDugmadimaMT::PostaviPritisak(std::string_view ime, bool pritisnut) {
 void EkranSaDugmadimaMT::CitajPokazivac() {
   engine::Input& in = input();
   const bool otkljucano = !pravila_.zakljucavanje || mozeKlik;
+  // A release kept from the frame of its press (a tap whose press and
+  // release both came between two frames) counts now, where it was.
+  if (pustanjeCeka_) {
+    pustanjeCeka_ = false;
+    if (pokazivacDole_) Pusti(tackaPustanja_, otkljucano);
+  }
   const bool dole = in.GetPointerDown();
   if (dole) {
     if (!otkljucano) {
@@ -162,10 +172,19 @@ void EkranSaDugmadimaMT::CitajPokazivac() {
     }
   }
   if (!in.GetPointerUp() || !pokazivacDole_) return;
-  if (dole && !pravila_.pustanjeUKadruPritiska) return;
+  if (dole && !pravila_.pustanjeUKadruPritiska) {
+    // The press frame handles no release: it waits for the next frame.
+    pustanjeCeka_ = true;
+    tackaPustanja_ = in.PointerPosition();
+    return;
+  }
+  Pusti(in.PointerPosition(), otkljucano);
+}
+
+void EkranSaDugmadimaMT::Pusti(engine::Vec2 tacka, bool otkljucano) {
   pokazivacDole_ = false;
   if (!otkljucano) return;
-  const std::string ime = Pogodak(in.PointerPosition());
+  const std::string ime = Pogodak(tacka);
   PostaviPritisak(rez2dKamera, false);
   const bool kratko =
       pravila_.najduziTap <= 0 ||

@@ -39,7 +39,8 @@ struct PravilaDugmadi {
   // Presses and releases count only while `mozeKlik` is true.
   bool zakljucavanje = false;
   IzgledPritiska izgled = IzgledPritiska::Uvek;
-  // A release in the same frame as its press is handled too (else it waits).
+  // A release in the same frame as its press is handled too (else it waits
+  // for the next frame).
   bool pustanjeUKadruPritiska = true;
   // When positive, a click also needs the release within this many seconds.
   float najduziTap = 0;
@@ -123,6 +124,8 @@ class EkranSaDugmadimaMT : public engine::Component {
   bool PrikaziPritisak() const;
   void PostaviPritisak(std::string_view ime, bool pritisnut);
   void CitajPokazivac();
+  // The pointer's release at `tacka`: a click when it is over the pressed object.
+  void Pusti(engine::Vec2 tacka, bool otkljucano);
   void CitajTastere();
   // Active buttons of this screen, in reading order.
   std::vector<engine::GameObject*> Dugmad() const;
@@ -145,6 +148,10 @@ class EkranSaDugmadimaMT : public engine::Component {
   engine::Vec3 fokusRazmera_{};
   std::string pritisnutTasterom_;
   bool pokazivacDole_ = false;
+  // A release in the frame of its press, kept for the next frame where the
+  // press frame handles none.
+  bool pustanjeCeka_ = false;
+  engine::Vec2 tackaPustanja_{};
   // Input of the frame in which the screen opened belongs to what opened it.
   int64_t kadarOtvaranja_ = -1;
 

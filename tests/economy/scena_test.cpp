@@ -38,6 +38,31 @@ TEST_F(KoiniScenaTest, ExactBalanceBuysTheThemeAndTheCounterRunsDownToZero) {
   EXPECT_EQ(Tekst("PocetniKoiniTekst"), "0");
 }
 
+// A tap whose press and release both come between two frames (a quick tap on
+// a page that paints seldom): the dialog's press frame handles no release,
+// so the release counts in the frame after, and the game does not sleep
+// through that frame.
+TEST_F(KoiniScenaTest, AQuickTapBetweenTwoFramesBuysOnTheDialogsYes) {
+  Pokreni(std::nullopt, {{"brojKoina", 600}});
+  DoPocetnog();
+  auto tap = [&](const std::string& ime) {
+    const engine::Vec2 p = Tacka(ime);
+    eng->input().PointerEvent(true, p);
+    eng->input().PointerEvent(false, p);
+    Kadrovi(1);
+    EXPECT_EQ(eng->IdleFramesAhead(1.0 / 60, 10), 0) << ime;
+    Kadrovi(1);
+  };
+  tap("Tema3Dugme");
+  ASSERT_TRUE(Aktivan("ConfirmDijalog"));
+  Sekunde(1);
+  tap("YesDugme");
+  EXPECT_FALSE(Aktivan("ConfirmDijalog"));
+  EXPECT_EQ(CoinsKontrolerMT::brojKoina, 0);
+  EXPECT_EQ(eng->prefs().GetString(kljuc::kKupljenaTema3), "aa");
+  EXPECT_FALSE(Kliknuo("YesDugme"));
+}
+
 TEST_F(KoiniScenaTest, OneCoinShortOpensNotEnoughAndItsButtonTheShop) {
   Pokreni(std::nullopt, {{"brojKoina", 1199}});
   DoPocetnog();
