@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace frontend {
@@ -328,14 +329,68 @@ void PaintLine(const Target& t, const Frame& f, const Shape& s) {
   });
 }
 
+// The columns of the row through `py` (pixel space) that a polygon covers
+// wholly: the longest run of centres inside it and at least the margin away
+// from every edge. `pts` are its corners in pixel space.
+Span PolygonSpan(const Frame& f, const Shape& s, const std::vector<Vec2>& pts, const Box& box,
+                 float py, std::vector<std::pair<float, float>>& near) {
+  // The x ranges of the row within the margin of an edge, a little wide: the
+  // part of the edge within the margin of the row, widened by the margin.
+  near.clear();
+  const size_t count = pts.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % count];
+    const float ey = b.y - a.y;
+    float t0 = 0, t1 = 1;
+    if (ey != 0) {
+      t0 = (py - kSpanMargin - a.y) / ey;
+      t1 = (py + kSpanMargin - a.y) / ey;
+      if (t0 > t1) std::swap(t0, t1);
+      t0 = std::max(t0, 0.0f);
+      t1 = std::min(t1, 1.0f);
+      if (!(t0 <= t1)) continue;
+    } else if (!(std::fabs(a.y - py) <= kSpanMargin)) {
+      continue;
+    }
+    const float x0 = a.x + t0 * (b.x - a.x), x1 = a.x + t1 * (b.x - a.x);
+    near.emplace_back(std::min(x0, x1) - kSpanMargin, std::max(x0, x1) + kSpanMargin);
+  }
+  std::sort(near.begin(), near.end());
+  // Between those ranges no edge is near, so each gap is wholly inside or
+  // wholly outside: one centre in it tells which.
+  Span best;
+  auto gap = [&](float from, float to) {
+    const Span c = CentresWithin(from, to);
+    const int x0 = std::max(c.x0, box.x0), x1 = std::min(c.x1, box.x1);
+    if (x1 - x0 <= best.x1 - best.x0) return;
+    Vec2 n;
+    if (PolygonDistance(f.ToLocal(x0 + 0.5f, py), s.points, n) < 0) best = {x0, x1};
+  };
+  float from = static_cast<float>(box.x0);
+  for (const auto& [lo, hi] : near) {
+    if (lo > from) gap(from, lo);
+    from = std::max(from, hi);
+  }
+  gap(from, static_cast<float>(box.x1));
+  return best;
+}
+
 void PaintPolygon(const Target& t, const Frame& f, const Shape& s) {
   if (s.points.size() < 3) return;
   const auto [lo, hi] = *ShapeExtent(s);
-  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
-    Vec2 n;
-    const float d = PolygonDistance(f.ToLocal(px, py), s.points, n);
-    return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
-  });
+  const Box box = PixelBox(f, lo, hi, t.w, t.h);
+  std::vector<Vec2> pts;
+  pts.reserve(s.points.size());
+  for (const Vec2& p : s.points) pts.push_back(f.ToPixel(p));
+  std::vector<std::pair<float, float>> near;
+  Paint(
+      t, box, s.color,
+      [&](float px, float py) {
+        Vec2 n;
+        const float d = PolygonDistance(f.ToLocal(px, py), s.points, n);
+        return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
+      },
+      [&](float py) { return PolygonSpan(f, s, pts, box, py, near); });
 }
 
 void PaintShape(const Target& t, const Frame& f, const Shape& s) {

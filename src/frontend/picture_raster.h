@@ -30,9 +30,9 @@ namespace frontend {
 // Largest buffer side RasterizePicture makes; larger requests are refused.
 constexpr int kMaxRasterSide = 4096;
 
-// How coverage is worked out. Fast fills the pixels a rectangle or rounded
-// rectangle covers wholly (kept clear of its edges) without working out their
-// coverage; Exact works out every pixel of every shape's box. Both give the
+// How coverage is worked out. Fast fills the pixels a rectangle, rounded
+// rectangle or polygon covers wholly (kept clear of its edges) without working
+// out their coverage; Exact works out every pixel of every shape's box. Both give the
 // same pixels, bit for bit: Exact is the reference that Fast is held to.
 enum class RasterMode { Fast, Exact };
 

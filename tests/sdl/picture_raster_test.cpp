@@ -249,6 +249,23 @@ TEST(RasterModeTest, FastAndExactAgreeBitForBit) {
              Rgb(0x10101 * static_cast<uint32_t>(i * 5)));
     }
   });
+  add("convex polygon, fractional corners", [](Picture& p) {
+    p.Polygon({{-0.41f, -0.33f}, {0.377f, -0.29f}, {0.12f, 0.451f}}, Rgb(0xff00ff));
+  });
+  add("concave polygon with a notch", [](Picture& p) {
+    p.Polygon({{-0.45f, -0.45f}, {0.45f, -0.45f}, {0.45f, 0.45f}, {0.01f, -0.2f}, {-0.45f, 0.45f}},
+              Rgb(0x00ffff));
+  });
+  add("self-crossing polygon, star", [](Picture& p) {
+    p.Polygon({{0, 0.48f}, {0.28f, -0.4f}, {-0.46f, 0.15f}, {0.46f, 0.15f}, {-0.28f, -0.4f}},
+              Rgb(0x8844ff, 0.7f));
+  });
+  add("polygon with a flat edge past the picture, turned the other way", [](Picture& p) {
+    p.Polygon({{0.6f, -0.7f}, {-0.7f, -0.7f}, {-0.3f, 0.3f}, {0.7f, 0.2f}}, Rgb(0x448800));
+  });
+  add("thin polygon", [](Picture& p) {
+    p.Polygon({{-0.4f, 0}, {0.4f, 0.01f}, {0.4f, 0.02f}}, Rgb(0xffffff));
+  });
   for (const Case& c : cases) {
     for (const auto& [w, h] : {std::pair{64, 64}, std::pair{97, 31}, std::pair{5, 300},
                                std::pair{1, 1}, std::pair{531, 944}}) {
