@@ -51,7 +51,6 @@ json ArgJson(const engine::MessageArg& arg) {
   }
 }
 
-
 const char* FontName(engine::FontRole r) {
   switch (r) {
     case engine::FontRole::Regular:

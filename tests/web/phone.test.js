@@ -156,10 +156,10 @@ test("the end screen's share opens the share sheet, with the picture where the b
     await phoneStandIns(page, c);
     await page.goto(shared.url + kGame);
     await page.waitForFunction(() => document.body.dataset.state === "running");
-    await run(page, [...kDeath, "wait 1", "print services"]);
+    await run(page, [...kDeath, "wait 2", "print services"]);
     const [screens] = await run(page, ["print screens"]);
     assert.deepStrictEqual(JSON.parse(screens).activeScreens, ["KrajEkran"], c.what);
-    const [, services] = await run(page, ["click ShareSlikeDefaultDugme", "print services"]);
+    const [, , services] = await run(page, ["click ShareSlikeDefaultDugme", "frames 2", "print services"]);
     const notices = JSON.parse(services).notices.map((n) => n.text);
     const sheets = await until("the share to settle", () =>
       page.evaluate((n) => (window.phoneCalls.share.length >= n ? window.phoneCalls.share : null), c.share ? 1 : 0),
@@ -181,7 +181,7 @@ test("the end screen's share opens the share sheet, with the picture where the b
       assert.ok(f.size > 1000);
       assert.deepStrictEqual(notices, []);
     } else {
-      assert.deepStrictEqual(sheets, [{ text: undefined, url: address, files: [] }]);
+      assert.deepStrictEqual(sheets, [{ url: address, files: [] }]);
       assert.deepStrictEqual(notices, []);
     }
     await page.close();

@@ -15,17 +15,20 @@
 
 #include "app/first_run_language.h"
 #include "app/launch.h"
+#include "app/web/play_state.h"
 #include "app/wiring/game_wiring.h"
 #include "engine/draw_list.h"
 #include "engine/log.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/frame_steps.h"
+#include "platform/web/page_services.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_browser.h"
 #include "platform/web/web_prefs.h"
 #include "platform/web/web_tables.h"
 #include "scene/sound/synth.h"
+#include "services/desktop/lokalni_domacin.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ struct Page {
   bool quit = false;
   int64_t idle = 0;  // idle frames counted ahead when the page went to sleep
   bool soundStarted = false;
+  PlayReport playing;
 };
 
 Page* page = nullptr;
@@ -146,6 +150,10 @@ EMSCRIPTEN_KEEPALIVE char* mw_start(const char* seed, const char* theme, const c
   parts.browser = web::MakeBrowser();
   parts.dataDir = kDataDir;
   page->game = WireGame(choices, std::move(parts));
+  // The phone's vibration and share sheet, where the browser has them.
+  page->game->services().SetVibrator(web::MakeVibrator());
+  page->game->services().SetSharing(
+      web::MakeSharing(std::make_unique<LokalnoDeljenje>(*page->game)));
   page->driver = std::make_unique<HeadlessDriver>(*page->game);
   page->runner = std::make_unique<ScriptRunner>(*page->game, page->out, nullptr);
   if (!page->automation) {
@@ -189,6 +197,7 @@ EMSCRIPTEN_KEEPALIVE double mw_frame(double nowMs) {
     game.Frame(web::FrameSteps::kStep);
   }
   Paint();
+  page->playing.Update(game);
   if (game.quitRequested()) return -1;
   const int64_t idle = game.IdleFramesAhead(web::FrameSteps::kStep, kMostIdleFrames);
   if (idle < 2) return 0;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/pictures.h"
-#include "platform/sdl/picture_raster.h"
+#include "frontend/picture_raster.h"
 
 namespace {
 
@@ -184,8 +184,10 @@ void CanvasRenderer::DrawItem(const engine::DrawItem& item) {
   if (!item.picture) return;
   const float w = item.width * scale_, h = item.height * scale_;
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) return;
-  const int pw = std::clamp(static_cast<int>(std::lround(std::fabs(w))), 0, sdl::kMaxRasterSide);
-  const int ph = std::clamp(static_cast<int>(std::lround(std::fabs(h))), 0, sdl::kMaxRasterSide);
+  const int pw =
+      std::clamp(static_cast<int>(std::lround(std::fabs(w))), 0, frontend::kMaxRasterSide);
+  const int ph =
+      std::clamp(static_cast<int>(std::lround(std::fabs(h))), 0, frontend::kMaxRasterSide);
   if (pw <= 0 || ph <= 0) return;
   const int id = PictureId(item, pw, ph);
   if (id <= 0) return;
@@ -200,7 +202,7 @@ int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int heigh
     return it->second.id;
   }
   std::vector<uint32_t> pixels =
-      sdl::RasterizePicture(*item.picture, width, height, sdl::RasterMode::Fast, 1);
+      frontend::RasterizePicture(*item.picture, width, height, frontend::RasterMode::Fast, 1);
   if (pixels.empty()) return 0;
   // 0xRRGGBBAA values to RGBA bytes, tinted by the sprite's colour.
   const float tr = std::clamp(item.color.r, 0.0f, 1.0f), tg = std::clamp(item.color.g, 0.0f, 1.0f),
@@ -208,10 +210,10 @@ int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int heigh
   std::vector<uint8_t> rgba(pixels.size() * 4);
   for (size_t i = 0; i < pixels.size(); ++i) {
     const uint32_t p = pixels[i];
-    rgba[i * 4 + 0] = static_cast<uint8_t>(std::lround(sdl::PixelR(p) * tr));
-    rgba[i * 4 + 1] = static_cast<uint8_t>(std::lround(sdl::PixelG(p) * tg));
-    rgba[i * 4 + 2] = static_cast<uint8_t>(std::lround(sdl::PixelB(p) * tb));
-    rgba[i * 4 + 3] = sdl::PixelA(p);
+    rgba[i * 4 + 0] = static_cast<uint8_t>(std::lround(frontend::PixelR(p) * tr));
+    rgba[i * 4 + 1] = static_cast<uint8_t>(std::lround(frontend::PixelG(p) * tg));
+    rgba[i * 4 + 2] = static_cast<uint8_t>(std::lround(frontend::PixelB(p) * tb));
+    rgba[i * 4 + 3] = frontend::PixelA(p);
   }
   const int id = nextId_++;
   js_picture_add(id, rgba.data(), width, height);

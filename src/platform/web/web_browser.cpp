@@ -14,7 +14,7 @@ EM_JS(int, js_open_tab, (const char* url), {
   } catch (e) {
     return 0;
   }
-  if (parsed.protocol != = "http:" && parsed.protocol != = "https:") return 0;
+  if (parsed.protocol != "http:" && parsed.protocol != "https:") return 0;
   if (Module.mwOpened) Module.mwOpened.push(parsed.href);
   window.open(parsed.href, "_blank", "noopener,noreferrer");
   return 1;

@@ -14,7 +14,7 @@ namespace {
 EM_JS(char*, js_prefs_read, (const char* item), {
   try {
     const text = window.localStorage.getItem(UTF8ToString(item));
-    return text == = null ? 0 : allocateUTF8(text);
+    return text == null ? 0 : allocateUTF8(text);
   } catch (e) {
     Module.mwStorageTrouble = String(e && e.name || e);
     return 0;

@@ -24,7 +24,7 @@ EM_JS(char*, js_read_table, (const char* document, int length), {
   const texts = [];
   for (const child of doc.documentElement.children) texts.push(child.textContent);
   // NUL separators cannot appear in an XML document's text.
-  const joined = "ok\n" + texts.map(t = > t + String.fromCharCode(0)).join("");
+  const joined = "ok\n" + texts.map((t) => t + String.fromCharCode(0)).join("");
   const size = lengthBytesUTF8(joined) + 1;
   const out = _malloc(size);
   stringToUTF8(joined, out, size);
