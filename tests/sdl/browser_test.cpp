@@ -71,7 +71,7 @@ TEST_F(BrowserTest, RefusesAnythingButWebAddresses) {
 }
 
 TEST_F(BrowserTest, ShowsAFolderByItsAbsolutePathAndNothingElse) {
-  DesktopBrowser browser(opener.string());
+  posix::DesktopBrowser browser(opener.string());
   browser.OpenFolder("-x");
   browser.OpenFolder("relative/folder");
   std::this_thread::sleep_for(std::chrono::milliseconds(50));

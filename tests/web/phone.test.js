@@ -7,7 +7,7 @@
 
 const assert = require("node:assert");
 const { test } = require("node:test");
-const { sharedBrowser, serve, siteFolder, open, query, until } = require("./harness");
+const { sharedBrowser, serve, siteFolder, open, query, until, tapObject, gameWait } = require("./harness");
 
 const shared = sharedBrowser();
 
@@ -56,6 +56,8 @@ async function phoneStandIns(page, { share, files }) {
       Object.defineProperty(Navigator.prototype, "share", {
         configurable: true,
         value: async (data) => {
+          // The player picks where to share while the sheet is up.
+          await new Promise((resolve) => setTimeout(resolve, 200));
           const shared = { text: data.text, url: data.url, files: [] };
           for (const f of data.files || []) {
             const head = Array.from(new Uint8Array(await f.slice(0, 8).arrayBuffer()));
@@ -186,4 +188,31 @@ test("the end screen's share opens the share sheet, with the picture where the b
     }
     await page.close();
   }
+});
+
+test("the shop's share opens the sheet and pays its reward when the game comes back", async () => {
+  const page = await shared.browser.newPage();
+  await phoneStandIns(page, { share: true, files: true });
+  await page.goto(shared.url + "?inspect&prefs=memory&seed=5");
+  await page.waitForFunction(() => document.body.dataset.state === "running");
+  await tapObject(page, "ContinueDugme");
+  // The start screen takes touches once it has come in.
+  await gameWait(page, 1);
+  await tapObject(page, "ShopDugme");
+  await gameWait(page, 1.5);
+  const before = (await query(page, "state")).brojKoina;
+  await tapObject(page, "item6");
+  const sheets = await until("the sheet", () =>
+    page.evaluate(() => (window.phoneCalls.share.length > 0 ? window.phoneCalls.share : null)),
+  );
+  assert.strictEqual(sheets.length, 1);
+  assert.strictEqual(sheets[0].files.length, 1);
+  const paid = await until("the reward", async () => {
+    const s = await query(page, "state");
+    return s.brojKoina === before + 100 ? s : null;
+  });
+  assert.strictEqual(paid.brojKoina, before + 100);
+  const prefs = (await query(page, "prefs")).prefs;
+  assert.strictEqual(prefs.Share.value, "ss");
+  await page.close();
 });
