@@ -96,4 +96,18 @@ BENCHMARK(BM_HeadlessPlay)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 20, 64}})
     ->Unit(benchmark::kMicrosecond);
 
+// The same play for a fixed number of frames, for counting instructions: the
+// difference between a run of 12,000 frames and one of 3,000 (callgrind's
+// totals, see README.md) is the cost of 9,000 frames without the start.
+BENCHMARK(BM_HeadlessPlay)
+    ->Name("BM_HeadlessFrames")
+    ->ArgNames({"theme", "side"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 64}})
+    ->Iterations(3000);
+BENCHMARK(BM_HeadlessPlay)
+    ->Name("BM_HeadlessFrames")
+    ->ArgNames({"theme", "side"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 64}})
+    ->Iterations(12000);
+
 }  // namespace

@@ -11,10 +11,14 @@
 #   common/      includes only engine/ and common/;
 #   board/       engine/, common/ and board/;
 #   themes/      those and themes/;
-#   screens/, services/, settings/, economy/, localization/: those and each other;
+#   localization/ those, itself and services/ (the message names);
+#   screens/, services/, settings/, economy/: those and each other, and
+#                localization/ (which never includes a screen: no cycle);
 #   scene/       every game folder, never platform/ or app/;
 #   game code (every folder above but engine/ and platform/) includes no SDL,
-#   SQLite, pugixml, FriBidi, fontconfig or libpng header.
+#   SQLite, pugixml, FriBidi, fontconfig or libpng header, and touches no
+#   operating system: no <filesystem> or <fstream>, no getenv (the engine's
+#   and the platform's interfaces do that).
 # app/ may include anything. Usage: check-includes.sh [SRC_DIR] (default: the
 # src/ beside this script). Prints every offending line; exits 1 if there is one.
 set -euo pipefail
@@ -29,6 +33,8 @@ exceptions=()
 third_party='^(SDL[^/]*|SDL2/.*|sqlite3\.h|pugixml\.hpp|pugiconfig\.hpp|fribidi.*|fontconfig/.*|png\.h)$'
 sdl_header='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(SDL[^/>]*|SDL2/[^>]*)>'
 core="engine common board themes"
+game="common board themes screens services settings economy localization scene"
+os_header='^(filesystem|fstream)$'
 services="screens services settings economy localization"
 
 # The folders (first path part, or platform/X) a folder may include.
@@ -41,7 +47,8 @@ allowed_for() {
     common) echo "engine common" ;;
     board) echo "engine common board" ;;
     themes) echo "$core" ;;
-    screens | services | settings | economy | localization) echo "$core $services" ;;
+    localization) echo "$core localization services" ;;
+    screens | services | settings | economy) echo "$core $services" ;;
     scene) echo "$core $services scene" ;;
     *) echo "*" ;;
   esac
@@ -67,6 +74,12 @@ while IFS= read -r -d '' file; do
   [[ "$folder" == platform ]] && folder="platform/$(cut -d/ -f2 <<<"$rel")"
   allowed="$(allowed_for "$folder")"
   [[ "$allowed" == "*" ]] && continue
+  if [[ " $game " == *" $folder "* ]]; then
+    while IFS= read -r line; do
+      echo "$rel: reads the environment (${line%%:*}); the platform hands over what the game needs"
+      failures=$((failures + 1))
+    done < <(grep -nE '(^|[^[:alnum:]_])(secure_)?getenv[[:space:]]*\(' "$file" || true)
+  fi
   if [[ "$folder" == platform/sdl ]]; then
     stem="${file%.*}"
     if ! grep -qE "$sdl_header" "$stem".h "$stem".hpp "$stem".cpp 2>/dev/null; then
@@ -80,6 +93,10 @@ while IFS= read -r -d '' file; do
     if [[ "$folder" != platform/* && "$header" =~ $third_party ]] &&
       ! is_exception "$rel" "$header"; then
       report "$rel" "$header" "wrapped by the engine or platform layers only"
+      continue
+    fi
+    if [[ " $game " == *" $folder "* && "$header" =~ $os_header ]]; then
+      report "$rel" "<$header>" "game code touches no file system; the engine's services do"
       continue
     fi
     [[ "$line" =~ \<.*\> ]] && continue # another system header

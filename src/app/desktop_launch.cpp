@@ -2,6 +2,7 @@
 // shaping for a left-to-right renderer, the language tables on pugixml, the
 // data folder beside the executable. The page has its own (app/web/).
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -58,6 +59,8 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   parts.shaper = MakeTextShaper();
   parts.tables = xml::MakeTableReader();
   parts.browser = std::move(browser);
+  const char* user = std::getenv("USER");
+  parts.playerName = user ? user : "";
   parts.persistentFolder = app_paths::PersistentDataFolder(prefsPath);
   choices.screen = options.screen;
   choices.theme = options.theme;

@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/stanje_igre.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/komunikacija_mt.h"
 #include "services/konfiguracija.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace queries {
 

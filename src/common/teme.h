@@ -9,7 +9,8 @@
 // The four themes, one row each: everything that names a theme outside its
 // rules and its scene content. The scene, the queries, the start screen and
 // the shop read it; a new theme is one more row here plus its board engine
-// and its scene builder (scene/themes/).
+// and its scene builder (scene/themes/). docs/themes.md opens with a table of
+// every name of each theme (these with its class, files and English name).
 
 namespace tema {
 

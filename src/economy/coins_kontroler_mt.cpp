@@ -11,13 +11,14 @@
 #include "economy/novcanik.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "services/konfiguracija.h"
 
 namespace {
 
 // The shown value moves at most once a frame and never sooner than this.
 constexpr double kRazmakKoraka = 0.01;
 // Lifetime earnings that unlock the achievement.
-constexpr int kZaradaZaDostignuce = 300;
+constexpr int kZaradaZaDostignuce = konfiguracija::kZaradeZaDostignuce;
 constexpr std::string_view kDostigaoEarn300 = "DostigaoEarn300";
 
 }  // namespace

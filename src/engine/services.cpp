@@ -7,6 +7,15 @@
 
 namespace engine {
 
+bool Files::MakeFolder(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return true;
+  std::filesystem::create_directories(path, ec);
+  if (!ec) return true;
+  if (error) *error = ec.message();
+  return false;
+}
+
 bool IsWebAddress(std::string_view url) {
   std::string_view rest;
   if (url.substr(0, 7) == "http://") {
@@ -37,6 +46,7 @@ Services::Services()
       host_(std::make_unique<HostPlugin>()),
       sharing_(std::make_unique<Sharing>()),
       notices_(std::make_unique<Notices>()),
+      files_(std::make_unique<Files>()),
       screenshots_(std::make_unique<Screenshots>()) {}
 
 bool Services::OpenUrl(const std::string& url) {

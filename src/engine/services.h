@@ -149,6 +149,17 @@ class Notices {
   virtual void Show(const std::string& text, bool longDisplay) { (void)text, (void)longDisplay; }
 };
 
+// The file system as far as the game needs it: folders for its own files.
+// The engine's own works on the process's file system, as its resources do;
+// a platform without one replaces it.
+class Files {
+ public:
+  virtual ~Files() = default;
+  // Makes `path` and the folders above it, unless it is a folder already;
+  // false, with the reason in `error`, when it cannot be made.
+  virtual bool MakeFolder(const std::string& path, std::string* error);
+};
+
 // Where a text's glyphs land, measured with the fonts that draw it.
 class TextMeasurer {
  public:
@@ -179,12 +190,14 @@ class Services {
   void SetHostPlugin(std::unique_ptr<HostPlugin> h) { Replace(host_, std::move(h)); }
   void SetSharing(std::unique_ptr<Sharing> s) { Replace(sharing_, std::move(s)); }
   void SetNotices(std::unique_ptr<Notices> n) { Replace(notices_, std::move(n)); }
+  void SetFiles(std::unique_ptr<Files> f) { Replace(files_, std::move(f)); }
   void SetScreenshots(std::unique_ptr<Screenshots> s) { Replace(screenshots_, std::move(s)); }
   Ads& ads() { return *ads_; }
   GamesService& games() { return *games_; }
   HostPlugin& host() { return *host_; }
   Sharing& sharing() { return *sharing_; }
   Notices& notices() { return *notices_; }
+  Files& files() { return *files_; }
   Screenshots& screenshots() { return *screenshots_; }
   // Refuses (and logs) anything but a web address. Returns whether it was opened.
   bool OpenUrl(const std::string& url);
@@ -208,6 +221,7 @@ class Services {
   std::unique_ptr<HostPlugin> host_;
   std::unique_ptr<Sharing> sharing_;
   std::unique_ptr<Notices> notices_;
+  std::unique_ptr<Files> files_;
   std::unique_ptr<Screenshots> screenshots_;
 };
 

@@ -44,8 +44,14 @@ class Time {
   // simulated clock).
   void SetWallClock(std::chrono::system_clock::time_point base, bool withFrames = false);
 
+  // Frames a second the drivers run the game at (60 unless the game says
+  // otherwise); frameSeconds() is the length of one such frame, the tick of
+  // every driver. A rate outside 1..1000 counts as 60.
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  double frameSeconds() const {
+    return 1.0 / (targetFrameRate_ >= 1 && targetFrameRate_ <= 1000 ? targetFrameRate_ : 60);
+  }
 
   // Driver side: starts a new frame of `delta` game seconds and `realDelta` real seconds.
   void BeginFrame(double delta, double realDelta);

@@ -8,26 +8,26 @@ namespace frontend {
 int FramePacer::TicksDue(double now) {
   if (paused_ || now < next_) return 0;
   const double late = now - next_;
-  long due = static_cast<long>(std::floor(late / kTick)) + 1;
+  long due = static_cast<long>(std::floor(late / tick_)) + 1;
   if (due > kMaxCatchUp) {
     const long dropped = due - kMaxCatchUp;
-    extraReal_ += dropped * kTick;
-    next_ += dropped * kTick;
+    extraReal_ += dropped * tick_;
+    next_ += dropped * tick_;
     due = kMaxCatchUp;
   }
-  next_ += due * kTick;
+  next_ += due * tick_;
   return static_cast<int>(due);
 }
 
 long FramePacer::PassIdle(double now, long most) {
   if (paused_ || now < next_ || most <= 0) return 0;
-  const long due = std::min(most, static_cast<long>(std::floor((now - next_) / kTick)) + 1);
-  next_ += due * kTick;
+  const long due = std::min(most, static_cast<long>(std::floor((now - next_) / tick_)) + 1);
+  next_ += due * tick_;
   return due;
 }
 
 double FramePacer::TakeRealDelta() {
-  const double d = kTick + extraReal_;
+  const double d = tick_ + extraReal_;
   extraReal_ = 0;
   return d;
 }

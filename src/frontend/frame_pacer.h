@@ -1,7 +1,8 @@
 #pragma once
 
 // When the desktop loop runs game frames: the game ticks in fixed steps of
-// 1/60 s of real time, whatever the display's refresh rate. After a stall at
+// real time (1/60 s unless told otherwise), whatever the display's refresh
+// rate. After a stall at
 // most kMaxCatchUp frames run at once and the rest of the late time is
 // dropped; while the application is paused no frames run. Dropped and paused
 // time is not lost to the real clock: the next frame reports it as its real
@@ -11,11 +12,16 @@ namespace frontend {
 
 class FramePacer {
  public:
+  // The tick of a game at 60 frames a second.
   static constexpr double kTick = 1.0 / 60.0;
   static constexpr int kMaxCatchUp = 5;
 
-  // The first frame is due at `now`.
-  explicit FramePacer(double now) : next_(now) {}
+  // The first frame is due at `now`; frames are `tick` seconds apart.
+  explicit FramePacer(double now, double tick = kTick) : next_(now), tick_(tick) {}
+
+  double tick() const { return tick_; }
+  // The length of the frames from the next one on.
+  void SetTick(double tick) { tick_ = tick; }
 
   // Frames due at `now` (0 while paused); they count as run.
   int TicksDue(double now);
@@ -35,6 +41,7 @@ class FramePacer {
 
  private:
   double next_;
+  double tick_;
   double extraReal_ = 0;
   double pausedAt_ = 0;
   bool paused_ = false;

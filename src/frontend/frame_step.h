@@ -10,12 +10,11 @@ class Engine;
 }
 
 // The frame loop of a front end as one call per tick: Step(now) runs the game
-// frames that are due on the pacer's 60 Hz beat, passes the frames in which
-// the game would only pass time without running them, and presents a picture
-// only when the scene changed or a repaint was asked for. A blocking loop
-// waits Wait(now) seconds for an event between two Steps; a browser calls
-// Step from each animation frame. Single-threaded: every call on the thread
-// that runs the game.
+// frames that are due on the pacer's beat (the engine's frameSeconds, 60 Hz), passes the frames in
+// which the game would only pass time without running them, and presents a picture only when the
+// scene changed or a repaint was asked for. A blocking loop waits Wait(now) seconds for an event
+// between two Steps; a browser calls Step from each animation frame. Single-threaded: every call on
+// the thread that runs the game.
 
 namespace frontend {
 
@@ -37,8 +36,9 @@ struct FrameHooks {
   std::function<bool()> present;
 };
 
-// Runs one game frame of one tick after its beforeFrame, counting it; false
-// when beforeFrame ends the run (the frame does not run then).
+// Runs one game frame of one tick (the engine's frameSeconds) after its
+// beforeFrame, counting it; false when beforeFrame ends the run (the frame
+// does not run then).
 bool RunFrame(engine::Engine& engine, const std::function<bool()>& beforeFrame, double realDelta,
               FrameCounts& counts);
 
@@ -77,6 +77,9 @@ class FrameStep {
   engine::Engine& engine_;
   FrameHooks hooks_;
   FrameCounts& counts_;
+  // The pacer's tick follows the engine's frame rate.
+  void FollowFrameRate();
+
   FramePacer pacer_;
   int64_t idle_ = 0;  // frames counted idle by Wait, not yet passed
   bool repaint_ = true;

@@ -2,11 +2,11 @@
 
 #include "economy/shop_za_coins_ekran_mt.h"
 #include "engine/render.h"
-#include "localization/glavna_kamera.h"
-#include "localization/jezik_ekran_mt.h"
-#include "localization/samsung_s8_settings.h"
 #include "localization/xml_parser_mt.h"
+#include "screens/glavna_kamera.h"
+#include "screens/jezik_ekran_mt.h"
 #include "screens/pocetni_ekran_mt.h"
+#include "screens/samsung_s8_settings.h"
 #include "settings/settings_ekran_mt.h"
 
 xmlParserMT* BuildLokalizacija(SceneContext& ctx) {

@@ -15,7 +15,7 @@ constexpr int kSesijaPosleUspeha = 50;
 // A sign-in that reported failure too early gets about 5 s to finish.
 constexpr int kBrojProvera = 10;
 constexpr double kRazmakProvera = 0.5;
-constexpr int kRepZaDostignuce = 50;
+constexpr int kRepZaDostignuce = konfiguracija::kRepovaZaDostignuce;
 constexpr const char* kAnketa = "ProveravajPrijavu";
 
 // Achievement indices.

@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "localization/xml_parser_mt.h"
 #include "services/imena.h"
+#include "services/konfiguracija.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr std::chrono::seconds kNajduzeOdsustvo{10 * 60};
 // The third counted return to the game offers sign-in.
 constexpr int kSesijaZaPrijavu = 3;
 // The fifth watched revive video earns the achievement.
-constexpr int kRewindZaDostignuce = 5;
+constexpr int kRewindZaDostignuce = konfiguracija::kVideaZaDostignuce;
 // From the fifth invite on, the invite reward is earned.
 constexpr int kInviteZaNagradu = 5;
 // Vibration lengths on the desktop (gamepad rumble).

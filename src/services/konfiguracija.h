@@ -16,6 +16,12 @@ inline constexpr std::array<std::string_view, 7> kAchIDs = {
     "MWach0000000000004", "MWach0000000000005", "MWach0000000000006",
 };
 
+// What the counted achievements count to: revive videos watched, games in
+// which the snake bit its own tail, coins earned in all.
+inline constexpr int kVideaZaDostignuce = 5;
+inline constexpr int kRepovaZaDostignuce = 50;
+inline constexpr int kZaradeZaDostignuce = 300;
+
 // One leaderboard per theme index.
 inline constexpr std::array<std::string_view, 4> kLeaderBoardIds = {
     "MWlb00000000000000",

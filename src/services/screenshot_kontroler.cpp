@@ -1,8 +1,5 @@
 #include "services/screenshot_kontroler.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/poruke.h"
 #include "common/stanje_igre.h"
 #include "engine/engine.h"
@@ -30,10 +27,10 @@ void ScreenshotKontroler::Awake() {
   StanjeKomunikacije::trenutanSkor = 0;
   const std::string folder = Folder();
   if (folder.empty()) return;
-  std::error_code ec;
-  if (std::filesystem::is_directory(folder, ec)) return;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) engine::Log::Warning("ne mogu da napravim folder " + folder + ": " + ec.message());
+  std::string greska;
+  if (!engine().services().files().MakeFolder(folder, &greska)) {
+    engine::Log::Warning("ne mogu da napravim folder " + folder + ": " + greska);
+  }
 }
 
 void ScreenshotKontroler::UhvatiScreenshot() {

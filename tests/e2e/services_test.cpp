@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "e2e/game_process.h"
 
@@ -127,6 +129,8 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   ASSERT_EQ(a.size(), 5u);
   ASSERT_GE(a[0]["texts"].size(), 7u);
   EXPECT_EQ(a[0]["texts"][0]["text"], "Ten foods - Eat 10 foods in one game");
+  EXPECT_EQ(a[0]["texts"][4]["text"], "Three foods - Play the Turbo theme")
+      << "the theme named as the menus name it";
   EXPECT_EQ(a[1]["texts"][0]["text"].get<std::string>().size(), 10u);  // the date
   EXPECT_EQ(a[1]["texts"][1]["text"], "locked");
   EXPECT_EQ(a[2]["objects"], json::array());
@@ -134,6 +138,60 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   for (auto& t : a[3]["texts"]) titled = titled || t["text"] == "BEST SCORES: Turbo";
   EXPECT_TRUE(titled) << a[3].dump();
   EXPECT_EQ(a[4]["objects"], json::array());
+}
+
+// Each achievement has a badge in its locked or unlocked look, and under its
+// name the date it was unlocked, how far a counted one has come, or that it
+// is locked.
+TEST(Services, AchievementsShowTheirBadgesAndHowFarTheCountedOnesHaveCome) {
+  GameRun r = RunGame(kArgs,
+                      "pref set brojRewind int 2\n"
+                      "pref set UkupnaZarada int 450\n"
+                      "frames 1\n"
+                      "send GooglePlay DostigaoVelicinu10\n"
+                      "send GooglePlay PrikaziAchivmente\n"
+                      "frames 2\n"
+                      "print texts IgreDesno\n"
+                      "print objects IgreZnacka\n"
+                      "click ZatvoriIgreDugme\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "print objects IgreZnacka\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_GE(a.size(), 1u);
+  const auto& t = a[0]["texts"];
+  ASSERT_GE(t.size(), 7u) << a[0].dump();
+  EXPECT_EQ(t[0]["text"].get<std::string>().size(), 10u) << "the date";
+  EXPECT_EQ(t[1]["text"], "locked");
+  EXPECT_EQ(t[3]["text"], "2 / 5") << "videos watched";
+  EXPECT_EQ(t[5]["text"], "0 / 50") << "games with the tail bitten";
+  EXPECT_EQ(t[6]["text"], "300 / 300") << "never past its goal";
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1]["objects"].size(), 7u) << "a badge a row";
+  EXPECT_EQ(a[2]["objects"], json::array()) << "no badges on the leaderboards";
+}
+
+// A leaderboard counts its scores in the language's plural: one score, two
+// scores.
+TEST(Services, ALeaderboardCountsItsScoresInTheRightPlural) {
+  GameRun r = RunGame(kArgs,
+                      "wait 1\n"
+                      "send GooglePlay PosaljiSkor\n"
+                      "send GooglePlay PrikaziLeaderboardZaTemu\n"
+                      "frames 2\n"
+                      "print texts EkranIgaraPodnaslov\n"
+                      "click ZatvoriIgreDugme\n"
+                      "send GooglePlay PosaljiSkor\n"
+                      "send GooglePlay PrikaziLeaderboardZaTemu\n"
+                      "frames 2\n"
+                      "print texts EkranIgaraPodnaslov\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(a[0]["texts"].size(), 1u) << a[0].dump();
+  EXPECT_EQ(a[0]["texts"][0]["text"], "1 score kept");
+  EXPECT_EQ(a[1]["texts"][0]["text"], "2 scores kept");
 }
 
 TEST(Services, TheHeadlessWallClockStartsAtNoonOnNewYearsDayAndMovesWithFramesAndAdvances) {
@@ -339,6 +397,62 @@ TEST(Services, ADefaultShareWithNowhereToKeepThePictureSaysSo) {
   EXPECT_EQ(a[0]["opened"], json::array());
   ASSERT_EQ(a[0]["notices"].size(), 1u) << a[0].dump();
   EXPECT_EQ(a[0]["notices"][0]["text"], "There is no folder to keep the screenshot in");
+}
+
+// With the store switch the desktop delivers a native ad: it shows at the first
+// full-screen ad attempt (the start screen's), in one of its two layouts with
+// the content the host handed over, silences the game, and closes.
+TEST(Services, TheNativeAdShowsInEitherLayoutAndCloses) {
+  const char* kPocetak =
+      "pref set LokalniNativniOglas int 1\nframes 1\nwait 4.05\nclick ContinueDugme\nframes 2\n";
+  std::set<std::string> rasporedi;
+  for (int seme = 1; seme <= 12; ++seme) {
+    SCOPED_TRACE(seme);
+    GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", std::to_string(seme)},
+                        std::string(kPocetak) +
+                            "print objects NativeRaspored\nprint texts\nprint state\n"
+                            "click adchoicesDugme\nframes 2\nprint objects NativeRaspored\n"
+                            "print services\n"
+                            "click xDugmeNativeInterstitial\nframes 2\n"
+                            "print objects Native\nprint state\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 7u);
+    ASSERT_EQ(a[0]["objects"].size(), 1u) << a[0].dump();
+    const std::string raspored = a[0]["objects"][0];
+    rasporedi.insert(raspored);
+    const std::string sufiks = raspored == "NativeRaspored2" ? "2" : "";
+    std::map<std::string, std::string> tekstovi;
+    for (const json& t : a[1]["texts"]) tekstovi[t["name"]] = t["text"];
+    EXPECT_EQ(tekstovi["titleTXT" + sufiks], "Maze Winder");
+    EXPECT_EQ(tekstovi["descriptionTXT" + sufiks], "The snake game in four themes");
+    EXPECT_EQ(tekstovi["callToActionTXT" + sufiks], "Play now");
+    EXPECT_EQ(a[2]["Chartboost"], true);
+    EXPECT_EQ(a[2]["volume"], 0.0);
+    EXPECT_EQ(a[2]["unifiedNativeAdFullyLoaded"], false) << "it shows once";
+    // AdChoices opens its page and leaves the ad up; the close button closes it.
+    EXPECT_EQ(a[3]["objects"], json::array({raspored}));
+    EXPECT_EQ(a[4]["opened"], json::array({"https://mazewinder.example/adchoices"}));
+    EXPECT_EQ(a[5]["objects"], json::array());
+    EXPECT_EQ(a[6]["Chartboost"], false);
+    EXPECT_EQ(a[6]["volume"], 1.0);
+  }
+  EXPECT_EQ(rasporedi, (std::set<std::string>{"NativeRaspored1", "NativeRaspored2"}));
+
+  // Following the ad closes it too, and Back on the screen below closes it.
+  for (const char* zatvori : {"click NativeInterstitialDugme", "key press Back"}) {
+    SCOPED_TRACE(zatvori);
+    GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", "1"},
+                        std::string(kPocetak) + "print objects NativeRaspored\n" + zatvori +
+                            "\nframes 2\nprint objects Native\nprint state\nprint screens\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0]["objects"].size(), 1u);
+    EXPECT_EQ(a[1]["objects"], json::array());
+    EXPECT_EQ(a[2]["Chartboost"], false);
+    EXPECT_EQ(a[3]["screen"], 0) << "the start screen stays";
+  }
 }
 
 // The keys reach the full-screen ad's close button, never the screen under

@@ -68,6 +68,29 @@ TEST_F(FrameStepTest, FramesRunOnTheBeatAndCatchUpAtMostFiveAfterAStall) {
   EXPECT_GT(engine_.time().realtimeSinceStartup(), 1.9);
 }
 
+TEST_F(FrameStepTest, TheTickIsTheEnginesFrameRate) {
+  engine_.time().SetTargetFrameRate(30);
+  FrameStep step(engine_, hooks_, counts_, 0.0);
+  step.Step(0.0);
+  step.Step(1.5 / 60);
+  EXPECT_EQ(counts_.frames, 1) << "the next frame is a thirtieth of a second later";
+  step.Step(1.0 / 30);
+  EXPECT_EQ(counts_.frames, 2);
+  EXPECT_FLOAT_EQ(engine_.time().deltaTime(), 1.0f / 30);
+  // The game changes its rate: the frames after the one already due follow it.
+  engine_.time().SetTargetFrameRate(60);
+  step.Step(2.0 / 30);
+  EXPECT_EQ(counts_.frames, 3);
+  EXPECT_FLOAT_EQ(engine_.time().deltaTime(), 1.0f / 60);
+  step.Step(2.0 / 30 + 1.0 / 60);
+  EXPECT_EQ(counts_.frames, 4);
+  // A rate that makes no sense counts as 60.
+  for (int rate : {0, -5, 100000}) {
+    engine_.time().SetTargetFrameRate(rate);
+    EXPECT_EQ(engine_.time().frameSeconds(), kTick) << rate;
+  }
+}
+
 TEST_F(FrameStepTest, APictureIsPresentedOnlyWhenTheSceneChangedOrARepaintIsWanted) {
   counter_->idle = true;
   FrameStep step(engine_, hooks_, counts_, 0.0);

@@ -9,11 +9,11 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "localization/clickable_text_mt.h"
-#include "localization/layer_for_particle.h"
 #include "localization/raspored_teksta.h"
-#include "localization/samsung_s8_settings.h"
 #include "localization/sredi_kolone_mt.h"
 #include "platform/headless/headless_driver.h"
+#include "screens/layer_for_particle.h"
+#include "screens/samsung_s8_settings.h"
 
 namespace {
 

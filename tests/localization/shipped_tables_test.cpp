@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "localization/dodatne_pozicije.h"
 #include "localization/jezici.h"
+#include "localization/mnozina.h"
 #include "platform/xml/pugi_table_reader.h"
 
 namespace {
@@ -99,19 +100,27 @@ TEST(ShippedTablesTest, TheLaterTemplatesKeepTheirPlaceholders) {
   };
   const Sablon sabloni[] = {{pozicija::kBrojRezultata, {"{n}"}},
                             {pozicija::kBrojDostignuca, {"{n}", "{player}"}},
-                            {pozicija::kNagradaZa, {"{n}"}}};
+                            {pozicija::kNagradaZa, {"{n}"}},
+                            {pozicija::kPrviOpisDostignuca + 4, {"{theme}"}}};
   for (std::string_view ime : jezici::kImena) {
     SCOPED_TRACE(ime);
     const engine::TextTable t = Tabela(std::string(ime));
     ASSERT_GT(t.size(), static_cast<size_t>(pozicija::kPoslednja));
+    // As many plural forms as the language has, at most.
+    int oblika = 1;
+    for (long long n = 0; n < 200; ++n) oblika = std::max(oblika, mnozina::Oblik(ime, n) + 1);
     for (const Sablon& s : sabloni) {
       const std::string& tekst = t[static_cast<size_t>(s.pozicija)];
-      for (const std::string& m : s.mesta) {
-        EXPECT_NE(tekst.find(m), std::string::npos) << s.pozicija << ": " << tekst;
+      const std::vector<std::string_view> oblici = mnozina::Oblici(tekst);
+      EXPECT_LE(static_cast<int>(oblici.size()), oblika) << s.pozicija << ": " << tekst;
+      for (const std::string_view oblik : oblici) {
+        for (const std::string& m : s.mesta) {
+          EXPECT_NE(oblik.find(m), std::string_view::npos) << s.pozicija << ": " << tekst;
+        }
+        // No other placeholder, and each one once in each form.
+        EXPECT_EQ(static_cast<size_t>(std::count(oblik.begin(), oblik.end(), '{')), s.mesta.size())
+            << s.pozicija << ": " << tekst;
       }
-      // No other placeholder, and each one once.
-      EXPECT_EQ(static_cast<size_t>(std::count(tekst.begin(), tekst.end(), '{')), s.mesta.size())
-          << s.pozicija << ": " << tekst;
     }
   }
 }

@@ -12,12 +12,12 @@
 #include "common/stanje_igre.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "localization/glavna_kamera.h"
 #include "localization/jezici.h"
 #include "localization/xml_parser_continue_mt.h"
 #include "localization/xml_parser_mt.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/xml/pugi_table_reader.h"
+#include "screens/glavna_kamera.h"
 
 namespace {
 

@@ -479,6 +479,20 @@ TEST_F(ArtTest, TheThreeFoodsDifferInShapeAndColour) {
   }
 }
 
+// The tap scheme's hint shows what a tap does: a snake's head in the middle
+// with an arrow from it to a tap on either side.
+TEST_F(ArtTest, TheTapHintShowsTheHeadTurningTowardsATapOnEitherSide) {
+  const Picture& tap = Get("hud/tap_area");
+  for (const float side : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(side);
+    EXPECT_GT(At(tap, {side * 1.62f, 0}).a, 0.3f) << "the tap";
+    EXPECT_GT(At(tap, {side * 0.6f, 0}).a, 0.3f) << "the arrow";
+    EXPECT_LT(At(tap, {side * 0.6f, 0.2f}).a, 0.1f) << "the arrow is a line";
+  }
+  EXPECT_GT(At(tap, {0, 0}).a, 0.3f) << "the head";
+  EXPECT_GT(At(tap, {0, -0.7f}).a, 0.2f) << "the body behind it";
+}
+
 // The keyboard focus frame and the selected theme's frame can both sit on a
 // tile: they must not be told apart by shape alone.
 TEST_F(ArtTest, TheFocusFrameDiffersInColourFromTheSelectedThemesFrame) {

@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/prefs.h"
 #include "engine/services.h"
+#include "screens/ekran_sa_dugmadima.h"
 #include "screens/tok_pomoc.h"
 #include "settings/settings_ekran_mt.h"
 
@@ -383,4 +384,62 @@ TEST_F(SettingsTest, BackFromTheLanguageScreenTheFocusIsOnTheLanguageRow) {
   Kadrovi(2);
   ASSERT_NE(Ekran().Fokusirano(), nullptr);
   EXPECT_EQ(Ekran().Fokusirano()->name(), "JezikDugme");
+}
+
+// The 0.8 s click locks and the tap lengths (0.15 s on the settings screen,
+// 0.135 s in the shop and on the language screen) hold to the frame wherever
+// a run is: the same counts of frames whatever frame the screens open at.
+TEST_F(SettingsTest, TheLocksAndTheTapLengthsHoldToTheFrameWhateverFrameTheyStartAt) {
+  // Frames from an opening until the screen takes touches.
+  auto doOtkljucavanja = [&](const std::string& ekran) {
+    int n = 0;
+    while (!Aktivan(ekran) && n < 200) Kadrovi(1), ++n;
+    n = 0;
+    while (!Komponenta<EkranSaDugmadimaMT>(ekran)->mozeKlik && n < 200) Kadrovi(1), ++n;
+    return n;
+  };
+  std::vector<std::vector<int>> brojevi;
+  for (int pomak : {0, 23, 1237}) {
+    SCOPED_TRACE(pomak);
+    driver.reset();
+    eng.reset();
+    SetUp();
+    Pokreni();
+    Kadrovi(pomak);
+    Sekunde(4.05);
+    Klik("ContinueDugme");
+    Sekunde(0.9);
+    std::vector<int> b;
+    Klik("SettingsDugme");
+    b.push_back(doOtkljucavanja("SettingsEkran"));
+    Drzi("SliderSound", 9);  // 0.15 s: no tap
+    EXPECT_TRUE(SettingsEkranMT::sound);
+    Drzi("SliderSound", 8);  // 0.133 s: a tap
+    EXPECT_FALSE(SettingsEkranMT::sound);
+
+    eng->scene().SendByName("KontrolaProtokaKrozEkrane", "UpaliShopEkran");
+    b.push_back(doOtkljucavanja("ShopZaCoinsEkran"));
+    Sekunde(1.5);
+    ZaboraviPoruke();
+    Drzi("item6", 9);
+    EXPECT_FALSE(Poslato("Komunikacija RazneFunkcije \"Share\""));
+    Drzi("item6", 8);
+    EXPECT_TRUE(Poslato("Komunikacija RazneFunkcije \"Share\""));
+
+    eng->scene().SendByName("KontrolaProtokaKrozEkrane", "UpaliJezikEkran");
+    Sekunde(0.5);
+    ASSERT_TRUE(Aktivan("JezikEkran"));
+    Drzi("JezikDugme3", 9);
+    EXPECT_EQ(eng->prefs().GetString("jezik", "Engleski"), "Engleski");
+    Drzi("JezikDugme3", 8);
+    EXPECT_EQ(eng->prefs().GetString("jezik", "Engleski"), "Ruski");
+    brojevi.push_back(b);
+  }
+  for (const auto& b : brojevi) {
+    EXPECT_EQ(b, brojevi[0]);
+    for (int n : b) {
+      EXPECT_GE(n, 47) << "0.8 s is 48 frames";
+      EXPECT_LE(n, 49);
+    }
+  }
 }

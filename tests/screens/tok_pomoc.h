@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ class TokTest : public ::testing::Test {
     const char* data = std::getenv("MW_DATA_DIR");
     eng = std::make_unique<engine::Engine>(engine::EngineConfig{7, data ? data : "data"});
     eng->bus().SetRecording(true);
+    if (ekran) eng->screen() = *ekran;
     for (auto& [k, v] : prefs) eng->prefs().SetInt(k, v);
     SceneOptions opcije;
     opcije.theme = tema;
@@ -59,6 +61,8 @@ class TokTest : public ::testing::Test {
     Kadrovi(1);
   }
   void Kadrovi(long n) { driver->RunFrames(n); }
+  // The screen of the next Pokreni, when not the default one.
+  std::optional<engine::Screen> ekran;
   void Sekunde(double s) { driver->RunSeconds(s); }
 
   engine::GameObject* Nadji(const std::string& ime) const { return eng->scene().Find(ime); }

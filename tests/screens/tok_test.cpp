@@ -61,7 +61,7 @@ TEST_F(TokTest, TheFirstRatingDialogOpensOnTheFourthLaunchOnly) {
     DoPocetnog();
     // The count stops at the largest int instead of wrapping around.
     EXPECT_EQ(eng->prefs().GetInt("Sesija", 0), pre == INT_MAX ? pre : pre + 1);
-    const bool ocena = pre + 1 == 4;
+    const bool ocena = pre == 3;  // the fourth launch
     EXPECT_EQ(Aktivan("Rate1Dijalog"), ocena);
     EXPECT_EQ(KontrolaDijalogaMT::DijalogPrikazan, ocena);
     EXPECT_TRUE(Aktivan("0PocetniEkran"));

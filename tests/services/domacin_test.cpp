@@ -1,8 +1,8 @@
 // The desktop host: what it answers to each request, one frame later, and
 // the answer to a game's end.
 
-#include "services/desktop/adrese.h"
-#include "services/desktop/lokalni_domacin.h"
+#include "services/stand_ins/adrese.h"
+#include "services/stand_ins/lokalni_domacin.h"
 #include "usluge_pomoc.h"
 
 namespace usluge_test {
@@ -52,6 +52,18 @@ TEST_F(DomacinTest, AGamesEndIsAnsweredWithImaOnlyWhenTheReviveVideoIsReady) {
   engine_.services().host().GameEnded();
   Sekunde(0.45);
   EXPECT_EQ(Povratni(), (Lista{{"ProverioReklame", "nema"}}));
+}
+
+TEST_F(DomacinTest, TheAnswerToADeathComes27FramesLaterWhateverFrameItCameAt) {
+  for (int64_t kadar : {int64_t{13}, int64_t{46}, int64_t{96}, int64_t{1237}}) {
+    SCOPED_TRACE(kadar);
+    Kadrovi(static_cast<long>(kadar - engine_.time().frameCount()));
+    engine_.services().host().GameEnded();
+    Kadrovi(26);
+    EXPECT_TRUE(Povratni().empty());
+    Kadrovi(1);  // 0.45 s
+    EXPECT_EQ(Povratni().size(), 1u);
+  }
 }
 
 TEST_F(DomacinTest, TheReviveVideoIsWatchedOrSkipped) {

@@ -5,9 +5,9 @@
 #include <climits>
 
 #include "common/kljucevi.h"
-#include "services/desktop/lokalne_igre.h"
 #include "services/gplay_skripta_mt.h"
 #include "services/konfiguracija.h"
+#include "services/stand_ins/lokalne_igre.h"
 #include "usluge_pomoc.h"
 
 namespace usluge_test {

@@ -2,8 +2,8 @@
 // buttons, and the AdChoices address that only a web address may be.
 
 #include "engine/audio.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/native_interstitial_controller_mt.h"
+#include "services/stand_ins/lokalni_domacin.h"
 #include "usluge_pomoc.h"
 
 namespace usluge_test {

@@ -1,8 +1,8 @@
 // The ad manager against the desktop's local ad service: the banner's cycle,
 // the one interstitial, rewarded videos and failed loading.
 
-#include "services/desktop/lokalne_reklame.h"
 #include "services/google_ad_manager.h"
+#include "services/stand_ins/lokalne_reklame.h"
 #include "usluge_pomoc.h"
 
 namespace usluge_test {
@@ -47,6 +47,28 @@ TEST_F(ReklameTest, TheBannerShowsThirtySecondsAndHidesForty) {
     sada = engine_.time().time();
     EXPECT_EQ(reklame_->BanerNaEkranu(), s.vidljiv);
   }
+}
+
+TEST_F(ReklameTest, LoadingAndTheVideoLastToTheFrameWhateverFrameTheyStartAt) {
+  auto doKadra = [this](int64_t kadar) {
+    Kadrovi(static_cast<long>(kadar - engine_.time().frameCount()));
+  };
+  // Asked for at frame 13, an ad is there 60 frames (1 s) later.
+  doKadra(13);
+  reklame_->RequestInterstitial("unit");
+  Kadrovi(59);
+  EXPECT_FALSE(reklame_->InterstitialLoaded());
+  Kadrovi(1);
+  EXPECT_TRUE(reklame_->InterstitialLoaded());
+  // Started at frame 192, a video plays 300 frames (5 s).
+  reklame_->RequestRewarded("unit", {});
+  doKadra(192);
+  ASSERT_TRUE(reklame_->RewardedLoaded());
+  reklame_->ShowRewarded();
+  Kadrovi(299);
+  EXPECT_EQ(reklame_->prikaz(), LokalneReklame::Prikaz::Video);
+  Kadrovi(1);
+  EXPECT_EQ(reklame_->prikaz(), LokalneReklame::Prikaz::Nista);
 }
 
 TEST_F(ReklameTest, TheInterstitialShowsOnceAfterItLoaded) {

@@ -28,7 +28,7 @@
 #include "platform/web/web_prefs.h"
 #include "platform/web/web_tables.h"
 #include "scene/sound/synth.h"
-#include "services/desktop/lokalni_domacin.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
 

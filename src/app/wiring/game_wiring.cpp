@@ -1,8 +1,8 @@
 #include "app/wiring/game_wiring.h"
 
 #include "scene/scene_builder.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/screenshot_kontroler.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 std::unique_ptr<engine::Engine> WireGame(const GameChoices& choices, PlatformParts parts) {
   engine::EngineConfig config;
@@ -13,7 +13,8 @@ std::unique_ptr<engine::Engine> WireGame(const GameChoices& choices, PlatformPar
   game->bus().SetRecording(choices.recordMessages);
   if (parts.shaper) game->services().SetShaper(std::move(parts.shaper));
   if (parts.tables) game->resources().SetTableReader(std::move(parts.tables));
-  InstalirajLokalneServise(*game, std::move(parts.browser));
+  game->services().SetFiles(std::move(parts.files));
+  InstalirajLokalneServise(*game, std::move(parts.browser), parts.playerName);
   SceneOptions scene;
   scene.theme = choices.theme;
   scene.board = choices.board;

@@ -27,6 +27,12 @@ struct PlatformParts {
   std::unique_ptr<engine::TableReader> tables;
   // Opens the addresses the game hands out; null: they are only recorded.
   std::unique_ptr<engine::Browser> browser;
+  // Makes the game's folders; null: the engine's own, on the process's file
+  // system.
+  std::unique_ptr<engine::Files> files;
+  // The name of the player's account on the machine (the local player of
+  // the games service); may be empty.
+  std::string playerName;
   // The game's data folder.
   std::string dataDir;
   // Where the game keeps files of its own (the game-over screenshot).

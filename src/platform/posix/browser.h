@@ -8,9 +8,10 @@
 // manager, by running `xdg-open URL` (or `xdg-open FOLDER`) directly
 // (posix_spawnp with an argument array: no shell ever sees the address).
 // Anything but an http or https address, or the absolute path of a folder, is
-// refused and logged, even though the engine's Services refuses them first. The opener's standard
-// input and output are /dev/null, so it cannot disturb the automation
-// protocol on standard output; the child is reaped in the background.
+// refused and logged, even though the engine's Services refuses them first.
+// The opener's standard input and output are /dev/null, so it cannot disturb
+// the automation protocol on standard output; the child is reaped in the
+// background.
 
 namespace posix {
 

@@ -306,7 +306,7 @@ void RunLoop(engine::Engine& engine, const DesktopHooks& hooks, Window& w, Deskt
   // A first frame that has run already is drawn at once; the next is due a
   // tick later.
   frontend::FrameStep step(engine, std::move(frameHooks), stats,
-                           Now() + (ranFirst ? frontend::FramePacer::kTick : 0.0));
+                           Now() + (ranFirst ? engine.time().frameSeconds() : 0.0));
   bool running = true;
 
   auto handle = [&](const SDL_Event& e) {
@@ -391,7 +391,7 @@ int RunDesktop(engine::Engine& engine, const DesktopHooks& hooks) {
   std::future<bool> firstFrame;
   if (hooks.firstFrameWhileOpening) {
     firstFrame = std::async(std::launch::async, [&engine, &hooks, &stats] {
-      return frontend::RunFrame(engine, hooks.beforeFrame, frontend::FramePacer::kTick, stats);
+      return frontend::RunFrame(engine, hooks.beforeFrame, engine.time().frameSeconds(), stats);
     });
   }
   const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

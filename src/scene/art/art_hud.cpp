@@ -118,12 +118,23 @@ Picture SwipeArea() {
 
 Picture TapArea() {
   Picture p = HintPanel();
-  // A tap ripple: a dot inside two widening rings.
+  // What a tap does, without a word: a snake heading up in the middle turns
+  // towards a tap ripple on either side of its head.
   for (const auto& [offset, colour] : {std::pair{-0.015f, kHintShadow}, std::pair{0.0f, kHint}}) {
-    p.Circle({0, offset}, 0.12f, colour);
-    p.Ring({0, offset}, 0.42f, 0.045f, colour);
-    p.Ring({0, offset}, 0.72f, 0.035f, WithAlpha(colour, colour.a * 0.6f));
+    const float y = offset;
+    p.RoundRect({0, y - 0.72f}, {0.26f, 0.9f}, 0.13f, WithAlpha(colour, colour.a * 0.7f));
+    p.Circle({0, y}, 0.2f, colour);
+    for (float side : {-1.0f, 1.0f}) {
+      p.Line({side * 0.3f, y}, {side * 0.86f, y}, 0.06f, colour);
+      p.Polygon({{side * 1.06f, y}, {side * 0.84f, y + 0.15f}, {side * 0.84f, y - 0.15f}}, colour);
+      const Vec2 tap{side * 1.62f, y};
+      p.Circle(tap, 0.1f, colour);
+      p.Ring(tap, 0.3f, 0.04f, colour);
+      p.Ring(tap, 0.5f, 0.03f, WithAlpha(colour, colour.a * 0.6f));
+    }
   }
+  // The head's eyes, looking the way it goes.
+  for (float side : {-1.0f, 1.0f}) p.Circle({side * 0.08f, 0.07f}, 0.035f, kHintShadow);
   return p;
 }
 

@@ -6,11 +6,11 @@
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "localization/jezici.h"
-#include "localization/jezik_ekran_mt.h"
 #include "scene/art/art_ui.h"
 #include "scene/screens/screens_builder.h"
 #include "scene/screens/ui_kit.h"
 #include "scene/screens/zastave.h"
+#include "screens/jezik_ekran_mt.h"
 
 namespace {
 
@@ -21,6 +21,11 @@ constexpr float kKolonaX = 1.75f;
 constexpr float kPrviRed = 2.35f;
 constexpr float kRazmakRedova = 1.41f;
 constexpr float kVisinaZaglavlja = 2.1f;
+// The header's band, from above the screen's top edge down to a little
+// above the first row, so the first flags and the chosen one's frame stand
+// clear of it.
+constexpr float kVrhZaglavlja = kWorldHeight / 2 + 1.4f;
+constexpr float kTrakaZaglavlja = kVisinaZaglavlja + 1.1f;
 
 // An opaque band in the backdrop's colours that hides the list scrolled under it.
 std::string Traka(engine::Pictures& pictures, float visina, bool gore) {
@@ -75,9 +80,9 @@ engine::GameObject& BuildJezikEkran(SceneContext& ctx, engine::GameObject& ekran
   // The header over the list: it takes the touches that land on it.
   engine::GameObject& gore = ui::Objekat(s, "JezikGore", &e, {0, 0, -0.2f});
   engine::GameObject& traka =
-      ui::Slika(s, "JezikZaglavlje", &gore, {0, kWorldHeight / 2 - kVisinaZaglavlja / 2 + 0.7f, 0},
-                Traka(slike, kVisinaZaglavlja + 1.4f, true), kSloj, 15);
-  traka.Add<engine::Collider>(engine::Vec2{kWorldWidth * 1.3f, kVisinaZaglavlja + 1.4f});
+      ui::Slika(s, "JezikZaglavlje", &gore, {0, kVrhZaglavlja - kTrakaZaglavlja / 2, 0},
+                Traka(slike, kTrakaZaglavlja, true), kSloj, 15);
+  traka.Add<engine::Collider>(engine::Vec2{kWorldWidth * 1.3f, kTrakaZaglavlja});
   auto& naslov = ui::Tekst(s, "JezikNaslovTekst", &gore, {0, 4.05f, -0.05f}, "LANGUAGE", 0.52f,
                            boja::kBela, kSloj, 16);
   naslov.SetBox(kWorldWidth - 2.0f, 1);

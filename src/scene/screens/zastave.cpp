@@ -91,15 +91,35 @@ Picture Brazil() {
 Picture Arapska() {
   Picture p = Nova();
   p.Rect({0, 0}, kVelicina, Rgb(0x006C35));
-  // A line of script above a sword.
-  const float xs[] = {-0.42f, -0.24f, -0.08f, 0.1f, 0.28f, 0.44f};
-  for (size_t i = 0; i < 6; ++i) {
-    p.RoundRect({xs[i], 0.16f + (i % 2) * 0.04f}, {0.1f, 0.22f + (i % 3) * 0.04f}, 0.04f,
-                Rgb(0xFFFFFF));
+  const engine::Color bela = Rgb(0xFFFFFF);
+  // A line of flowing script: a baseline read right to left, tall strokes
+  // rising from it, bowls sitting on it, a swash under it and dots over it,
+  // all in a pen's thin line.
+  constexpr float osnova = 0.1f, pero = 0.032f;
+  p.Line({-0.46f, osnova}, {0.46f, osnova}, pero, bela);
+  const float uspravne[][2] = {{0.42f, 0.3f},  {0.3f, 0.36f},  {0.2f, 0.26f},  {0.02f, 0.38f},
+                               {-0.06f, 0.3f}, {-0.2f, 0.34f}, {-0.34f, 0.28f}};
+  for (const auto& [x, visina] : uspravne) {
+    p.Line({x, osnova}, {x + 0.025f, osnova + visina}, pero, bela);
   }
-  p.Rect({-0.14f, 0.06f}, {0.74f, 0.05f}, Rgb(0xFFFFFF));
-  p.Line({-0.5f, -0.22f}, {0.42f, -0.22f}, 0.05f, Rgb(0xFFFFFF));
-  p.Rect({0.36f, -0.22f}, {0.03f, 0.14f}, Rgb(0xFFFFFF));
+  for (const float x : {0.36f, 0.11f, -0.13f, -0.41f}) {
+    p.Ring({x, osnova + 0.055f}, 0.055f, pero, bela);
+  }
+  p.Line({0.46f, osnova}, {0.5f, osnova - 0.07f}, pero, bela);
+  p.Line({-0.28f, osnova - 0.06f}, {0.26f, osnova - 0.06f}, pero * 0.8f, bela);
+  p.Line({-0.28f, osnova - 0.06f}, {-0.36f, osnova}, pero * 0.8f, bela);
+  for (const Vec2 tacka : {Vec2{0.25f, 0.44f}, Vec2{-0.12f, 0.47f}, Vec2{-0.27f, 0.43f}}) {
+    p.Circle(tacka, 0.022f, bela);
+  }
+  // The sword beneath: its blade narrowing to the point towards the hoist,
+  // the guard and the grip towards the fly.
+  constexpr float mac = -0.25f;
+  p.Polygon(
+      {{-0.52f, mac + 0.005f}, {0.3f, mac + 0.03f}, {0.3f, mac - 0.03f}, {-0.44f, mac - 0.02f}},
+      bela);
+  p.RoundRect({0.32f, mac}, {0.035f, 0.16f}, 0.015f, bela);
+  p.Line({0.34f, mac}, {0.46f, mac - 0.01f}, 0.04f, bela);
+  p.Circle({0.48f, mac - 0.012f}, 0.028f, bela);
   return p;
 }
 

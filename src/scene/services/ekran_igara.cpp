@@ -1,16 +1,21 @@
 #include "scene/services/ekran_igara.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "common/kljucevi.h"
 #include "common/teme.h"
 #include "localization/dodatne_pozicije.h"
 #include "localization/jezici.h"
+#include "localization/mnozina.h"
 #include "localization/tabela_jezika.h"
 #include "localization/xml_parser_mt.h"
+#include "scene/art/art_dostignuca.h"
 #include "scene/art/art_ui.h"
 #include "scene/services/kucne_reklame.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/konfiguracija.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
 
@@ -35,9 +40,9 @@ const char* EkranIgaraMT::ImeDostignuca(int i) {
 }
 
 const char* EkranIgaraMT::OpisDostignuca(int i) {
-  static const char* kOpisi[] = {"Eat 10 foods in one game",  "Eat 20 foods in one game",
-                                 "Eat 30 foods in one game",  "Watch 5 videos to play on",
-                                 "Play the three-food theme", "Bite your own tail in 50 games",
+  static const char* kOpisi[] = {"Eat 10 foods in one game", "Eat 20 foods in one game",
+                                 "Eat 30 foods in one game", "Watch 5 videos to play on",
+                                 "Play the {theme} theme",   "Bite your own tail in 50 games",
                                  "Earn 300 coins in all"};
   return i >= 0 && i < 7 ? kOpisi[i] : "";
 }
@@ -80,20 +85,58 @@ void NaStranu(engine::GameObject& o, float strana) {
 
 void EkranIgaraMT::Strane(bool sdesna) {
   // A language read from the right starts each row at the right edge: the
-  // names swap sides with the dates and the theme buttons.
+  // names swap sides with the dates and the theme buttons (on the
+  // achievements page the badges and status lines go with the names).
   const float pocetak = sdesna ? 1.0f : -1.0f;
+  const float druga = dostignuca_ ? pocetak : -pocetak;
   for (int i = 0; i < kRedova; ++i) {
     if (engine::TextRenderer* t = redovi[i]) {
       t->SetAlign(sdesna ? engine::TextAlign::Right : engine::TextAlign::Left);
       NaStranu(t->gameObject(), pocetak);
     }
     if (engine::TextRenderer* t = desno[i]) {
-      t->SetAlign(sdesna ? engine::TextAlign::Left : engine::TextAlign::Right);
-      NaStranu(t->gameObject(), -pocetak);
+      t->SetAlign(druga > 0 ? engine::TextAlign::Right : engine::TextAlign::Left);
+      NaStranu(t->gameObject(), druga);
     }
+  }
+  for (engine::SpriteRenderer* z : znacke) {
+    if (z) NaStranu(z->gameObject(), pocetak);
   }
   for (engine::GameObject* d : dugmadTema) {
     if (d) NaStranu(*d, -pocetak);
+  }
+}
+
+void EkranIgaraMT::Rasporedi(bool dostignuca) {
+  if (!zapamceno_) {
+    for (int i = 0; i < kRedova; ++i) {
+      if (redovi[i]) levoKakoJe_[i] = redovi[i]->gameObject().localPosition();
+      if (desno[i]) desnoKakoJe_[i] = desno[i]->gameObject().localPosition();
+    }
+    zapamceno_ = true;
+  }
+  dostignuca_ = dostignuca;
+  // The badge stands at the row's start; the name and the status line under
+  // it move in to make room for it.
+  constexpr float kZnacka = 0.62f, kUvlaka = kZnacka + 0.2f, kStatus = 0.3f;
+  const engine::Vec3 prvi = levoKakoJe_[0];
+  const float x = -(std::fabs(prvi.x) - kUvlaka);
+  for (int i = 0; i < kRedova; ++i) {
+    const float y = prvi.y + 0.1f - kRazmakDostignuca * static_cast<float>(i);
+    if (redovi[i]) {
+      redovi[i]->gameObject().SetLocalPosition(dostignuca ? engine::Vec3{x, y, prvi.z}
+                                                          : levoKakoJe_[i]);
+    }
+    if (desno[i]) {
+      desno[i]->gameObject().SetLocalPosition(dostignuca ? engine::Vec3{x, y - kStatus, prvi.z}
+                                                         : desnoKakoJe_[i]);
+    }
+    if (i < static_cast<int>(znacke.size()) && znacke[i]) {
+      engine::GameObject& z = znacke[i]->gameObject();
+      z.SetLocalPosition(
+          {-(std::fabs(prvi.x) - kZnacka / 2), y - kStatus / 2, z.localPosition().z});
+      z.SetActive(dostignuca);
+    }
   }
 }
 
@@ -101,6 +144,7 @@ void EkranIgaraMT::Prikazi(const LokalneIgre::Ekran& ekran) {
   LokalniServisi* s = LokalniServisiOd(engine());
   if (!s) return;
   prikazan_ = ekran;
+  Rasporedi(ekran.vrsta == LokalneIgre::Ekran::Vrsta::Dostignuca);
   Strane(tabela_jezika::SacuvaniJezik(engine()) == jezici::kArapski);
   for (int i = 0; i < kRedova; ++i) Red(i, "", "", boja::kTamno);
   for (auto* d : dugmadTema) {
@@ -138,16 +182,47 @@ void EkranIgaraMT::Dostignuca(const LokalneIgre& igre) {
     }
     const bool ima = igre.Otkljucano(id);
     otkljucano += ima;
-    Red(i,
-        Tekst(pozicija::kPrvoDostignuce + i, ImeDostignuca(i)) + " - " +
-            Tekst(pozicija::kPrviOpisDostignuca + i, OpisDostignuca(i)),
-        ima ? datum : Tekst(pozicija::kZakljucano, "locked"), ima ? boja::kTamno : boja::kBledo);
+    // A theme is named as the menus name it.
+    const std::string opis =
+        tabela_jezika::Zameni(Tekst(pozicija::kPrviOpisDostignuca + i, OpisDostignuca(i)),
+                              "{theme}", ImeTeme(tema::kTriHrane));
+    // Under the name: the date it was unlocked, how far a counted one has
+    // come, or that it is locked.
+    const auto [dosad, cilj] = Napredak(i);
+    std::string status = Tekst(pozicija::kZakljucano, "locked");
+    if (ima) {
+      status = datum;
+    } else if (cilj > 0) {
+      status = std::to_string(std::clamp(dosad, 0, cilj)) + " / " + std::to_string(cilj);
+    }
+    Red(i, Tekst(pozicija::kPrvoDostignuce + i, ImeDostignuca(i)) + " - " + opis, status,
+        ima ? boja::kTamno : boja::kBledo);
+    if (desno[i] && !ima && cilj > 0) desno[i]->SetColor(engine::Rgb(boja::kPlava));
+    if (znacke[static_cast<size_t>(i)]) {
+      znacke[static_cast<size_t>(i)]->SetPicture(art::dostignuca::Ime(i, ima));
+    }
   }
   if (podnaslov) {
     std::string t = Tekst(pozicija::kBrojDostignuca, "{n} of 7 unlocked by {player}");
     t = tabela_jezika::Zameni(t, "{n}", std::to_string(otkljucano));
     podnaslov->SetText(
         xmlParserMT::Oblikovan(scene(), tabela_jezika::Zameni(t, "{player}", igre.igrac())));
+  }
+}
+
+std::pair<int, int> EkranIgaraMT::Napredak(int i) {
+  // The counts the game keeps for the achievements that count across games;
+  // the foods are eaten in one game, so there is nothing to carry over.
+  engine::Prefs& p = engine().prefs();
+  switch (i) {
+    case 3:
+      return {p.GetInt(kljuc::kBrojRewind, 0), konfiguracija::kVideaZaDostignuce};
+    case 5:
+      return {p.GetInt(kljuc::kBrojRep, 0), konfiguracija::kRepovaZaDostignuce};
+    case 6:
+      return {p.GetInt(kljuc::kUkupnaZarada, 0), konfiguracija::kZaradeZaDostignuce};
+    default:
+      return {0, 0};
   }
 }
 
@@ -167,8 +242,9 @@ void EkranIgaraMT::Tabela(const LokalneIgre& igre, int tema) {
   if (podnaslov) {
     const std::string t =
         r.empty() ? Tekst(pozicija::kPraznaTabela, "No scores yet: play a game of this theme!")
-                  : tabela_jezika::Zameni(Tekst(pozicija::kBrojRezultata, "{n} scores kept"), "{n}",
-                                          std::to_string(r.size()));
+                  : mnozina::Izaberi(
+                        tabela_jezika::SacuvaniJezik(engine()), static_cast<long long>(r.size()),
+                        Tekst(pozicija::kBrojRezultata, "{n} score kept|{n} scores kept"));
     podnaslov->SetText(xmlParserMT::Oblikovan(scene(), t));
   }
 }
@@ -205,6 +281,8 @@ void EkranIgaraMT::KlikNa2DObjekat(const std::string& ime) {
     if (d) d->SetActive(false);
   }
   for (int i = 0; i < kRedova; ++i) Red(i, "", "", boja::kTamno);
+  Rasporedi(false);
+  Strane(tabela_jezika::SacuvaniJezik(engine()) == jezici::kArapski);
   Tabela(*s->igre, tema);
 }
 

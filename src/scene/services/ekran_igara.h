@@ -2,13 +2,14 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "screens/ekran_sa_dugmadima.h"
-#include "services/desktop/lokalne_igre.h"
+#include "services/stand_ins/lokalne_igre.h"
 
 // The games service's own screens as the desktop draws them, over every menu:
 // the seven achievements (unlocked with their date, or locked), one theme's
@@ -27,6 +28,11 @@ class EkranIgaraMT : public EkranSaDugmadimaMT {
   std::array<engine::TextRenderer*, kRedova> desno{};
   // The buttons of the all-leaderboards page, by theme index.
   std::array<engine::GameObject*, 4> dugmadTema{};
+  // The badge of each achievement's row (art::dostignuca), shown on the
+  // achievements page only.
+  std::array<engine::SpriteRenderer*, 7> znacke{};
+  // Space between the rows of the achievements page, with their badges.
+  static constexpr float kRazmakDostignuca = 0.92f;
 
   // Fills the screen for a request of the service and shows it.
   void Prikazi(const LokalneIgre::Ekran& ekran);
@@ -38,6 +44,9 @@ class EkranIgaraMT : public EkranSaDugmadimaMT {
  protected:
   // Lays the rows out from the right (`sdesna`) or from the left.
   void Strane(bool sdesna);
+  // Places the rows for the achievements page (a badge, the name, a status
+  // line under it) or for the leaderboards (as built).
+  void Rasporedi(bool dostignuca);
   void KlikNa2DObjekat(const std::string& imeObjekta) override;
   void Escape() override { Zatvori(); }
   // An open screen is filled again in the new language.
@@ -51,9 +60,17 @@ class EkranIgaraMT : public EkranSaDugmadimaMT {
   void Dostignuca(const LokalneIgre& igre);
   void Tabela(const LokalneIgre& igre, int tema);
   void SveTabele(const LokalneIgre& igre);
+  // How far achievement `i` has come and what it counts to; {0, 0} for one
+  // that counts nothing across games.
+  std::pair<int, int> Napredak(int i);
   void Red(int i, const std::string& levo, const std::string& desnoTekst, unsigned boja);
 
   LokalneIgre::Ekran prikazan_;
+  bool dostignuca_ = false;
+  // Where the scene put each row's texts, remembered at the first layout.
+  std::array<engine::Vec3, kRedova> levoKakoJe_{};
+  std::array<engine::Vec3, kRedova> desnoKakoJe_{};
+  bool zapamceno_ = false;
 };
 
 // Opens the games service's screen when the service is asked for one.

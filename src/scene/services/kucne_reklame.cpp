@@ -16,7 +16,7 @@
 #include "localization/dodatne_pozicije.h"
 #include "localization/tabela_jezika.h"
 #include "localization/xml_parser_mt.h"
-#include "services/desktop/lokalni_domacin.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
 constexpr float kPolaVisine = 5;

@@ -2,7 +2,7 @@
 
 #include "common/poruke.h"
 #include "engine/engine.h"
-#include "services/desktop/lokalni_domacin.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 void ReklamaPrekoMT::KlikNa2DObjekat(const std::string& imeObjekta) {
   if (imeObjekta != kZatvori) return;

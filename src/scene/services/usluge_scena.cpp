@@ -5,15 +5,16 @@
 #include "engine/engine.h"
 #include "engine/pictures.h"
 #include "engine/render.h"
+#include "scene/art/art_dostignuca.h"
 #include "scene/screens/ui_kit.h"
 #include "scene/services/ekran_igara.h"
 #include "scene/services/kucne_reklame.h"
 #include "scene/services/reklama_preko.h"
-#include "services/desktop/lokalni_domacin.h"
 #include "services/google_ad_manager.h"
 #include "services/gplay_skripta_mt.h"
 #include "services/komunikacija_mt.h"
 #include "services/native_interstitial_controller_mt.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
 
@@ -73,8 +74,12 @@ void NativniOglas(SceneContext& ctx, KomunikacijaMT& most) {
   view.HudCamera = ctx.hudCamera;
   engine::GameObject& pozadina = Ui(scene, "NativeInterstitialDugme", &koren, {0, 0, 0.5f});
   pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kWorldHeight});
-  pozadina.Add<engine::SpriteRenderer>("", kSlojOglasa, 0);
-  Dugme(scene, "xDugmeNativeInterstitial", &koren, {2.3f, 4.4f, 0}, {0.7f, 0.7f});
+  // Drawn with the house ads' backdrop, card and close button.
+  pozadina.Add<engine::SpriteRenderer>("ads/backdrop", kSlojOglasa, 0);
+  Ui(scene, "NativeInterstitialPloca", &koren, {0, 0.7f, 0.2f})
+      .Add<engine::SpriteRenderer>("ads/panel", kSlojOglasa, 1);
+  Dugme(scene, "xDugmeNativeInterstitial", &koren, {2.3f, 4.4f, 0}, {0.7f, 0.7f})
+      .Add<engine::SpriteRenderer>("ads/close", kSlojOglasa, 2);
   Dugme(scene, "adchoicesDugme", &koren, {-2.4f, 4.5f, 0}, {0.5f, 0.5f});
   Raspored(scene, koren, 0, view);
   Raspored(scene, koren, 1, view);
@@ -212,6 +217,13 @@ void EkraniIgara(SceneContext& ctx) {
     desno.SetAlign(engine::TextAlign::Right);
     mt.desno[i] = &desno;
   }
+  art::dostignuca::Registruj(s.engine().pictures());
+  for (int i = 0; i < art::dostignuca::kBroj; ++i) {
+    engine::GameObject& z = ui::Slika(s, "IgreZnacka" + std::to_string(i + 1), &k, {0, 0, kIspred},
+                                      art::dostignuca::Ime(i, false), kSloj, 10);
+    z.SetActive(false);
+    mt.znacke[static_cast<size_t>(i)] = z.Get<engine::SpriteRenderer>();
+  }
   for (int t = 0; t < 4; ++t) {
     const float y = kVisina / 2 - 2.0f - 1.2f * static_cast<float>(t) - 0.1f;
     mt.dugmadTema[t] =
@@ -234,11 +246,13 @@ void BuildUsluge(SceneContext& ctx) {
 
   auto& most = scene.Create("Komunikacija").Add<KomunikacijaMT>();
   most.onemoguciKlikChartboost = &blokator;
-  // The native ad's pictures; nothing on the desktop loads a native ad, so
-  // the view shows only when a configuration starts it loaded.
+  // The native ad's pictures; the desktop loads a native ad only when the
+  // test setting asks, so the view shows only when the configuration starts
+  // it loaded.
   most.icon = Tekstura{"", 256, 256};
   most.textures = {Tekstura{"", 1846, 1024}};
-  most.unifiedNativeAdFullyLoaded = false;
+  most.unifiedNativeAdFullyLoaded =
+      scene.engine().prefs().GetInt(LokalneReklame::kNativniOglas, 0) == 1;
   NativniOglas(ctx, most);
 
   KucneReklame(ctx);

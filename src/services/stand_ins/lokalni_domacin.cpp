@@ -1,17 +1,14 @@
-#include "services/desktop/lokalni_domacin.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 #include <typeinfo>
 
 #include "common/stanje_igre.h"
 #include "engine/log.h"
 #include "engine/time.h"
-#include "services/desktop/adrese.h"
 #include "services/imena.h"
 #include "services/screenshot_kontroler.h"
+#include "services/stand_ins/adrese.h"
 
 namespace {
 
@@ -124,16 +121,15 @@ void LokalniDomacin::SacuvajSliku() {
   // which then opens, and a notice says where it is.
   engine::Services& usluge = engine_.services();
   const std::string folder = ScreenshotKontroler::Folder();
-  std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (folder.empty() || ec) {
+  std::string greska;
+  if (folder.empty() || !usluge.files().MakeFolder(folder, &greska)) {
     engine::Log::Warning("host: no folder to keep the screenshot in" +
-                         (ec ? ": " + ec.message() : std::string()));
+                         (greska.empty() ? std::string() : ": " + greska));
     usluge.notices().Show("There is no folder to keep the screenshot in", true);
     return;
   }
   const std::string putanja = folder + "/" + ImeSlike(engine_);
-  std::string greska;
+  greska.clear();
   if (!usluge.screenshots().Save(putanja, &greska)) {
     engine::Log::Warning("host: the screenshot was not saved: " + greska);
     usluge.notices().Show("The screenshot could not be saved", true);
@@ -154,7 +150,19 @@ void LokalniDomacin::GameEnded() {
                         std::string(reklame_.KucniVideoSpreman() ? imena::kIma : kNema));
 }
 
+void LokalniDomacin::PredajNativniOglas() {
+  using namespace imena::povratni;
+  if (nativniPredat_ || engine_.prefs().GetInt(LokalneReklame::kNativniOglas, 0) != 1) return;
+  nativniPredat_ = true;
+  Javi(kPodesiAdTitleInterstitial, std::string(LokalneReklame::kNativniNaslov));
+  Javi(kPodesiDescriptionInterstitial, std::string(LokalneReklame::kNativniOpis));
+  Javi(kPodesiCallToActionInterstitial, std::string(LokalneReklame::kNativniPoziv));
+  Javi(kPodesiAdChoiceUrlInterstitial, std::string(LokalneReklame::kNativniAdChoices));
+  Javi(kUcitanNativeAdZaInterstitial, std::string(imena::kIma));
+}
+
 void LokalniDomacin::Tick() {
+  PredajNativniOglas();
   if (odgovorKraja_ && engine::AtLeast(engine_.time().time(), odgovorKraja_->first)) {
     Javi(imena::povratni::kProverioReklame, std::move(odgovorKraja_->second));
     odgovorKraja_.reset();
@@ -203,11 +211,11 @@ class DomacinSaServisima final : public LokalniDomacin {
 }  // namespace
 
 LokalniServisi& InstalirajLokalneServise(engine::Engine& engine,
-                                         std::unique_ptr<engine::Browser> pregledac) {
+                                         std::unique_ptr<engine::Browser> pregledac,
+                                         const std::string& korisnik) {
   auto reklame = std::make_unique<LokalneReklame>();
-  const char* korisnik = std::getenv("USER");
   auto igre = std::make_unique<LokalneIgre>(
-      engine.prefs(), [&engine] { return engine.time().Now(); }, korisnik ? korisnik : "");
+      engine.prefs(), [&engine] { return engine.time().Now(); }, korisnik);
   auto domacin = std::make_unique<DomacinSaServisima>(engine, *reklame);
   auto zapisnik = std::make_unique<ZapisnikPregledaca>(std::move(pregledac));
   auto obavestenja = std::make_unique<LokalnaObavestenja>();

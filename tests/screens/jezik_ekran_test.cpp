@@ -9,8 +9,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render.h"
-#include "localization/jezik_ekran_mt.h"
 #include "platform/headless/headless_driver.h"
+#include "screens/jezik_ekran_mt.h"
 
 namespace {
 

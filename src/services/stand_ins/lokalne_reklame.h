@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services.h"
@@ -22,6 +23,16 @@ class LokalneReklame : public engine::Ads {
   static constexpr double kUcitavanje = 1.0;
   // Length of a rewarded video.
   static constexpr double kTrajanjeVidea = 5.0;
+  // Setting that makes the service deliver a native ad (1), for tests of the
+  // native view: the bridge starts with it loaded and the host hands over its
+  // content as a phone's host would.
+  static constexpr std::string_view kNativniOglas = "LokalniNativniOglas";
+  // That ad's content.
+  static constexpr std::string_view kNativniNaslov = "Maze Winder";
+  static constexpr std::string_view kNativniOpis = "The snake game in four themes";
+  static constexpr std::string_view kNativniPoziv = "Play now";
+  static constexpr std::string_view kNativniAdChoices = "https://mazewinder.example/adchoices";
+
   // Least time between two full-screen interstitials, the service's own and
   // the host's house one alike (the player's own videos are not paced).
   static constexpr double kRazmakOglasa = 30.0;

@@ -1,4 +1,4 @@
-#include "localization/layer_for_particle.h"
+#include "screens/layer_for_particle.h"
 
 #include <utility>
 

@@ -12,8 +12,8 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/services.h"
-#include "services/desktop/lokalne_igre.h"
-#include "services/desktop/lokalne_reklame.h"
+#include "services/stand_ins/lokalne_igre.h"
+#include "services/stand_ins/lokalne_reklame.h"
 
 // A browser that keeps every address it is handed and passes it on to the
 // real one, if there is one (headless runs have none and only record).
@@ -77,6 +77,8 @@ class LokalniDomacin : public engine::HostPlugin {
  private:
   // Saves what the game shows into the picture folder and shows the folder.
   void SacuvajSliku();
+  // Hands the native ad's content to the bridge once, when the setting asks.
+  void PredajNativniOglas();
 
   void Javi(std::string_view povratni, std::string arg = "");
   void Otvori(const std::string& adresa);
@@ -90,6 +92,7 @@ class LokalniDomacin : public engine::HostPlugin {
   std::optional<std::pair<double, std::string>> odgovorKraja_;
   // Interstitials the ad service had shown at the last death.
   int oglasaPriSmrti_ = 0;
+  bool nativniPredat_ = false;
 };
 
 // The picture's file name: the game's name and the wall clock's local time.
@@ -126,10 +129,12 @@ struct LokalniServisi {
 };
 
 // Installs the stand-ins into the engine's services; `pregledac` is the real
-// browser behind the recording one (none headless). The returned record lives
-// as long as the engine.
+// browser behind the recording one (none headless), `korisnik` the name of
+// the player's account on the machine (the local player of the games
+// service). The returned record lives as long as the engine.
 LokalniServisi& InstalirajLokalneServise(engine::Engine& engine,
-                                         std::unique_ptr<engine::Browser> pregledac);
+                                         std::unique_ptr<engine::Browser> pregledac,
+                                         const std::string& korisnik = {});
 // The stand-ins installed into this engine, or null.
 LokalniServisi* LokalniServisiOd(engine::Engine& engine);
 

@@ -1,4 +1,4 @@
-#include "localization/jezik_ekran_mt.h"
+#include "screens/jezik_ekran_mt.h"
 
 #include <algorithm>
 #include <charconv>

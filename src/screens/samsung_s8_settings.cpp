@@ -1,4 +1,4 @@
-#include "localization/samsung_s8_settings.h"
+#include "screens/samsung_s8_settings.h"
 
 #include "engine/engine.h"
 

@@ -31,7 +31,9 @@ class JezikEkranMT : public EkranSaDugmadimaMT {
   // The flags in the order of jezici::kImena; flag k is "JezikDugme<k>".
   std::array<engine::GameObject*, jezici::kBrojJezika> zastaveDrzava{};
   engine::GameObject* Obelezivac = nullptr;
-  engine::Color Providna = engine::Rgb(0xFFFFFF, 0.45f);
+  // The flags not chosen are dimmed but opaque, so the backdrop's grid never
+  // shows through them.
+  engine::Color Providna = engine::Rgb(0x8D93A8, 1.0f);
   engine::Color Neprovidna = engine::Rgb(0xFFFFFF, 1.0f);
   xmlParserMT* JezikSkripta = nullptr;
   std::vector<engine::GameObject*> objectsTop;

@@ -1,4 +1,4 @@
-#include "services/desktop/lokalne_reklame.h"
+#include "services/stand_ins/lokalne_reklame.h"
 
 #include <algorithm>
 #include <utility>

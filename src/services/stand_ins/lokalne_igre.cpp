@@ -1,4 +1,4 @@
-#include "services/desktop/lokalne_igre.h"
+#include "services/stand_ins/lokalne_igre.h"
 
 #include <algorithm>
 #include <charconv>

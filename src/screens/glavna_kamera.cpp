@@ -1,4 +1,4 @@
-#include "localization/glavna_kamera.h"
+#include "screens/glavna_kamera.h"
 
 #include "common/kljucevi.h"
 #include "engine/engine.h"

@@ -1,4 +1,4 @@
-#include "services/desktop/adrese.h"
+#include "services/stand_ins/adrese.h"
 
 #include <utility>
 
