@@ -388,6 +388,10 @@ std::pair<int, int> ShapeRows(const Frame& f, const Shape& s, int w, int h) {
 }  // namespace
 
 int UsableCores() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page built without threads paints on its own thread only.
+  return 1;
+#endif
 #if defined(__linux__)
   cpu_set_t set;
   CPU_ZERO(&set);

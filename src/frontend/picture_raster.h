@@ -44,7 +44,7 @@ std::vector<uint32_t> RasterizePicture(const engine::Picture& picture, int width
                                        RasterMode mode = RasterMode::Fast, int most = 0);
 
 // The processor cores this process may run on (its affinity, not the
-// machine's count), at least 1.
+// machine's count), at least 1; 1 in a page built without threads.
 int UsableCores();
 
 // Channels of a packed pixel (0..255).

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "localization/jezik_ekran_mt.h"
+#include "screens/jezik_ekran_mt.h"
 #include "screens/tok_pomoc.h"
 
 namespace {

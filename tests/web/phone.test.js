@@ -7,7 +7,7 @@
 
 const assert = require("node:assert");
 const { test } = require("node:test");
-const { sharedBrowser, serve, siteFolder, open, query, until, tapObject, gameWait } = require("./harness");
+const { sharedBrowser, serve, siteFolder, open, query, until, tapObject, gameWait, pagePoint } = require("./harness");
 
 const shared = sharedBrowser();
 
@@ -199,9 +199,15 @@ test("the shop's share opens the sheet and pays its reward when the game comes b
   // The start screen takes touches once it has come in.
   await gameWait(page, 1);
   await tapObject(page, "ShopDugme");
-  await gameWait(page, 1.5);
+  // The video's entry comes and the list settles.
+  await gameWait(page, 3);
   const before = (await query(page, "state")).brojKoina;
-  await tapObject(page, "item6");
+  // A finger's tap on the share item, held for a tenth of a second as a
+  // player's is.
+  const [x, y] = await pagePoint(page, (await query(page, "object item6")).screen);
+  await page.touchscreen.touchStart(x, y);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  await page.touchscreen.touchEnd();
   const sheets = await until("the sheet", () =>
     page.evaluate(() => (window.phoneCalls.share.length > 0 ? window.phoneCalls.share : null)),
   );
