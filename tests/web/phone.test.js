@@ -6,6 +6,10 @@
 "use strict";
 
 const assert = require("node:assert");
+const { spawnSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
 const { test } = require("node:test");
 const { sharedBrowser, serve, siteFolder, open, query, until, tapObject, gameWait, pagePoint } = require("./harness");
 
@@ -129,6 +133,56 @@ test("after one visit the game starts with no network, at any address of the sit
   } finally {
     await context.close();
     site.server.close();
+  }
+});
+
+test("a new version of the site replaces the old one whole at the next start", async () => {
+  // A copy of the site that the test turns into a new version.
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), "mazewinder-site-"));
+  fs.cpSync(siteFolder(), root, { recursive: true });
+  const site = await serve(root);
+  const context = await shared.browser.createBrowserContext();
+  // Which version's files the page runs (nothing while it starts again).
+  const mark = (page) =>
+    page
+      .evaluate(() => [document.title, String(window.mwPhone && window.mwPhone.mark)].join(" | "))
+      .catch(() => null);
+  try {
+    const first = await open(context, site.url + "?prefs=memory");
+    await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await first.page.close();
+    // The new version: two of its files changed, the worker stamped anew.
+    const index = path.join(root, "index.html");
+    fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<title>Maze Winder", "<title>Maze Winder 2"));
+    fs.appendFileSync(path.join(root, "phone.js"), '\nwindow.mwPhone.mark = "2";\n');
+    const stamp = spawnSync("node", [
+      path.join(__dirname, "..", "..", "scripts", "stamp-offline.js"),
+      path.join(__dirname, "..", "..", "web", "sw.js"),
+      root,
+    ]);
+    assert.strictEqual(stamp.status, 0, String(stamp.stderr));
+    // The next start still runs the old version whole, while the new one
+    // installs beside it and waits.
+    const second = await open(context, site.url + "?prefs=memory");
+    assert.strictEqual(await mark(second.page), "Maze Winder | undefined");
+    await until("the new version waiting", () =>
+      second.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))),
+    );
+    assert.strictEqual(await mark(second.page), "Maze Winder | undefined");
+    await second.page.close();
+    // The start after it runs the new version whole, and the old one is gone.
+    const third = await open(context, site.url + "?prefs=memory");
+    await until("the new version", async () => (await mark(third.page)) === "Maze Winder 2 | 2");
+    await third.page.waitForFunction(() => document.body.dataset.state === "running");
+    const kept = await until("one version kept", () =>
+      third.page.evaluate(() => caches.keys().then((k) => (k.length === 1 ? k : null))),
+    );
+    assert.strictEqual(kept.length, 1);
+    await third.page.close();
+  } finally {
+    await context.close();
+    site.server.close();
+    fs.rmSync(root, { recursive: true, force: true });
   }
 });
 
