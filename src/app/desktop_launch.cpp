@@ -69,4 +69,3 @@ std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const cha
   povezaneBiblioteke = linked_libraries::Read(argv0, parts.dataDir);
   return WireGame(choices, std::move(parts));
 }
-

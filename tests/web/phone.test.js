@@ -11,7 +11,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const { test } = require("node:test");
-const { sharedBrowser, serve, siteFolder, open, query, until, tapObject, gameWait, pagePoint } = require("./harness");
+const { sharedBrowser, serve, siteFolder, open, query, until, tapObject, gameWait, pagePoint, swipe } = require("./harness");
 
 const shared = sharedBrowser();
 
@@ -274,5 +274,27 @@ test("the shop's share opens the sheet and pays its reward when the game comes b
   assert.strictEqual(paid.brojKoina, before + 100);
   const prefs = (await query(page, "prefs")).prefs;
   assert.strictEqual(prefs.Share.value, "ss");
+  await page.close();
+});
+
+test("a finger's first touch asks for full screen; the screen stays awake while a game is played, not when paused", async () => {
+  const { page } = await open(shared.browser, shared.url + "?inspect&prefs=memory&seed=8&theme=0");
+  const awake = () => page.evaluate(() => document.body.dataset.awake);
+  await until("the board", async () => {
+    try {
+      return await query(page, "board");
+    } catch (e) {
+      return null;
+    }
+  });
+  assert.strictEqual(await page.evaluate(() => document.fullscreenElement), null);
+  await swipe(page, [270, 640], [270, 420]);
+  await until("the game starting", async () => (await query(page, "board")).poceoIgru);
+  assert.strictEqual(await page.evaluate(() => document.fullscreenElement === document.documentElement), true);
+  await until("the screen kept awake", async () => (await awake()) === "yes");
+  // Back pauses the game: the screen may sleep again.
+  await page.goBack();
+  await until("the pause dialog", async () => (await query(page, "screens")).activeDialogs.includes("PauzaDijalog"));
+  await until("the screen let go", async () => (await awake()) === "no");
   await page.close();
 });
