@@ -110,7 +110,10 @@ async function tapObject(page, name) {
     return same >= 4 ? a : null;
   });
   const [x, y] = await pagePoint(page, o.screen);
-  await page.touchscreen.tap(x, y);
+  // A finger rests on the glass for a few frames.
+  await page.touchscreen.touchStart(x, y);
+  await new Promise((r) => setTimeout(r, 80));
+  await page.touchscreen.touchEnd();
 }
 
 // Waits until `seconds` of the game's own time have passed.

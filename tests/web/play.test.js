@@ -66,3 +66,17 @@ for (const theme of [0, 1, 2, 3]) {
     await page.close();
   });
 }
+
+test("sound starts with the first touch and the start screen's music plays", async () => {
+  const { page } = await open(shared.browser, shared.url + "?inspect&prefs=memory&seed=4");
+  assert.strictEqual(await page.evaluate(() => window.mazewinder.page.soundPulls || 0), 0);
+  await tapObject(page, "ContinueDugme");
+  await until("the start screen", async () => (await query(page, "screens")).activeScreens.includes("0PocetniEkran"));
+  assert.notStrictEqual((await query(page, "sounds")).music, null);
+  // The page pulls the mixer's samples, and they are not silence.
+  const peak = await until("the music heard", () =>
+    page.evaluate(() => (window.mazewinder.page.soundPeak > 0 ? window.mazewinder.page.soundPeak : 0)),
+  );
+  assert.ok(peak > 0 && peak < 32768);
+  await page.close();
+});

@@ -37,6 +37,9 @@ test("coins and a bought theme survive a reload of the page", async () => {
   await toStartScreen(page);
   assert.strictEqual((await query(page, "state")).brojKoina, 600);
   await tapObject(page, "Tema3Dugme");
+  await until("the purchase asked", async () => (await query(page, "screens")).activeDialogs.includes("ConfirmDijalog"));
+  // The dialog takes touches once it has come in.
+  await gameWait(page, 0.9);
   await tapObject(page, "YesDugme");
   const record = await until("the purchase stored", async () => {
     const s = await stored(page);

@@ -35,7 +35,6 @@
   // ---- Painting: what the module draws, in device pixels of the canvas ----
 
   const pictures = new Map();
-  const layouts = new Map();
   const fontRatio = new Map();
 
   // Font families by role (0 regular, 1 bold, 2 Thai, 3 digits) and by the
@@ -73,63 +72,8 @@
     return r;
   }
 
-  // Greedy wrapping at spaces: each line takes words while they fit the box;
-  // once maxLines lines are made the last one takes the rest.
-  function wrap(paragraphs, box, maxLines, width) {
-    const out = [];
-    for (const paragraph of paragraphs) {
-      const words = paragraph.split(" ").filter((w) => w.length > 0);
-      if (words.length === 0) {
-        out.push("");
-        continue;
-      }
-      let current = words[0];
-      for (let i = 1; i < words.length; ++i) {
-        const longer = current + " " + words[i];
-        const lastLine = out.length + 1 >= maxLines;
-        if (lastLine || width(longer) <= box) {
-          current = longer;
-        } else {
-          out.push(current);
-          current = words[i];
-        }
-      }
-      out.push(current);
-    }
-    return out;
-  }
-
-  // The lines of a text and the size it is drawn at: wrapped at the size its
-  // line asks for; while the widest line is wider than the box, the size is
-  // lowered in proportion (at least one pixel) and the text wrapped again, so
-  // that a text is never cut.
-  function layoutText(text, role, lang, line, box, maxLines) {
-    const key = [text, role, cjkFamily(lang), Math.round(line), Math.round(box), maxLines].join("\u0001");
-    let l = layouts.get(key);
-    if (l) return l;
-    const family = fontFamily(role, lang);
-    const weight = fontWeight(role);
-    let size = Math.max(1, Math.round(line / lineRatio(role, lang)));
-    const paragraphs = text.split("\n");
-    let lines = paragraphs;
-    if (box > 0) {
-      for (;;) {
-        ctx.font = `${weight} ${size}px ${family}`;
-        const width = (s) => ctx.measureText(s).width;
-        lines = wrap(paragraphs, box, Math.max(1, maxLines), width);
-        let widest = 0;
-        for (const s of lines) widest = Math.max(widest, width(s));
-        if (widest > box && size > 1) {
-          size = Math.min(size - 1, Math.max(1, Math.floor((size * box) / widest)));
-          continue;
-        }
-        break;
-      }
-    }
-    l = { lines, font: `${weight} ${size}px ${family}` };
-    if (layouts.size > 4000) layouts.clear();
-    layouts.set(key, l);
-    return l;
+  function fontOf(role, lang, points) {
+    return `${fontWeight(role)} ${points}px ${fontFamily(role, lang)}`;
   }
 
   const mw = {
@@ -144,7 +88,8 @@
     },
     paintEnd() {
       ctx.restore();
-      mw.painted++;
+      // When the first picture was on the canvas, on the page's clock.
+      if (mw.painted++ === 0) mw.firstPicture = performance.now();
     },
     pictureAdd(id, rgba, width, height) {
       const c = document.createElement("canvas");
@@ -171,20 +116,31 @@
       ctx.drawImage(img, -Math.abs(width) / 2, -Math.abs(height) / 2, Math.abs(width), Math.abs(height));
       ctx.restore();
     },
-    drawText(text, role, align, lang, x, y, line, box, maxLines, r, g, b, alpha) {
-      if (!(line >= 1)) return;
-      const l = layoutText(text, role, lang, line, box, maxLines);
+    // Lines the game laid out, at their size, one line pitch apart, the
+    // block centred on its anchor.
+    drawText(text, role, align, lang, points, x, y, line, box, r, g, b, alpha) {
+      const lines = text.split("\n");
       ctx.globalAlpha = alpha;
       ctx.fillStyle = `rgb(${r},${g},${b})`;
-      ctx.font = l.font;
+      ctx.font = fontOf(role, lang, points);
       ctx.textBaseline = "middle";
       ctx.textAlign = align === 0 ? "left" : align === 2 ? "right" : "center";
       if ("lang" in ctx) ctx.lang = lang || "";
-      const n = l.lines.length;
+      const n = lines.length;
       for (let i = 0; i < n; ++i) {
-        ctx.fillText(l.lines[i], x, y - (n * line) / 2 + (i + 0.5) * line);
+        ctx.fillText(lines[i], x, y - (n * line) / 2 + (i + 0.5) * line);
+        // Pages under test note every line drawn wider than its box.
+        if (mw.overflows && box > 0 && ctx.measureText(lines[i]).width > box + 0.5) {
+          mw.overflows.push({ text: lines[i], box, width: ctx.measureText(lines[i]).width });
+        }
       }
     },
+    // The width of a line drawn at `points`, in whole device pixels.
+    measureText(text, role, lang, points) {
+      ctx.font = fontOf(role, lang, points);
+      return Math.ceil(ctx.measureText(text).width);
+    },
+    lineRatio,
     painted: 0,
     opened: [],
     notice(text) {
@@ -192,59 +148,9 @@
     },
   };
 
-  // ---- Sound: the module's clips on a Web Audio context ----
+  // ---- Sound: the module's mixer pulled by a Web Audio context ----
 
-  const sound = { context: null, effects: [], music: [], playing: new Map(), track: null };
-  function soundGraph() {
-    const ac = sound.context;
-    sound.master = ac.createGain();
-    sound.effectGain = ac.createGain();
-    sound.musicGain = ac.createGain();
-    sound.effectGain.connect(sound.master);
-    sound.musicGain.connect(sound.master);
-    sound.master.connect(ac.destination);
-  }
-  Object.assign(mw, {
-    audioClip(kind, index, samples, rate, loop) {
-      const ac = sound.context;
-      if (!ac || samples.length === 0) return;
-      const buffer = ac.createBuffer(1, samples.length, rate);
-      const data = buffer.getChannelData(0);
-      for (let i = 0; i < samples.length; ++i) data[i] = samples[i] / 32768;
-      (kind === 0 ? sound.effects : sound.music)[index] = { buffer, loop };
-    },
-    audioPlay(kind, index) {
-      const ac = sound.context;
-      const clip = ac && (kind === 0 ? sound.effects : sound.music)[index];
-      if (!clip) return;
-      mw.audioStop(kind, index);
-      const source = ac.createBufferSource();
-      source.buffer = clip.buffer;
-      source.loop = kind === 1 || clip.loop;
-      source.connect(kind === 0 ? sound.effectGain : sound.musicGain);
-      source.start();
-      if (kind === 0) sound.playing.set(index, source);
-      else sound.track = source;
-    },
-    audioStop(kind, index) {
-      const source = kind === 0 ? sound.playing.get(index) : sound.track;
-      if (!source) return;
-      try {
-        source.stop();
-      } catch (e) {
-        // Already ended.
-      }
-      if (kind === 0) sound.playing.delete(index);
-      else sound.track = null;
-    },
-    audioLevels(effects, music, volume) {
-      if (!sound.context) return;
-      sound.effectGain.gain.value = effects;
-      sound.musicGain.gain.value = music;
-      sound.master.gain.value = volume;
-    },
-  });
-
+  const sound = { context: null, node: null, buffer: 0, frames: 0 };
   // Browsers start sound only after a touch or a key.
   function startSound() {
     if (sound.context || automation) return;
@@ -255,8 +161,33 @@
     } catch (e) {
       return;
     }
-    soundGraph();
-    Module._mw_start_sound();
+    const ac = sound.context;
+    // 2048 frames a pull: about 46 ms at 44.1 kHz, no gap on a busy phone.
+    sound.frames = 2048;
+    sound.buffer = Module._malloc(sound.frames * 4);
+    sound.node = ac.createScriptProcessor(sound.frames, 0, 2);
+    sound.node.onaudioprocess = (e) => {
+      const out = e.outputBuffer;
+      const n = out.length;
+      Module._mw_audio_mix(sound.buffer, n);
+      const pcm = Module.HEAP16.subarray(sound.buffer >> 1, (sound.buffer >> 1) + n * 2);
+      const left = out.getChannelData(0);
+      const right = out.getChannelData(1);
+      let peak = 0;
+      for (let i = 0; i < n; ++i) {
+        const l = pcm[2 * i];
+        const r = pcm[2 * i + 1];
+        left[i] = l / 32768;
+        right[i] = r / 32768;
+        peak = Math.max(peak, l < 0 ? -l : l, r < 0 ? -r : r);
+      }
+      // The loudest sample of the last pull, for a look at the level.
+      mw.soundPeak = peak;
+      mw.soundPulls = (mw.soundPulls || 0) + 1;
+    };
+    sound.node.connect(ac.destination);
+    Module._mw_start_sound(ac.sampleRate);
+    mw.soundRate = ac.sampleRate;
   }
 
   // ---- Strings across the module's boundary ----
@@ -310,21 +241,23 @@
   let frameAsked = false;
   let sleepTimer = 0;
   let ended = false;
-  function frame(now) {
+  function frame() {
     frameAsked = false;
-    const next = Module._mw_frame(now);
-    if (next < 0) {
+    const wait = Module._mw_frame();
+    if (Module._mw_ended()) {
       ended = true;
       showLine("The game has ended. Reload the page to play again.", false);
       return;
     }
-    if (next === 0) {
+    // Paused (hidden): the next event or the return wakes the page.
+    if (wait < 0) return;
+    if (wait <= 1.5 / 60) {
       askFrame();
     } else {
       sleepTimer = setTimeout(() => {
         sleepTimer = 0;
         askFrame();
-      }, next);
+      }, wait * 1000);
     }
   }
   function askFrame() {
@@ -434,6 +367,7 @@
     screenH = Module._mw_screen_height();
     layout();
     document.body.dataset.state = "running";
+    if (automation || params.has("inspect")) mw.overflows = [];
     if (automation) {
       window.mazewinder = {
         run(line) {
@@ -454,7 +388,7 @@
     if (params.has("inspect")) {
       window.mazewinder = {
         print(what) {
-          const answer = withText("print " + String(what), (p) => takeText(Module._mw_print(p, performance.now())));
+          const answer = withText("print " + String(what), (p) => takeText(Module._mw_print(p)));
           if (answer[0] === "1") throw new Error(answer.slice(1));
           return JSON.parse(answer.slice(1));
         },

@@ -19,9 +19,9 @@
 #include "app/wiring/game_wiring.h"
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "frontend/frame_step.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/web/canvas_renderer.h"
-#include "platform/web/frame_steps.h"
 #include "platform/web/page_services.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_browser.h"
@@ -34,8 +34,11 @@ namespace {
 
 // Where the page puts the game's data (the language tables) before it starts.
 constexpr const char* kDataDir = "/data";
-// Idle frames looked ahead at most: a still screen sleeps up to 10 s at once.
-constexpr int64_t kMostIdleFrames = 600;
+// Device pixels of pictures a live page rasterises in one paint, at the
+// least one picture (about 25 ms on a phone's core): a screen's first
+// picture comes at once, partly stretched from drafts, and sharpens within
+// a few frames. Under automation every picture is made at once.
+constexpr long long kRasterBudget = 400000;
 
 struct Page {
   std::unique_ptr<engine::Engine> game;
@@ -43,11 +46,12 @@ struct Page {
   std::ostringstream out;
   std::unique_ptr<ScriptRunner> runner;
   web::CanvasRenderer renderer;
-  web::FrameSteps steps;
+  // The live page's frame loop, stepped from the page's animation frames.
+  frontend::FrameCounts counts;
+  std::unique_ptr<frontend::FrameStep> step;
   bool automation = false;
   int lineNumber = 0;
   bool quit = false;
-  int64_t idle = 0;  // idle frames counted ahead when the page went to sleep
   bool soundStarted = false;
   PlayReport playing;
 };
@@ -94,17 +98,19 @@ std::string ReadOptions(const std::string& seed, const std::string& theme, const
   return {};
 }
 
-// The idle frames whose time has come by `now` (seconds) pass unrun: the
-// page slept through them.
-void PassSleep(double now) {
-  if (page->idle <= 0) return;
-  const double slept = now - page->steps.last();
-  const int64_t passed = std::min<int64_t>(
-      page->idle, static_cast<int64_t>(std::floor(slept / web::FrameSteps::kStep)));
-  if (passed <= 0) return;
-  page->game->SkipFrames(passed, web::FrameSteps::kStep);
-  page->steps.Rest(page->steps.last() + passed * web::FrameSteps::kStep);
-  page->idle -= passed;
+// Seconds on the page's clock (performance.now()).
+double Now() {
+  return emscripten_get_now() / 1000.0;
+}
+
+// The frames the live page slept through pass before an event reaches the
+// game (an event belongs to the first frame after it) or a query looks at
+// it; the frames still ahead are counted again for the sleep that goes on.
+void PassIdle() {
+  if (!page->step) return;
+  const double now = Now();
+  page->step->PassIdle(now);
+  page->step->Wait(now);
 }
 
 void Paint() {
@@ -157,6 +163,15 @@ EMSCRIPTEN_KEEPALIVE char* mw_start(const char* seed, const char* theme, const c
   page->driver = std::make_unique<HeadlessDriver>(*page->game);
   page->runner = std::make_unique<ScriptRunner>(*page->game, page->out, nullptr);
   if (!page->automation) {
+    frontend::FrameHooks hooks;
+    // Drafts drawn stretched ask for the paints that replace them.
+    hooks.present = [] {
+      Paint();
+      return page->renderer.drafts();
+    };
+    page->renderer.SetRasterBudget(kRasterBudget);
+    page->step =
+        std::make_unique<frontend::FrameStep>(*page->game, std::move(hooks), page->counts, Now());
     page->game->scene().Load();
     const std::string locale = Given(language);
     SendFirstRunLanguage(*page->game, LocaleLanguage([&locale](const char* name) -> const char* {
@@ -172,6 +187,7 @@ EMSCRIPTEN_KEEPALIVE void mw_viewport(float scale) {
   if (!page) return;
   const auto& s = page->game->screen();
   page->renderer.SetViewport(scale, s.width, s.height);
+  if (page->step) page->step->Repaint();
   Paint();
 }
 
@@ -182,33 +198,30 @@ EMSCRIPTEN_KEEPALIVE int mw_screen_height() {
   return page ? page->game->screen().height : 960;
 }
 
-// Runs the frames due at `now` (milliseconds on the page's clock) and paints
-// what changed. Returns when the next frame is wanted: 0 at the next
-// animation frame, otherwise after that many milliseconds (or at the next
-// event, whichever comes first); -1 once the game has quit.
-EMSCRIPTEN_KEEPALIVE double mw_frame(double nowMs) {
-  if (!page || page->automation) return -1;
-  engine::Engine& game = *page->game;
-  if (game.quitRequested()) return -1;
-  const double now = nowMs / 1000.0;
-  PassSleep(now);
-  page->idle = 0;
-  for (int n = page->steps.Due(now); n > 0 && !game.quitRequested(); --n) {
-    game.Frame(web::FrameSteps::kStep);
+// Runs the frames that are due and paints what changed. Returns when the
+// next frame is wanted, in seconds from now: at most a frame's time away,
+// the page asks for the next animation frame; further, it may sleep that long
+// (or until an event); negative: only at an event (paused), or never again
+// once the game has quit (mw_ended).
+EMSCRIPTEN_KEEPALIVE double mw_frame() {
+  if (!page || !page->step || page->quit) return -1;
+  if (!page->step->Step(Now())) {
+    page->quit = true;
+    return -1;
   }
-  Paint();
-  page->playing.Update(game);
-  if (game.quitRequested()) return -1;
-  const int64_t idle = game.IdleFramesAhead(web::FrameSteps::kStep, kMostIdleFrames);
-  if (idle < 2) return 0;
-  page->idle = idle;
-  return idle * web::FrameSteps::kStep * 1000.0;
+  page->playing.Update(*page->game);
+  return page->step->Wait(Now());
+}
+
+EMSCRIPTEN_KEEPALIVE int mw_ended() {
+  return page && page->quit ? 1 : 0;
 }
 
 // A pointer (a touch or the mouse) went down (1), up (0) or moved (2) at a
 // point of the game's screen in game pixels from its top left.
 EMSCRIPTEN_KEEPALIVE void mw_pointer(int what, float x, float y) {
   if (!page || page->automation) return;
+  PassIdle();
   const engine::Vec2 at{x, static_cast<float>(page->game->screen().height) - y};
   if (what == 2) {
     page->game->input().PointerMove(at);
@@ -220,6 +233,7 @@ EMSCRIPTEN_KEEPALIVE void mw_pointer(int what, float x, float y) {
 // Another finger touched the screen while the first is down.
 EMSCRIPTEN_KEEPALIVE void mw_extra_touch(int id, float x, float y) {
   if (!page || page->automation) return;
+  PassIdle();
   page->game->input().ExtraTouchBegan(id, {x, static_cast<float>(page->game->screen().height) - y});
 }
 
@@ -227,21 +241,28 @@ EMSCRIPTEN_KEEPALIVE void mw_extra_touch(int id, float x, float y) {
 // reports at once comes as both.
 EMSCRIPTEN_KEEPALIVE void mw_key(int key, int down) {
   if (!page || page->automation || key < 0 || key >= engine::kKeyCount) return;
+  PassIdle();
   page->game->input().KeyEvent(static_cast<engine::Key>(key), down != 0);
 }
 
 // The page went to the background (1) or came back (0).
 EMSCRIPTEN_KEEPALIVE void mw_background(int hidden) {
   if (!page || page->automation) return;
+  PassIdle();
+  // Hidden, no frame runs; the time away reaches the game as real time.
+  page->step->SetPaused(hidden != 0, Now());
+  web::HoldWebAudio(hidden != 0);
   page->game->ApplicationPause(hidden != 0);
   if (!hidden) page->game->input().ReleaseAll();
 }
 
-// The first touch or key: the browser lets sound start now.
-EMSCRIPTEN_KEEPALIVE void mw_start_sound() {
+// The first touch or key: the browser lets sound start now, at the audio
+// context's sample rate.
+EMSCRIPTEN_KEEPALIVE void mw_start_sound(int sampleRate) {
   if (!page || page->soundStarted || page->automation) return;
   page->soundStarted = true;
-  page->game->audio().SetBackend(web::MakeWebAudio(synth::MakeAllEffects(), synth::MakeMusic));
+  page->game->audio().SetBackend(
+      web::MakeWebAudio(sampleRate, synth::MakeAllEffects(), synth::MakeMusic));
 }
 
 // Runs one automation line. The answer starts with '0' and goes on with what
@@ -262,13 +283,12 @@ EMSCRIPTEN_KEEPALIVE char* mw_run(const char* line) {
   return Handed("0" + page->out.str());
 }
 
-// Answers one query ("print ...") of a live page opened with ?inspect at
-// `nowMs` on the page's clock: what `print` answers under automation, without
-// running a frame (the idle frames the page slept through have passed). The
-// answer is coded as mw_run's.
-EMSCRIPTEN_KEEPALIVE char* mw_print(const char* line, double nowMs) {
+// Answers one query ("print ...") of a live page opened with ?inspect: what
+// `print` answers under automation, without running a frame (the idle frames
+// the page slept through have passed). The answer is coded as mw_run's.
+EMSCRIPTEN_KEEPALIVE char* mw_print(const char* line) {
   if (!page) return Handed("1the game has not started");
-  if (!page->automation) PassSleep(nowMs / 1000.0);
+  PassIdle();
   const std::string text = Given(line);
   if (text.rfind("print ", 0) != 0 || text.find('\n') != std::string::npos) {
     return Handed("1only print queries can be asked of a live page");

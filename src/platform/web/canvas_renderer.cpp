@@ -7,13 +7,17 @@
 #include <cstring>
 
 #include "engine/pictures.h"
+#include "engine/text_layout.h"
 #include "frontend/picture_raster.h"
+#include "frontend/utf8.h"
 
 namespace {
 
 // What the page keeps of pictures, in bytes of pixels.
 constexpr size_t kPictureBudget = size_t{96} << 20;
 
+// The page's side of these calls is JavaScript, kept as written.
+// clang-format off
 EM_JS(void, js_picture_add, (int id, const uint8_t* rgba, int width, int height), {
   Module.mw.pictureAdd(id, HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
@@ -24,13 +28,18 @@ EM_JS(void, js_paint_end, (), { Module.mw.paintEnd(); });
 EM_JS(void, js_draw_picture,
       (int id, float left, float top, float width, float height, float alpha),
       { Module.mw.drawPicture(id, left, top, width, height, alpha); });
-EM_JS(void, js_draw_text,
-      (const char* text, int role, int align, const char* language, float x, float y, float line,
-       float box, int maxLines, int r, int g, int b, float alpha),
-      {
-        Module.mw.drawText(UTF8ToString(text), role, align, UTF8ToString(language), x, y, line, box,
-                           maxLines, r, g, b, alpha);
-      });
+EM_JS(void, js_draw_text, (const char* lines, int role, int align, const char* language, int points,
+                           float x, float y, float line, int box, int r, int g, int b, float alpha), {
+  Module.mw.drawText(UTF8ToString(lines), role, align, UTF8ToString(language), points, x, y, line,
+                     box, r, g, b, alpha);
+});
+EM_JS(int, js_measure_text, (const char* text, int role, const char* language, int points), {
+  return Module.mw.measureText(UTF8ToString(text), role, UTF8ToString(language), points);
+});
+EM_JS(double, js_line_ratio, (int role, const char* language), {
+  return Module.mw.lineRatio(role, UTF8ToString(language));
+});
+// clang-format on
 
 int Channel(float c) {
   return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
@@ -40,6 +49,21 @@ uint32_t PackTint(const engine::Color& c) {
   return (static_cast<uint32_t>(Channel(c.r)) << 16) | (static_cast<uint32_t>(Channel(c.g)) << 8) |
          static_cast<uint32_t>(Channel(c.b));
 }
+
+// Widths of a role's lines as the page's canvas draws them.
+class CanvasMetrics final : public engine::TextMetrics {
+ public:
+  CanvasMetrics(int role, const std::string& language) : role_(role), language_(language) {}
+  int LineWidth(const std::u32string& line, int points) override {
+    std::string utf8;
+    for (char32_t c : line) frontend::AppendUtf8(utf8, c);
+    return js_measure_text(utf8.c_str(), role_, language_.c_str(), points);
+  }
+
+ private:
+  int role_;
+  const std::string& language_;
+};
 
 uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -78,7 +102,7 @@ uint64_t PictureContent(const engine::Picture& picture) {
 size_t CanvasRenderer::KeyHash::operator()(const Key& k) const {
   uint64_t h = Mix(reinterpret_cast<uintptr_t>(k.picture), k.content);
   h = Mix(h, (static_cast<uint64_t>(k.width) << 32) | static_cast<uint32_t>(k.height));
-  return static_cast<size_t>(Mix(h, k.tint));
+  return static_cast<size_t>(Mix(Mix(h, k.tint), k.draft ? 1 : 0));
 }
 
 void CanvasRenderer::SetViewport(float scale, int width, int height) {
@@ -128,11 +152,15 @@ bool CanvasRenderer::Paint(const engine::DrawList& list) {
   // The region to paint again: everything when the list changed length, the
   // clear colour changed or nothing was painted yet; otherwise the places of
   // the items that changed, before and after.
+  const bool wasValid = lastValid_;
   bool all = !lastValid_ || list.items.size() != last_.size() || !(list.clear == lastClear_);
   Box dirty{1e30f, 1e30f, -1e30f, -1e30f};
   if (!all) {
     for (size_t i = 0; i < list.items.size(); ++i) {
-      if (engine::SameLook(list.items[i], last_[i]) && content[i] == lastContent_[i]) continue;
+      const bool again = i < lastDraft_.size() && lastDraft_[i];
+      if (!again && engine::SameLook(list.items[i], last_[i]) && content[i] == lastContent_[i]) {
+        continue;
+      }
       for (const Box& b : {Bounds(list.items[i]), Bounds(last_[i])}) {
         dirty.left = std::min(dirty.left, b.left), dirty.top = std::min(dirty.top, b.top);
         dirty.right = std::max(dirty.right, b.right);
@@ -154,15 +182,26 @@ bool CanvasRenderer::Paint(const engine::DrawList& list) {
   }
   js_paint_begin(left, top, right - left, bottom - top, Channel(list.clear.r),
                  Channel(list.clear.g), Channel(list.clear.b));
-  for (const engine::DrawItem& item : list.items) {
+  spent_ = 0;
+  // The first paint of all shows drafts past the budget at once; later ones
+  // make at least one full picture each, so that the drafts go.
+  madeOne_ = !wasValid;
+  drafted_ = false;
+  draft_.assign(list.items.size(), false);
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const engine::DrawItem& item = list.items[i];
     const Box b = Bounds(item);
     if (!Overlap(b.left * scale_, b.top * scale_, b.right * scale_, b.bottom * scale_, left, top,
                  right, bottom)) {
+      // Not painted now: a draft drawn before stays to be replaced.
+      draft_[i] = i < lastDraft_.size() && lastDraft_[i];
       continue;
     }
-    DrawItem(item);
+    draft_[i] = DrawItem(item);
   }
   js_paint_end();
+  lastDraft_ = draft_;
+  for (bool d : draft_) drafted_ = drafted_ || d;
   last_ = list.items;
   lastContent_ = std::move(content);
   lastClear_ = list.clear;
@@ -170,37 +209,98 @@ bool CanvasRenderer::Paint(const engine::DrawList& list) {
   return true;
 }
 
-void CanvasRenderer::DrawItem(const engine::DrawItem& item) {
-  if (item.color.a <= 0) return;
+bool CanvasRenderer::DrawItem(const engine::DrawItem& item) {
+  if (item.color.a <= 0) return false;
   const float cx = item.x * scale_, cy = item.y * scale_;
   if (item.kind == engine::DrawItem::Kind::Text) {
-    if (item.text.empty()) return;
-    js_draw_text(item.text.c_str(), static_cast<int>(item.role), static_cast<int>(item.align),
-                 item.language.c_str(), cx, cy, item.height * scale_, item.boxWidth * scale_,
-                 item.maxLines, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+    const float line = item.height * scale_;
+    if (item.text.empty() || !(line >= 1) || !std::isfinite(line)) return false;
+    const TextLayout& layout = LayoutFor(item, line);
+    if (layout.lines.empty()) return false;
+    js_draw_text(layout.lines.c_str(), static_cast<int>(item.role), static_cast<int>(item.align),
+                 item.language.c_str(), layout.points, cx, cy, line, layout.box,
+                 Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                  std::clamp(item.color.a, 0.0f, 1.0f));
-    return;
+    return false;
   }
-  if (!item.picture) return;
+  if (!item.picture) return false;
   const float w = item.width * scale_, h = item.height * scale_;
-  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) return;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h)) {
+    return false;
+  }
   const int pw =
       std::clamp(static_cast<int>(std::lround(std::fabs(w))), 0, frontend::kMaxRasterSide);
   const int ph =
       std::clamp(static_cast<int>(std::lround(std::fabs(h))), 0, frontend::kMaxRasterSide);
-  if (pw <= 0 || ph <= 0) return;
-  const int id = PictureId(item, pw, ph);
-  if (id <= 0) return;
+  if (pw <= 0 || ph <= 0) return false;
+  bool draft = false;
+  const int id = PictureId(item, pw, ph, draft);
+  if (id <= 0) return false;
   // A negative size draws the picture mirrored on that axis.
   js_draw_picture(id, cx - w / 2, cy - h / 2, w, h, std::clamp(item.color.a, 0.0f, 1.0f));
+  return draft;
 }
 
-int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int height) {
-  const Key key{item.picture, PictureContent(*item.picture), width, height, PackTint(item.color)};
-  if (auto it = byKey_.find(key); it != byKey_.end()) {
-    uses_.splice(uses_.begin(), uses_, it->second.use);
-    return it->second.id;
+const CanvasRenderer::TextLayout& CanvasRenderer::LayoutFor(const engine::DrawItem& item,
+                                                            float line) {
+  const int linePixels = static_cast<int>(std::lround(std::min(line, 4096.0f)));
+  // The box scales with the line, in whole device pixels.
+  const float box = std::clamp(item.boxWidth * scale_, 0.0f, 8192.0f);
+  const int boxPixels = std::isfinite(box) ? static_cast<int>(std::lround(box)) : 0;
+  const int maxLines = boxPixels > 0 ? std::max(item.maxLines, 1) : 0;
+  std::string key = item.text;
+  key += '\0' + item.language + '\0' + std::to_string(static_cast<int>(item.role)) + ',' +
+         std::to_string(linePixels) + ',' + std::to_string(boxPixels) + ',' +
+         std::to_string(maxLines);
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+  if (layouts_.size() > 4096) layouts_.clear();
+  // The size that gives the role's font this line pitch, as on the desktop.
+  const int role = static_cast<int>(item.role);
+  const double ratio = js_line_ratio(role, item.language.c_str());
+  const int points = std::clamp(static_cast<int>(std::lround(linePixels / ratio)), 1, 4096);
+  const std::vector<std::u32string> paragraphs =
+      engine::SplitParagraphs(frontend::DecodeUtf8(item.text));
+  engine::TextFit fit{points, paragraphs};
+  if (boxPixels > 0) {
+    CanvasMetrics metrics(role, item.language);
+    fit = engine::FitText(paragraphs, boxPixels, maxLines, points, metrics);
   }
+  TextLayout layout;
+  layout.points = fit.points;
+  layout.box = boxPixels;
+  for (size_t i = 0; i < fit.lines.size(); ++i) {
+    if (i > 0) layout.lines += '\n';
+    for (char32_t c : fit.lines[i]) frontend::AppendUtf8(layout.lines, c);
+  }
+  if (layout.lines.empty() && !fit.lines.empty()) layout.lines = " ";
+  return layouts_.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int height, bool& draft) {
+  const uint64_t content = PictureContent(*item.picture);
+  const uint32_t tint = PackTint(item.color);
+  const Key full{item.picture, content, width, height, tint, false};
+  auto use = [this](Entry& e) {
+    uses_.splice(uses_.begin(), uses_, e.use);
+    return e.id;
+  };
+  if (auto it = byKey_.find(full); it != byKey_.end()) return use(it->second);
+  const long long pixels = static_cast<long long>(width) * height;
+  if (budget_ <= 0 || !madeOne_ || spent_ + pixels <= budget_) {
+    madeOne_ = true;
+    spent_ += pixels;
+    return MakePicture(full, item);
+  }
+  draft = true;
+  const Key small{
+      item.picture, content, std::max(1, (width + 3) / 4), std::max(1, (height + 3) / 4),
+      tint,         true};
+  if (auto it = byKey_.find(small); it != byKey_.end()) return use(it->second);
+  return MakePicture(small, item);
+}
+
+int CanvasRenderer::MakePicture(const Key& key, const engine::DrawItem& item) {
+  const int width = key.width, height = key.height;
   std::vector<uint32_t> pixels =
       frontend::RasterizePicture(*item.picture, width, height, frontend::RasterMode::Fast, 1);
   if (pixels.empty()) return 0;

@@ -2,77 +2,95 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
+#include "frontend/mixer.h"
+
 namespace {
 
-// The desktop's mixing levels: effects at 1.15 and music at 0.45 of the
-// level they are synthesized at.
-constexpr float kEffectGain = 1.15f;
-constexpr float kMusicGain = 0.45f;
-
-// Hands a clip to the page: `kind` 0 for an effect, 1 for a music track.
-EM_JS(void, js_audio_clip,
-      (int kind, int index, const short* samples, int count, int rate, int loop), {
-        Module.mw.audioClip(kind, index, HEAP16.subarray(samples >> 1, (samples >> 1) + count),
-                            rate, !!loop);
-      });
-EM_JS(void, js_audio_play, (int kind, int index), { Module.mw.audioPlay(kind, index); });
-EM_JS(void, js_audio_stop, (int kind, int index), { Module.mw.audioStop(kind, index); });
-EM_JS(void, js_audio_levels, (float effects, float music, float volume),
-      { Module.mw.audioLevels(effects, music, volume); });
-
-void Upload(int kind, const std::vector<engine::AudioClip>& clips) {
-  for (size_t i = 0; i < clips.size(); ++i) {
-    const engine::AudioClip& c = clips[i];
-    js_audio_clip(kind, static_cast<int>(i), c.samples.data(), static_cast<int>(c.samples.size()),
-                  c.sampleRate, c.loop ? 1 : 0);
-  }
-}
+class WebAudio;
+// The backend the page pulls from; one at a time.
+WebAudio* active = nullptr;
 
 class WebAudio final : public engine::AudioBackend {
  public:
-  WebAudio(std::vector<engine::AudioClip> effects,
+  WebAudio(frontend::SampleFormat format, const std::vector<engine::AudioClip>& effects,
            std::function<std::vector<engine::AudioClip>()> makeMusic)
-      : effects_(static_cast<int>(effects.size())), makeMusic_(std::move(makeMusic)) {
-    Upload(0, effects);
-    js_audio_levels(kEffectGain, kMusicGain, 1.0f);
+      : format_(format), makeMusic_(std::move(makeMusic)) {
+    std::vector<frontend::EffectMixer::Clip> clips;
+    for (const engine::AudioClip& clip : effects) {
+      clips.push_back({frontend::ConvertClip(clip, format_, frontend::kEffectGain), clip.loop});
+    }
+    effects_ = std::make_unique<frontend::EffectMixer>(std::move(clips), format_);
+    music_ = std::make_unique<frontend::MusicPlayer>(format_);
+    active = this;
+  }
+  ~WebAudio() override {
+    if (active == this) active = nullptr;
   }
 
-  void PlayEffect(int clip) override {
-    if (clip >= 0 && clip < effects_) js_audio_play(0, clip);
-  }
-  void StopEffect(int clip) override {
-    if (clip >= 0 && clip < effects_) js_audio_stop(0, clip);
-  }
+  void PlayEffect(int clip) override { effects_->Play(clip); }
+  void StopEffect(int clip) override { effects_->Stop(clip); }
   void PlayMusic(int track) override {
     if (makeMusic_) {
-      const std::vector<engine::AudioClip> music = makeMusic_();
+      // One core and no threads: the music is made at its first play.
+      std::vector<std::vector<int16_t>> tracks;
+      for (const engine::AudioClip& clip : makeMusic_()) {
+        tracks.push_back(frontend::ConvertClip(clip, format_, frontend::kMusicGain));
+      }
       makeMusic_ = nullptr;
-      tracks_ = static_cast<int>(music.size());
-      Upload(1, music);
+      music_->SetTracks(std::move(tracks));
     }
-    if (track < 0 || track >= tracks_) return;
-    js_audio_stop(1, -1);
-    js_audio_play(1, track);
+    music_->Play(track);
   }
-  void StopMusic() override { js_audio_stop(1, -1); }
+  void StopMusic() override { music_->Stop(); }
   void SetVolume(float volume) override {
-    js_audio_levels(kEffectGain, kMusicGain, volume < 0 ? 0 : volume > 1 ? 1 : volume);
+    effects_->SetVolume(volume);
+    music_->SetVolume(volume);
+  }
+  void Hold(bool held) {
+    effects_->SetHeld(held);
+    music_->SetHeld(held);
+  }
+  void Mix(int16_t* out, size_t samples) {
+    std::fill_n(out, samples, int16_t{0});
+    effects_->Mix(out, samples);
+    music_->Mix(out, samples);
   }
 
  private:
-  int effects_ = 0;
-  int tracks_ = 0;
+  frontend::SampleFormat format_;
   std::function<std::vector<engine::AudioClip>()> makeMusic_;
+  std::unique_ptr<frontend::EffectMixer> effects_;
+  std::unique_ptr<frontend::MusicPlayer> music_;
 };
 
 }  // namespace
 
+// The next `frames` frames of sound, interleaved stereo, into `out`; silence
+// without a backend.
+extern "C" EMSCRIPTEN_KEEPALIVE void mw_audio_mix(int16_t* out, int frames) {
+  const size_t samples = static_cast<size_t>(std::max(0, frames)) * 2;
+  if (!active) {
+    std::fill_n(out, samples, int16_t{0});
+    return;
+  }
+  active->Mix(out, samples);
+}
+
 namespace web {
 
 std::unique_ptr<engine::AudioBackend> MakeWebAudio(
-    std::vector<engine::AudioClip> effects,
+    int sampleRate, std::vector<engine::AudioClip> effects,
     std::function<std::vector<engine::AudioClip>()> makeMusic) {
-  return std::make_unique<WebAudio>(std::move(effects), std::move(makeMusic));
+  frontend::SampleFormat format;
+  format.frequency = std::clamp(sampleRate, 8000, 192000);
+  format.channels = 2;
+  return std::make_unique<WebAudio>(format, effects, std::move(makeMusic));
+}
+
+void HoldWebAudio(bool held) {
+  if (active) active->Hold(held);
 }
 
 }  // namespace web

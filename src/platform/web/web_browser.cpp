@@ -6,6 +6,8 @@
 
 namespace {
 
+// The page's side of these calls is JavaScript, kept as written.
+// clang-format off
 EM_JS(int, js_open_tab, (const char* url), {
   const address = UTF8ToString(url);
   let parsed;
@@ -14,11 +16,12 @@ EM_JS(int, js_open_tab, (const char* url), {
   } catch (e) {
     return 0;
   }
-  if (parsed.protocol != "http:" && parsed.protocol != "https:") return 0;
+  if (parsed.protocol !== "http:" && parsed.protocol !== "https:") return 0;
   if (Module.mwOpened) Module.mwOpened.push(parsed.href);
   window.open(parsed.href, "_blank", "noopener,noreferrer");
   return 1;
 });
+// clang-format on
 
 class TabBrowser final : public engine::Browser {
  public:

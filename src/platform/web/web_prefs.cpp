@@ -10,11 +10,14 @@
 
 namespace {
 
+// The page's side of these calls is JavaScript, kept as written.
+// clang-format off
 // The stored item, or null when there is none or storage is refused.
 EM_JS(char*, js_prefs_read, (const char* item), {
+  Module.mwStorageTrouble = "";
   try {
     const text = window.localStorage.getItem(UTF8ToString(item));
-    return text == null ? 0 : allocateUTF8(text);
+    return text === null ? 0 : allocateUTF8(text);
   } catch (e) {
     Module.mwStorageTrouble = String(e && e.name || e);
     return 0;
@@ -44,6 +47,7 @@ EM_JS(void, js_storage_notice, (), {
                      "last only until the page is closed.");
   }
 });
+// clang-format on
 
 std::string TakeText(char* text) {
   if (!text) return {};
@@ -93,10 +97,9 @@ WebPrefs::WebPrefs() {
   if (!raw) {
     const std::string why = TakeText(js_prefs_read_trouble());
     if (!why.empty()) {
-      engine::Log::Warning("the browser refuses its storage (" + why +
-                           "): settings are kept for this visit only");
-      js_storage_notice();
-      warned_ = true;
+      // Reading is refused: so is writing, for the whole visit.
+      reach_ = Reach::Never;
+      Refused(why);
     }
     return;
   }
@@ -111,57 +114,53 @@ WebPrefs::WebPrefs() {
                          ", the game starts with defaults");
     return;
   }
-  for (auto& [key, value] : values) cache_.Set(key, std::move(value));
+  stored_ = std::move(values);
+  Reload([this](engine::MemoryPrefs& cache) {
+    for (const auto& [key, value] : stored_) cache.Set(key, value);
+  });
 }
 
-void WebPrefs::Set(std::string_view key, Value value) {
-  cache_.Set(key, std::move(value));
-  Commit({key});
-}
-
-void WebPrefs::SetMany(std::span<const std::pair<std::string, Value>> values) {
-  cache_.SetMany(values);
-  std::set<std::string, std::less<>> keys;
-  for (const auto& [key, value] : values) keys.insert(key);
-  Commit(keys);
-}
-
-void WebPrefs::DeleteKey(std::string_view key) {
-  cache_.DeleteKey(key);
-  Commit({key});
-}
-
-void WebPrefs::DeleteAll() {
-  std::set<std::string, std::less<>> keys;
-  for (const auto& [key, value] : cache_.All()) keys.insert(key);
-  cache_.DeleteAll();
-  Commit(keys);
-}
-
-bool WebPrefs::Saved(std::string_view key) const {
-  return unsaved_.find(key) == unsaved_.end();
-}
-
-void WebPrefs::Commit(std::initializer_list<std::string_view> keys) {
-  std::set<std::string, std::less<>> set;
-  for (std::string_view k : keys) set.emplace(k);
-  Commit(set);
-}
-
-void WebPrefs::Commit(const std::set<std::string, std::less<>>& keys) {
-  const std::string why = TakeText(js_prefs_write(kPrefsItem, PrefsToJson(cache_.All()).c_str()));
-  if (why.empty()) {
-    // The whole record went out: every value is in storage now.
-    unsaved_.clear();
-    return;
+bool WebPrefs::Save(bool clear, const frontend::PrefsWrites& writes) {
+  std::map<std::string, Value> next = clear ? std::map<std::string, Value>{} : stored_;
+  for (const auto& [key, value] : writes) {
+    if (value) {
+      next.insert_or_assign(key, *value);
+    } else {
+      next.erase(key);
+    }
   }
-  unsaved_.insert(keys.begin(), keys.end());
-  if (!warned_) {
-    warned_ = true;
-    engine::Log::Warning("the browser's storage refused the settings (" + why +
-                         "): they are kept in memory for this visit");
-    js_storage_notice();
+  const std::string why = TakeText(js_prefs_write(kPrefsItem, PrefsToJson(next).c_str()));
+  if (!why.empty()) {
+    reach_ = Reach::Later;
+    Refused(why);
+    return false;
   }
+  stored_ = std::move(next);
+  return true;
+}
+
+bool WebPrefs::Retry() {
+  char* raw = js_prefs_read(kPrefsItem);
+  std::map<std::string, Value> values;
+  if (raw) {
+    if (!PrefsFromJson(TakeText(raw), values)) values = stored_;
+  } else if (!TakeText(js_prefs_read_trouble()).empty()) {
+    return false;
+  }
+  stored_ = std::move(values);
+  Reload([this](engine::MemoryPrefs& cache) {
+    for (const auto& [key, value] : stored_) cache.Set(key, value);
+  });
+  reach_ = Reach::Now;
+  return true;
+}
+
+void WebPrefs::Refused(const std::string& why) {
+  if (told_) return;
+  told_ = true;
+  engine::Log::Warning("the browser's storage refuses the settings (" + why +
+                       "): they are kept in memory for this visit");
+  js_storage_notice();
 }
 
 }  // namespace web

@@ -1,44 +1,43 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 
 #include "engine/prefs.h"
+#include "frontend/write_behind_prefs.h"
 
 // The settings store on the browser's local storage. Every value lives under
 // one storage item as one JSON object, so that each write, of one value or of
 // several that must agree (a purchase, its theme and its charge), replaces
-// the whole record at once: a tab closed at any moment keeps either the old
-// record or the new one. Reads come from memory. Storage that is refused or
-// full (a private window, the quota) is reported in the log once, and the game
-// plays on with its values in memory; an item that is not such a record is
-// set aside under another name, reported, and the game starts with defaults.
+// the whole record at once, before the call returns: a tab closed at any
+// moment keeps either the old record or the new one. Reads come from memory
+// (the shared write-behind store). Storage that is refused or full (a private
+// window, the quota) is reported in the log and to the player once, and the
+// game plays on with its values in memory, offering the writes again with
+// the next one; an item that is not such a record is set aside under another
+// name, reported, and the game starts with defaults.
 
 namespace web {
 
 // The storage item holding the settings.
 inline constexpr const char* kPrefsItem = "mazewinder.prefs";
 
-class WebPrefs final : public engine::Prefs {
+class WebPrefs final : public frontend::WriteBehindPrefs {
  public:
   WebPrefs();
-
-  std::optional<Value> Get(std::string_view key) const override { return cache_.Get(key); }
-  void Set(std::string_view key, Value value) override;
-  void SetMany(std::span<const std::pair<std::string, Value>> values) override;
-  void DeleteKey(std::string_view key) override;
-  void DeleteAll() override;
-  std::map<std::string, Value> All() const override { return cache_.All(); }
-  bool Saved(std::string_view key) const override;
+  ~WebPrefs() override { FinalSave(); }
 
  private:
-  // Writes the whole record; remembers the keys that did not reach storage.
-  void Commit(std::initializer_list<std::string_view> keys);
-  void Commit(const std::set<std::string, std::less<>>& keys);
+  Reach reach() const override { return reach_; }
+  bool Save(bool clear, const frontend::PrefsWrites& writes) override;
+  bool Retry() override;
+  // Tells the log and the player once that storage is not kept.
+  void Refused(const std::string& why);
 
-  engine::MemoryPrefs cache_;
-  std::set<std::string, std::less<>> unsaved_;
-  bool warned_ = false;
+  // What the storage item holds, as last read or written.
+  std::map<std::string, engine::Prefs::Value> stored_;
+  Reach reach_ = Reach::Now;
+  bool told_ = false;
 };
 
 // The settings as the JSON text kept in storage (an object of whole numbers

@@ -6,6 +6,8 @@
 
 namespace {
 
+// The page's side of these calls is JavaScript, kept as written.
+// clang-format off
 // The table as its texts, each ended by a NUL, after a first line "ok\n";
 // otherwise the reason the document is not a table.
 EM_JS(char*, js_read_table, (const char* document, int length), {
@@ -34,6 +36,7 @@ EM_JS(char*, js_read_table, (const char* document, int length), {
 });
 
 EM_JS(int, js_last_table_bytes, (), { return Module.mwLastTableBytes | 0; });
+// clang-format on
 
 class DomTableReader final : public engine::TableReader {
  public:
