@@ -3,13 +3,15 @@
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 ARGS ?=
 
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps build play test test-fast test-sanitize bench soak clean install package
+.PHONY: deps build play test test-fast test-sanitize bench soak clean install package web web-serve
 
 deps:
 	@bash scripts/install-deps.sh
@@ -43,6 +45,15 @@ test-sanitize: deps $(ASAN_BUILD)/build.ninja
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# The browser build: $(WEB_BUILD)/site/, a folder any static web host serves
+# as it is (docs/web.md).
+web: deps
+	@bash scripts/build-web.sh $(WEB_BUILD) $(JOBS)
+
+# Serves the browser build on this machine only.
+web-serve: web
+	@node scripts/serve-web.js $(WEB_BUILD)/site $(WEB_PORT)
+
 # Installs into PREFIX (default: the configured /usr/local); DESTDIR stages it,
 # as in `make install DESTDIR=/tmp/stage PREFIX=/usr`.
 install: build
@@ -53,4 +64,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -7,17 +7,11 @@
 #include <random>
 #include <system_error>
 
-#include "app/app_paths.h"
-#include "app/linked_libraries.h"
 #include "app/script_parser.h"
-#include "app/wiring/game_wiring.h"
 #include "common/teme.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/store/sqlite_prefs.h"
-#include "platform/text/fribidi_shaper.h"
-#include "platform/xml/pugi_table_reader.h"
 
 namespace {
 
@@ -126,56 +120,17 @@ bool OutputLost(std::ostream& out, std::ostream& err) {
   return true;
 }
 
-std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path) {
-  if (path == kMemoryPrefs) return std::make_unique<engine::MemoryPrefs>();
-  return std::make_unique<store::SqlitePrefs>(path);
-}
-
-namespace {
-
-// Messages are recorded only for a script that asks for them: a script file
-// with a `print messages` line, or standard input, where the question may
-// come at any time. The game without a script records nothing.
-bool RecordsMessages(const std::string& script) {
-  if (script.empty()) return false;
-  if (script == "-") return true;
-  std::ifstream in(script);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (script::AsksForMessages(line)) return true;
+ScriptRunner::Status RunScriptLine(ScriptRunner& runner, HeadlessDriver& driver,
+                                   const std::string& line, int number) {
+  ScriptRunner::Status s = runner.Feed(line, number);
+  bool wantFrame = false;
+  while (s == ScriptRunner::Status::Ok) {
+    s = runner.Step(wantFrame);
+    if (!wantFrame) break;
+    driver.RunFrames(1);
+    if (driver.engine().quitRequested()) break;
   }
-  return false;
-}
-
-}  // namespace
-
-std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
-                                         std::unique_ptr<engine::Browser> browser) {
-  GameChoices choices;
-  choices.seed = options.seed ? *options.seed : std::random_device{}();
-  PlatformParts parts;
-  parts.dataDir = options.data ? *options.data : app_paths::DefaultDataDir(argv0);
-  engine::Log::Info("seed " + std::to_string(choices.seed));
-  std::error_code ec;
-  if (std::filesystem::is_directory(parts.dataDir, ec)) {
-    engine::Log::Info("data folder " + parts.dataDir);
-  } else {
-    engine::Log::Warning("no data folder at " + parts.dataDir + ": the game runs without it");
-  }
-  const std::string prefsPath = options.prefs ? *options.prefs : app_paths::DefaultPrefsPath();
-  parts.prefs = MakePrefs(prefsPath);
-  parts.shaper = MakeTextShaper();
-  parts.tables = xml::MakeTableReader();
-  parts.browser = std::move(browser);
-  const char* user = std::getenv("USER");
-  parts.playerName = user ? user : "";
-  parts.persistentFolder = app_paths::PersistentDataFolder(prefsPath);
-  choices.screen = options.screen;
-  choices.theme = options.theme;
-  choices.board = options.board;
-  choices.recordMessages = RecordsMessages(options.script);
-  povezaneBiblioteke = linked_libraries::Read(argv0, parts.dataDir);
-  return WireGame(choices, std::move(parts));
+  return s;
 }
 
 int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out, std::ostream& err,
@@ -186,14 +141,8 @@ int RunHeadless(engine::Engine& engine, std::istream& script, std::ostream& out,
   int number = 0;
   while (std::getline(script, line)) {
     ++number;
-    ScriptRunner::Status s = runner.Feed(line, number);
-    bool wantFrame = false;
-    while (s == ScriptRunner::Status::Ok) {
-      s = runner.Step(wantFrame);
-      if (!wantFrame) break;
-      driver.RunFrames(1);
-      if (engine.quitRequested()) return OutputLost(out, err) ? 1 : 0;
-    }
+    const ScriptRunner::Status s = RunScriptLine(runner, driver, line, number);
+    if (engine.quitRequested()) return OutputLost(out, err) ? 1 : 0;
     if (OutputLost(out, err)) return 1;
     if (s == ScriptRunner::Status::Failed) {
       err << "mazewinder: script " << runner.error() << std::endl;

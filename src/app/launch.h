@@ -11,6 +11,7 @@
 
 #include "app/script_runner.h"
 #include "engine/engine.h"
+#include "platform/headless/headless_driver.h"
 
 // Setting the game up from its command line, and the headless script loop.
 
@@ -63,7 +64,8 @@ std::string ScriptFileProblem(const std::string& path);
 // it (a full disk, a closed pipe): the run must end with status 1.
 bool OutputLost(std::ostream& out, std::ostream& err);
 
-// The settings store at `path`: a file, or memory only for kMemoryPrefs.
+// The desktop's settings store at `path` (desktop_launch.cpp): a file, or
+// memory only for kMemoryPrefs.
 std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
 
 // The engine with its services and the scene's builder, ready for the first
@@ -71,6 +73,12 @@ std::unique_ptr<engine::Prefs> MakePrefs(const std::string& path);
 // out; without one they are only recorded.
 std::unique_ptr<engine::Engine> MakeGame(const LaunchOptions& options, const char* argv0,
                                          std::unique_ptr<engine::Browser> browser = nullptr);
+
+// Runs one script line to its end: its operations and the frames they ask
+// for, each exactly 1/60 s, until the line is done, fails, quits or the game
+// quits.
+ScriptRunner::Status RunScriptLine(ScriptRunner& runner, HeadlessDriver& driver,
+                                   const std::string& line, int number);
 
 // Runs the script with no window: 0 at its end or on quit, 2 when a line is
 // malformed or a command fails (with the line number on `err`), 1 when the

@@ -1,7 +1,6 @@
 #include "app/queries.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "app/services_queries.h"
@@ -11,6 +10,7 @@
 #include "engine/camera.h"
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "engine/render.h"
 #include "screens/kontrola_dijaloga_mt.h"
 #include "screens/kontrola_ekrana_mt.h"
@@ -249,11 +249,7 @@ engine::Camera* CameraFor(engine::Engine& e, const engine::GameObject& o) {
 }
 
 json Float(float value) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  double shortest = 0;
-  std::from_chars(buf, res.ptr, shortest);
-  return shortest;
+  return engine::ParseDecimal(engine::ShortestText(value)).value_or(0.0);
 }
 
 json BoardJson(const BoardReport& r) {

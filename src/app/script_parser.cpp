@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/number_text.h"
+
 namespace script {
 
 Tokenized Tokenize(std::string_view line) {
@@ -101,7 +103,9 @@ std::optional<long> ParseInt(const Token& t) {
 }
 
 std::optional<double> ParseNumber(const Token& t) {
-  auto v = FromChars<double>(t);
+  const auto s = NumberText(t);
+  if (!s) return std::nullopt;
+  auto v = engine::ParseDecimal(*s);
   if (v && !std::isfinite(*v)) return std::nullopt;
   return v;
 }

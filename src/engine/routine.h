@@ -1,11 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/coroutine.h"
 
 // Timed routines as C++20 coroutines. A routine belongs to a component, has a
 // name, and suspends with `co_await Wait{seconds}` or `co_await NextFrame{}`.

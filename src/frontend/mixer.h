@@ -21,6 +21,14 @@ struct SampleFormat {
   int channels = 2;
 };
 
+// The levels every front end mixes at, against the level the synthesizer
+// makes: the synthesizer caps an effect's peak at 0.25 and the music's at
+// 0.22 of full scale, so the three loudest effects with their peaks aligned
+// on the music's loudest moment stay below full scale (-0.3 dBFS) while one
+// effect peaks at about -11 dBFS.
+inline constexpr float kEffectGain = 1.15f;
+inline constexpr float kMusicGain = 0.45f;
+
 // The loudest volume of a mix: samples are added unscaled.
 inline constexpr int kMaxMixVolume = 128;
 

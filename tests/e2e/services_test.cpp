@@ -142,7 +142,7 @@ TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
 
 // Each achievement has a badge in its locked or unlocked look, and under its
 // name the date it was unlocked, how far a counted one has come, or that it
-// is locked.
+// is locked; on the all-leaderboards page each theme's row has its tile.
 TEST(Services, AchievementsShowTheirBadgesAndHowFarTheCountedOnesHaveCome) {
   GameRun r = RunGame(kArgs,
                       "pref set brojRewind int 2\n"
@@ -153,10 +153,12 @@ TEST(Services, AchievementsShowTheirBadgesAndHowFarTheCountedOnesHaveCome) {
                       "frames 2\n"
                       "print texts IgreDesno\n"
                       "print objects IgreZnacka\n"
+                      "print objects IgreTema\n"
                       "click ZatvoriIgreDugme\n"
                       "send GooglePlay ShowAllLeaderboards\n"
                       "frames 2\n"
-                      "print objects IgreZnacka\n");
+                      "print objects IgreZnacka\n"
+                      "print objects IgreTema\n");
   ASSERT_EQ(r.status, 0) << r.err;
   auto a = r.answers();
   ASSERT_GE(a.size(), 1u);
@@ -167,9 +169,11 @@ TEST(Services, AchievementsShowTheirBadgesAndHowFarTheCountedOnesHaveCome) {
   EXPECT_EQ(t[3]["text"], "2 / 5") << "videos watched";
   EXPECT_EQ(t[5]["text"], "0 / 50") << "games with the tail bitten";
   EXPECT_EQ(t[6]["text"], "300 / 300") << "never past its goal";
-  ASSERT_EQ(a.size(), 3u);
+  ASSERT_EQ(a.size(), 5u);
   EXPECT_EQ(a[1]["objects"].size(), 7u) << "a badge a row";
-  EXPECT_EQ(a[2]["objects"], json::array()) << "no badges on the leaderboards";
+  EXPECT_EQ(a[2]["objects"], json::array()) << "no theme tiles on the achievements";
+  EXPECT_EQ(a[3]["objects"], json::array()) << "no badges on the leaderboards";
+  EXPECT_EQ(a[4]["objects"].size(), 4u) << "each theme's row starts with its tile";
 }
 
 // A leaderboard counts its scores in the language's plural: one score, two

@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/audio_clip.h"
+#include "frontend/mixer.h"
 
 // Sound through one SDL audio device whose callback mixes the effects and the
 // music: effect i plays on channel i (playing it again restarts it; a clip
@@ -24,8 +25,8 @@
 
 namespace sdl {
 
-constexpr float kEffectGain = 1.15f;
-constexpr float kMusicGain = 0.45f;
+constexpr float kEffectGain = frontend::kEffectGain;
+constexpr float kMusicGain = frontend::kMusicGain;
 
 std::unique_ptr<engine::AudioBackend> MakeSdlAudio(std::vector<engine::AudioClip> effects,
                                                    std::vector<engine::AudioClip> music);

@@ -10,8 +10,6 @@ namespace art::kit {
 
 namespace {
 
-constexpr int kTheme = 0;
-
 using palette::blocks::kTeal;
 using palette::blocks::kTealDark;
 using palette::blocks::kTealLight;

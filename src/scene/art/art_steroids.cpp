@@ -21,7 +21,6 @@ const Color kPink = engine::Rgb(0xFF3E9A);
 const Color kGold = engine::Rgb(0xFFD23A);
 using palette::neon::kCyan;
 using palette::neon::kMagenta;
-const Color kNight = engine::Rgb(0x0A0820);
 
 // A soft halo in the food's colour, brighter towards the middle.
 void Glow(Picture& p, Color c) {

@@ -25,7 +25,6 @@ namespace {
 
 using art::ui::Vrsta;
 namespace boja = art::ui::boja;
-constexpr ui::Sloj kSloj = ui::kEkran;
 
 }  // namespace
 

@@ -102,12 +102,15 @@ void EkranIgaraMT::Strane(bool sdesna) {
   for (engine::SpriteRenderer* z : znacke) {
     if (z) NaStranu(z->gameObject(), pocetak);
   }
+  for (engine::SpriteRenderer* p : plociceTema) {
+    if (p) NaStranu(p->gameObject(), pocetak);
+  }
   for (engine::GameObject* d : dugmadTema) {
     if (d) NaStranu(*d, -pocetak);
   }
 }
 
-void EkranIgaraMT::Rasporedi(bool dostignuca) {
+void EkranIgaraMT::Rasporedi(LokalneIgre::Ekran::Vrsta vrsta) {
   if (!zapamceno_) {
     for (int i = 0; i < kRedova; ++i) {
       if (redovi[i]) levoKakoJe_[i] = redovi[i]->gameObject().localPosition();
@@ -115,6 +118,9 @@ void EkranIgaraMT::Rasporedi(bool dostignuca) {
     }
     zapamceno_ = true;
   }
+  using Vrsta = LokalneIgre::Ekran::Vrsta;
+  const bool dostignuca = vrsta == Vrsta::Dostignuca;
+  const bool sveTabele = vrsta == Vrsta::SveTabele;
   dostignuca_ = dostignuca;
   // The badge stands at the row's start; the name and the status line under
   // it move in to make room for it.
@@ -138,13 +144,29 @@ void EkranIgaraMT::Rasporedi(bool dostignuca) {
       z.SetActive(dostignuca);
     }
   }
+  // On the all-leaderboards page each theme's row starts with the theme's
+  // own tile, as the start screen shows it.
+  constexpr float kPlocica = 0.9f, kUvlakaTeme = kPlocica + 0.15f;
+  for (size_t t = 0; t < plociceTema.size(); ++t) {
+    const int red = 2 * static_cast<int>(t);
+    if (sveTabele && redovi[red]) {
+      redovi[red]->gameObject().SetLocalPosition(
+          {-(std::fabs(levoKakoJe_[red].x) - kUvlakaTeme), levoKakoJe_[red].y, prvi.z});
+    }
+    if (engine::SpriteRenderer* p = plociceTema[t]) {
+      engine::GameObject& o = p->gameObject();
+      o.SetLocalPosition(
+          {-(std::fabs(prvi.x) - kPlocica / 2), levoKakoJe_[red].y - 0.02f, o.localPosition().z});
+      o.SetActive(sveTabele);
+    }
+  }
 }
 
 void EkranIgaraMT::Prikazi(const LokalneIgre::Ekran& ekran) {
   LokalniServisi* s = LokalniServisiOd(engine());
   if (!s) return;
   prikazan_ = ekran;
-  Rasporedi(ekran.vrsta == LokalneIgre::Ekran::Vrsta::Dostignuca);
+  Rasporedi(ekran.vrsta);
   Strane(tabela_jezika::SacuvaniJezik(engine()) == jezici::kArapski);
   for (int i = 0; i < kRedova; ++i) Red(i, "", "", boja::kTamno);
   for (auto* d : dugmadTema) {
@@ -281,7 +303,7 @@ void EkranIgaraMT::KlikNa2DObjekat(const std::string& ime) {
     if (d) d->SetActive(false);
   }
   for (int i = 0; i < kRedova; ++i) Red(i, "", "", boja::kTamno);
-  Rasporedi(false);
+  Rasporedi(LokalneIgre::Ekran::Vrsta::Tabela);
   Strane(tabela_jezika::SacuvaniJezik(engine()) == jezici::kArapski);
   Tabela(*s->igre, tema);
 }

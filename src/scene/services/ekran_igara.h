@@ -31,6 +31,8 @@ class EkranIgaraMT : public EkranSaDugmadimaMT {
   // The badge of each achievement's row (art::dostignuca), shown on the
   // achievements page only.
   std::array<engine::SpriteRenderer*, 7> znacke{};
+  // Each theme's tile, at the start of its row on the all-leaderboards page.
+  std::array<engine::SpriteRenderer*, 4> plociceTema{};
   // Space between the rows of the achievements page, with their badges.
   static constexpr float kRazmakDostignuca = 0.92f;
 
@@ -45,8 +47,9 @@ class EkranIgaraMT : public EkranSaDugmadimaMT {
   // Lays the rows out from the right (`sdesna`) or from the left.
   void Strane(bool sdesna);
   // Places the rows for the achievements page (a badge, the name, a status
-  // line under it) or for the leaderboards (as built).
-  void Rasporedi(bool dostignuca);
+  // line under it), the all-leaderboards page (a theme's tile before its
+  // row) or a theme's leaderboard (as built).
+  void Rasporedi(LokalneIgre::Ekran::Vrsta vrsta);
   void KlikNa2DObjekat(const std::string& imeObjekta) override;
   void Escape() override { Zatvori(); }
   // An open screen is filled again in the new language.

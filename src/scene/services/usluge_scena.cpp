@@ -225,6 +225,13 @@ void EkraniIgara(SceneContext& ctx) {
     mt.znacke[static_cast<size_t>(i)] = z.Get<engine::SpriteRenderer>();
   }
   for (int t = 0; t < 4; ++t) {
+    engine::GameObject& p = ui::Slika(s, "IgreTema" + std::to_string(t + 1), &k, {0, 0, kIspred},
+                                      "ui/tema/" + std::to_string(t), kSloj, 10);
+    p.SetLocalScale({0.42f, 0.42f, 1});
+    p.SetActive(false);
+    mt.plociceTema[static_cast<size_t>(t)] = p.Get<engine::SpriteRenderer>();
+  }
+  for (int t = 0; t < 4; ++t) {
     const float y = kVisina / 2 - 2.0f - 1.2f * static_cast<float>(t) - 0.1f;
     mt.dugmadTema[t] =
         &ui::Dugme(s, "TabelaTema" + std::to_string(t + 1) + "Dugme", &k, {1.75f, y, kIspred},

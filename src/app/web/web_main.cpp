@@ -1,0 +1,302 @@
+// The game in a web page: the page (web/site/) loads this module, calls
+// mw_start with its address parameters, then mw_frame from its animation
+// frames and the input functions from its events. Under automation no frame
+// runs by itself: mw_run runs one script line on the headless clock.
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "app/first_run_language.h"
+#include "app/launch.h"
+#include "app/wiring/game_wiring.h"
+#include "engine/draw_list.h"
+#include "engine/log.h"
+#include "frontend/frame_step.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/web/canvas_renderer.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_browser.h"
+#include "platform/web/web_prefs.h"
+#include "platform/web/web_tables.h"
+#include "scene/sound/synth.h"
+
+namespace {
+
+// Where the page puts the game's data (the language tables) before it starts.
+constexpr const char* kDataDir = "/data";
+// Device pixels of pictures a live page rasterises in one paint, at the
+// least one picture (about 25 ms on a phone's core): a screen's first
+// picture comes at once, partly stretched from drafts, and sharpens within
+// a few frames. Under automation every picture is made at once.
+constexpr long long kRasterBudget = 400000;
+
+struct Page {
+  std::unique_ptr<engine::Engine> game;
+  std::unique_ptr<HeadlessDriver> driver;
+  std::ostringstream out;
+  std::unique_ptr<ScriptRunner> runner;
+  web::CanvasRenderer renderer;
+  // The live page's frame loop, stepped from the page's animation frames.
+  frontend::FrameCounts counts;
+  std::unique_ptr<frontend::FrameStep> step;
+  bool automation = false;
+  int lineNumber = 0;
+  bool quit = false;
+  bool soundStarted = false;
+};
+
+Page* page = nullptr;
+
+// A seed from the browser's random source (std::random_device draws on it).
+uint64_t RandomSeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) | device();
+}
+
+// Text handed to the page, which frees it.
+char* Handed(const std::string& text) {
+  char* out = static_cast<char*>(std::malloc(text.size() + 1));
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return out;
+}
+
+std::string Given(const char* text) {
+  return text ? std::string(text) : std::string();
+}
+
+// The address parameters as the command line's options; the reason otherwise.
+std::string ReadOptions(const std::string& seed, const std::string& theme, const std::string& board,
+                        const std::string& screen, LaunchOptions& opt) {
+  std::string why;
+  if (!seed.empty()) {
+    opt.seed = ParseSeed(seed, why);
+    if (!opt.seed) return "seed: " + why;
+  }
+  if (!theme.empty()) {
+    opt.theme = ParseTheme(theme, why);
+    if (!opt.theme) return "theme: " + why;
+  }
+  if (!board.empty()) {
+    opt.board = ParseBoardSize(board, why);
+    if (!opt.board) return "board: " + why;
+  }
+  if (!screen.empty()) {
+    opt.screen = ParseScreenSize(screen, why);
+    if (!opt.screen) return "screen: " + why;
+  }
+  return {};
+}
+
+// Seconds on the page's clock (performance.now()).
+double Now() {
+  return emscripten_get_now() / 1000.0;
+}
+
+// The frames the live page slept through pass before an event reaches the
+// game (an event belongs to the first frame after it) or a query looks at
+// it; the frames still ahead are counted again for the sleep that goes on.
+void PassIdle() {
+  if (!page->step) return;
+  const double now = Now();
+  page->step->PassIdle(now);
+  page->step->Wait(now);
+}
+
+void Paint() {
+  if (!page || !page->game) return;
+  page->renderer.Paint(engine::BuildDrawList(*page->game));
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game; "" when it started, else why it could not (shown to the
+// player). `language` is the browser's, for a first visit.
+EMSCRIPTEN_KEEPALIVE char* mw_start(const char* seed, const char* theme, const char* board,
+                                    const char* screen, const char* prefs, int automation,
+                                    const char* language) {
+  if (page) return Handed("the game has already started");
+  LaunchOptions opt;
+  if (std::string why = ReadOptions(Given(seed), Given(theme), Given(board), Given(screen), opt);
+      !why.empty()) {
+    return Handed(why);
+  }
+  const std::string store = Given(prefs);
+  if (!store.empty() && store != "memory") return Handed("prefs: only prefs=memory is known");
+  page = new Page;
+  page->automation = automation != 0;
+  GameChoices choices;
+  choices.seed = opt.seed ? *opt.seed : RandomSeed();
+  choices.screen = opt.screen;
+  choices.theme = opt.theme;
+  choices.board = opt.board;
+  // An automation script may ask for the messages at any time.
+  choices.recordMessages = page->automation;
+  engine::Log::Info("seed " + std::to_string(choices.seed));
+  engine::Log::Info(std::string("data folder ") + kDataDir);
+  PlatformParts parts;
+  if (store == "memory") {
+    parts.prefs = std::make_unique<engine::MemoryPrefs>();
+  } else {
+    parts.prefs = std::make_unique<web::WebPrefs>();
+  }
+  parts.tables = web::MakeTableReader();
+  parts.browser = web::MakeBrowser();
+  parts.dataDir = kDataDir;
+  page->game = WireGame(choices, std::move(parts));
+  page->driver = std::make_unique<HeadlessDriver>(*page->game);
+  page->runner = std::make_unique<ScriptRunner>(*page->game, page->out, nullptr);
+  if (!page->automation) {
+    frontend::FrameHooks hooks;
+    // Drafts drawn stretched ask for the paints that replace them.
+    hooks.present = [] {
+      Paint();
+      return page->renderer.drafts();
+    };
+    page->renderer.SetRasterBudget(kRasterBudget);
+    page->step =
+        std::make_unique<frontend::FrameStep>(*page->game, std::move(hooks), page->counts, Now());
+    page->game->scene().Load();
+    const std::string locale = Given(language);
+    SendFirstRunLanguage(*page->game, LocaleLanguage([&locale](const char* name) -> const char* {
+      return std::strcmp(name, "LANG") == 0 ? locale.c_str() : nullptr;
+    }));
+  }
+  return Handed("");
+}
+
+// The canvas's device pixels per game pixel, after a resize or a change of
+// the screen's density.
+EMSCRIPTEN_KEEPALIVE void mw_viewport(float scale) {
+  if (!page) return;
+  const auto& s = page->game->screen();
+  page->renderer.SetViewport(scale, s.width, s.height);
+  if (page->step) page->step->Repaint();
+  Paint();
+}
+
+EMSCRIPTEN_KEEPALIVE int mw_screen_width() {
+  return page ? page->game->screen().width : 540;
+}
+EMSCRIPTEN_KEEPALIVE int mw_screen_height() {
+  return page ? page->game->screen().height : 960;
+}
+
+// Runs the frames that are due and paints what changed. Returns when the
+// next frame is wanted, in seconds from now: at most a frame's time away,
+// the page asks for the next animation frame; further, it may sleep that long
+// (or until an event); negative: only at an event (paused), or never again
+// once the game has quit (mw_ended).
+EMSCRIPTEN_KEEPALIVE double mw_frame() {
+  if (!page || !page->step || page->quit) return -1;
+  if (!page->step->Step(Now())) {
+    page->quit = true;
+    return -1;
+  }
+  return page->step->Wait(Now());
+}
+
+EMSCRIPTEN_KEEPALIVE int mw_ended() {
+  return page && page->quit ? 1 : 0;
+}
+
+// A pointer (a touch or the mouse) went down (1), up (0) or moved (2) at a
+// point of the game's screen in game pixels from its top left.
+EMSCRIPTEN_KEEPALIVE void mw_pointer(int what, float x, float y) {
+  if (!page || page->automation) return;
+  PassIdle();
+  const engine::Vec2 at{x, static_cast<float>(page->game->screen().height) - y};
+  if (what == 2) {
+    page->game->input().PointerMove(at);
+  } else {
+    page->game->input().PointerEvent(what == 1, at);
+  }
+}
+
+// Another finger touched the screen while the first is down.
+EMSCRIPTEN_KEEPALIVE void mw_extra_touch(int id, float x, float y) {
+  if (!page || page->automation) return;
+  PassIdle();
+  page->game->input().ExtraTouchBegan(id, {x, static_cast<float>(page->game->screen().height) - y});
+}
+
+// A key of the engine's (engine::Key) went down or up; a Back that the page
+// reports at once comes as both.
+EMSCRIPTEN_KEEPALIVE void mw_key(int key, int down) {
+  if (!page || page->automation || key < 0 || key >= engine::kKeyCount) return;
+  PassIdle();
+  page->game->input().KeyEvent(static_cast<engine::Key>(key), down != 0);
+}
+
+// The page went to the background (1) or came back (0).
+EMSCRIPTEN_KEEPALIVE void mw_background(int hidden) {
+  if (!page || page->automation) return;
+  PassIdle();
+  // Hidden, no frame runs; the time away reaches the game as real time.
+  page->step->SetPaused(hidden != 0, Now());
+  web::HoldWebAudio(hidden != 0);
+  page->game->ApplicationPause(hidden != 0);
+  if (!hidden) page->game->input().ReleaseAll();
+}
+
+// The first touch or key: the browser lets sound start now, at the audio
+// context's sample rate.
+EMSCRIPTEN_KEEPALIVE void mw_start_sound(int sampleRate) {
+  if (!page || page->soundStarted || page->automation) return;
+  page->soundStarted = true;
+  page->game->audio().SetBackend(
+      web::MakeWebAudio(sampleRate, synth::MakeAllEffects(), synth::MakeMusic));
+}
+
+// Runs one automation line. The answer starts with '0' and goes on with what
+// the headless build prints for the line, or starts with '1' and goes on with
+// the reason the line was refused.
+EMSCRIPTEN_KEEPALIVE char* mw_run(const char* line) {
+  if (!page || !page->automation) return Handed("1the page was not opened with ?automation");
+  if (page->quit) return Handed("1mazewinder: the game has quit");
+  page->out.str("");
+  page->out.clear();
+  const ScriptRunner::Status s =
+      RunScriptLine(*page->runner, *page->driver, Given(line), ++page->lineNumber);
+  Paint();
+  if (s == ScriptRunner::Status::Failed) {
+    return Handed("1mazewinder: script " + page->runner->error());
+  }
+  if (s == ScriptRunner::Status::Quit || page->game->quitRequested()) page->quit = true;
+  return Handed("0" + page->out.str());
+}
+
+// Answers one query ("print ...") of a live page opened with ?inspect: what
+// `print` answers under automation, without running a frame (the idle frames
+// the page slept through have passed). The answer is coded as mw_run's.
+EMSCRIPTEN_KEEPALIVE char* mw_print(const char* line) {
+  if (!page) return Handed("1the game has not started");
+  PassIdle();
+  const std::string text = Given(line);
+  if (text.rfind("print ", 0) != 0 || text.find('\n') != std::string::npos) {
+    return Handed("1only print queries can be asked of a live page");
+  }
+  page->out.str("");
+  page->out.clear();
+  const ScriptRunner::Status s =
+      RunScriptLine(*page->runner, *page->driver, text, ++page->lineNumber);
+  if (s == ScriptRunner::Status::Failed) {
+    return Handed("1mazewinder: script " + page->runner->error());
+  }
+  return Handed("0" + page->out.str());
+}
+
+}  // extern "C"
+
+int main() {
+  // The page starts the game itself once the data is in place.
+  return 0;
+}
