@@ -183,9 +183,11 @@ bool CanvasRenderer::Paint(const engine::DrawList& list) {
   js_paint_begin(left, top, right - left, bottom - top, Channel(list.clear.r),
                  Channel(list.clear.g), Channel(list.clear.b));
   spent_ = 0;
-  // The first paint of all shows drafts past the budget at once; later ones
-  // make at least one full picture each, so that the drafts go.
+  // The first paint of all shows drafts past a quarter of the budget at once
+  // (the sooner the first picture, the sooner the player sees the game);
+  // later ones make at least one full picture each, so that the drafts go.
   madeOne_ = !wasValid;
+  limit_ = wasValid ? budget_ : budget_ / 4;
   drafted_ = false;
   draft_.assign(list.items.size(), false);
   for (size_t i = 0; i < list.items.size(); ++i) {
@@ -286,7 +288,7 @@ int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int heigh
   };
   if (auto it = byKey_.find(full); it != byKey_.end()) return use(it->second);
   const long long pixels = static_cast<long long>(width) * height;
-  if (budget_ <= 0 || !madeOne_ || spent_ + pixels <= budget_) {
+  if (budget_ <= 0 || !madeOne_ || spent_ + pixels <= limit_) {
     madeOne_ = true;
     spent_ += pixels;
     return MakePicture(full, item);
@@ -299,6 +301,17 @@ int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int heigh
   return MakePicture(small, item);
 }
 
+namespace {
+
+// A tinted channel (0..255) rounded half away from zero, as std::lround gives
+// it, without its call: it runs for every channel of every pixel made.
+uint8_t RoundChannel(float v) {
+  const int whole = static_cast<int>(v);
+  return static_cast<uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+}  // namespace
+
 int CanvasRenderer::MakePicture(const Key& key, const engine::DrawItem& item) {
   const int width = key.width, height = key.height;
   std::vector<uint32_t> pixels =
@@ -310,9 +323,9 @@ int CanvasRenderer::MakePicture(const Key& key, const engine::DrawItem& item) {
   std::vector<uint8_t> rgba(pixels.size() * 4);
   for (size_t i = 0; i < pixels.size(); ++i) {
     const uint32_t p = pixels[i];
-    rgba[i * 4 + 0] = static_cast<uint8_t>(std::lround(frontend::PixelR(p) * tr));
-    rgba[i * 4 + 1] = static_cast<uint8_t>(std::lround(frontend::PixelG(p) * tg));
-    rgba[i * 4 + 2] = static_cast<uint8_t>(std::lround(frontend::PixelB(p) * tb));
+    rgba[i * 4 + 0] = RoundChannel(frontend::PixelR(p) * tr);
+    rgba[i * 4 + 1] = RoundChannel(frontend::PixelG(p) * tg);
+    rgba[i * 4 + 2] = RoundChannel(frontend::PixelB(p) * tb);
     rgba[i * 4 + 3] = frontend::PixelA(p);
   }
   const int id = nextId_++;

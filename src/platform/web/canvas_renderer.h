@@ -88,6 +88,8 @@ class CanvasRenderer {
   std::vector<bool> draft_;
   bool drafted_ = false;
   long long budget_ = 0;
+  // The budget of the paint under way.
+  long long limit_ = 0;
   long long spent_ = 0;
   bool madeOne_ = false;
 
