@@ -282,13 +282,25 @@ void PaintRoundRect(const Target& t, const Frame& f, const Shape& s) {
 void PaintCircle(const Target& t, const Frame& f, const Shape& s) {
   const float r = std::fabs(s.radius);
   const auto [lo, hi] = *ShapeExtent(s);
-  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
-    const Vec2 p = f.ToLocal(px, py);
-    const float dx = p.x - s.center.x, dy = p.y - s.center.y;
-    const float len = std::hypot(dx, dy);
-    const float k = len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0);
-    return EdgeCoverage((len - r) * k);
-  });
+  // Centres the margin inside the edge, in local units along the axis that
+  // has the fewer pixels, are covered wholly.
+  const float inner = r - kSpanMargin / std::min(f.sx, f.sy);
+  Paint(
+      t, PixelBox(f, lo, hi, t.w, t.h), s.color,
+      [&](float px, float py) {
+        const Vec2 p = f.ToLocal(px, py);
+        const float dx = p.x - s.center.x, dy = p.y - s.center.y;
+        const float len = std::hypot(dx, dy);
+        const float k = len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0);
+        return EdgeCoverage((len - r) * k);
+      },
+      [&](float py) {
+        const float dy = f.ToLocal(0, py).y - s.center.y;
+        if (!(inner > 0) || !(std::fabs(dy) < inner)) return Span{};
+        const float half = std::sqrt(inner * inner - dy * dy);
+        return CentresWithin(f.ToPixel({s.center.x - half, 0}).x + kSpanMargin / 4,
+                             f.ToPixel({s.center.x + half, 0}).x - kSpanMargin / 4);
+      });
 }
 
 void PaintRing(const Target& t, const Frame& f, const Shape& s) {

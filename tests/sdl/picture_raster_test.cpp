@@ -263,6 +263,12 @@ TEST(RasterModeTest, FastAndExactAgreeBitForBit) {
   add("polygon with a flat edge past the picture, turned the other way", [](Picture& p) {
     p.Polygon({{0.6f, -0.7f}, {-0.7f, -0.7f}, {-0.3f, 0.3f}, {0.7f, 0.2f}}, Rgb(0x448800));
   });
+  add("circles, large, small, fractional and past the edges", [](Picture& p) {
+    p.Circle({0.013f, -0.021f}, 0.377f, Rgb(0xffaa00));
+    p.Circle({0.41f, 0.37f}, 0.31f, Rgb(0x2288ff, 0.6f));
+    p.Circle({-0.2f, 0.3f}, 0.011f, Rgb(0xffffff));
+    p.Circle({0, 0}, -0.05f, Rgb(0x00ff88));
+  });
   add("thin polygon", [](Picture& p) {
     p.Polygon({{-0.4f, 0}, {0.4f, 0.01f}, {0.4f, 0.02f}}, Rgb(0xffffff));
   });
