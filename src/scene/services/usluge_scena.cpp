@@ -9,6 +9,7 @@
 #include "scene/screens/ui_kit.h"
 #include "scene/services/ekran_igara.h"
 #include "scene/services/kucne_reklame.h"
+#include "scene/services/mini_tabla.h"
 #include "scene/services/reklama_preko.h"
 #include "services/google_ad_manager.h"
 #include "services/gplay_skripta_mt.h"
@@ -44,6 +45,24 @@ engine::GameObject& Dugme(engine::Scene& scene, const char* name, engine::GameOb
   return o;
 }
 
+// A small board of one theme with its snake running, `size` at most.
+MiniTablaMT& MiniTabla(engine::Scene& scene, const char* name, engine::GameObject* parent,
+                       engine::Vec3 pos, engine::Vec2 size, int order) {
+  engine::GameObject& o = Ui(scene, name, parent, pos);
+  auto& t = o.Add<MiniTablaMT>();
+  t.sirina = size.x;
+  t.visina = size.y;
+  t.ploca = &Ui(scene, std::string(name) + "Ploca", &o)
+                 .Add<engine::SpriteRenderer>("", kSlojOglasa, order);
+  for (size_t i = 0; i < t.delovi.size(); ++i) {
+    t.delovi[i] = &Ui(scene, std::string(name) + "Deo" + std::to_string(i), &o)
+                       .Add<engine::SpriteRenderer>("", kSlojOglasa, order + 1);
+  }
+  t.hrana = &Ui(scene, std::string(name) + "Hrana", &o)
+                 .Add<engine::SpriteRenderer>("", kSlojOglasa, order + 1);
+  return t;
+}
+
 // One layout of the native ad: the second one puts the large picture first.
 void Raspored(engine::Scene& scene, engine::GameObject& koren, int i,
               NativeInterstitialControllerMT& view) {
@@ -55,8 +74,19 @@ void Raspored(engine::Scene& scene, engine::GameObject& koren, int i,
   r.title = Tekst(scene, drugi ? "titleTXT2" : "titleTXT", &d, {0, drugi ? -0.6f : 2.6f, 0}, 0.4f);
   r.description = Tekst(scene, drugi ? "descriptionTXT2" : "descriptionTXT", &d,
                         {0, drugi ? -1.3f : 1.9f, 0}, 0.28f);
+  // The call to action on the house ads' button, and the advertised theme's
+  // board running where the large picture goes (over it when there is one).
+  Ui(scene, drugi ? "NativePoziv2" : "NativePoziv", &d, {0, -2.6f, 0})
+      .Add<engine::SpriteRenderer>("ads/cta", kSlojOglasa, 2);
   r.callToAction =
       Tekst(scene, drugi ? "callToActionTXT2" : "callToActionTXT", &d, {0, -2.6f, -0.1f}, 0.34f);
+  r.callToAction->SetColor(engine::Rgb(0x10261a));
+  r.callToAction->SetBox(3.2f, 1);
+  r.title->SetBox(kWorldWidth - 1.0f, 1);
+  r.description->SetBox(kWorldWidth - 1.0f, 2);
+  MiniTabla(scene, drugi ? "NativeTabla2" : "NativeTabla", &d, {0, drugi ? 1.55f : -0.35f, -0.05f},
+            {4.4f, 3.0f}, 3)
+      .sledecaTemaPriPaljenju = true;
   engine::GameObject& mala = Ui(scene, drugi ? "slikaNative2" : "slikaNative", &d,
                                 {drugi ? -1.6f : 0, drugi ? -2.0f : 3.6f, 0});
   mala.Add<engine::SpriteRenderer>("", kSlojOglasa, 2);
@@ -80,7 +110,13 @@ void NativniOglas(SceneContext& ctx, KomunikacijaMT& most) {
       .Add<engine::SpriteRenderer>("ads/panel", kSlojOglasa, 1);
   Dugme(scene, "xDugmeNativeInterstitial", &koren, {2.3f, 4.4f, 0}, {0.7f, 0.7f})
       .Add<engine::SpriteRenderer>("ads/close", kSlojOglasa, 2);
-  Dugme(scene, "adchoicesDugme", &koren, {-2.4f, 4.5f, 0}, {0.5f, 0.5f});
+  Dugme(scene, "adchoicesDugme", &koren, {-2.4f, 4.5f, 0}, {0.5f, 0.5f})
+      .Add<engine::SpriteRenderer>("ads/adchoices", kSlojOglasa, 2);
+  // "Ad" in the card's top strip, as on the house ads.
+  view.oznaka = Tekst(scene, "NativeOznakaTekst", &koren, {-2.2f, 4.0f, 0}, 0.24f);
+  view.oznaka->SetColor(engine::Rgb(0xc8d3de));
+  view.oznaka->SetAlign(engine::TextAlign::Left);
+  view.oznaka->SetBox(3.6f, 1);
   Raspored(scene, koren, 0, view);
   Raspored(scene, koren, 1, view);
   most.nativeInterstitialObject = &koren;
@@ -110,6 +146,17 @@ void SlikeReklama(engine::Pictures& p) {
   x.Line({-0.14f, -0.14f}, {0.14f, 0.14f}, 0.07f, Rgb(0x22313f));
   x.Line({-0.14f, 0.14f}, {0.14f, -0.14f}, 0.07f, Rgb(0x22313f));
   p.Add("ads/close", std::move(x));
+  Picture poziv;
+  poziv.size = {3.5f, 0.72f};
+  poziv.RoundRect({0, -0.03f}, {3.5f, 0.66f}, 0.33f, Rgb(0x1f8a4c));
+  poziv.RoundRect({0, 0.03f}, {3.5f, 0.66f}, 0.33f, Rgb(0x3ddc84));
+  p.Add("ads/cta", std::move(poziv));
+  Picture izbor;
+  izbor.size = {0.4f, 0.4f};
+  izbor.Circle({0, 0}, 0.19f, Rgb(0xf2f4f7));
+  izbor.Circle({0, 0.09f}, 0.035f, Rgb(0x2e7cf6));
+  izbor.Line({0, -0.1f}, {0, 0.02f}, 0.06f, Rgb(0x2e7cf6));
+  p.Add("ads/adchoices", std::move(izbor));
   Picture notice;
   notice.size = {4.8f, 0.6f};
   notice.RoundRect({0, 0}, {4.8f, 0.6f}, 0.28f, Rgb(0x111418, 0.88f));
@@ -164,14 +211,21 @@ void KucneReklame(SceneContext& ctx) {
   pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kWorldHeight});
   Ui(scene, "ReklamaPloca", &preko, {0, 0, 0.1f})
       .Add<engine::SpriteRenderer>("ads/panel", kSlojOglasa, 11);
-  view.oznaka = &Natpis(scene, "ReklamaOznaka", &preko, {0, 3.3f, 0}, 0.24f, 0xc8d3de, 13);
+  // The label, or a video's countdown, in the card's top left corner; the
+  // close button in its top right one.
+  view.oznaka = &Natpis(scene, "ReklamaOznaka", &preko, {-2.2f, 3.3f, 0}, 0.24f, 0xc8d3de, 13);
+  view.oznaka->SetAlign(engine::TextAlign::Left);
+  view.oznaka->SetBox(3.6f, 1);
   view.naslov = &Natpis(scene, "ReklamaNaslov", &preko, {0, 2.5f, 0}, 0.38f, 0xffffff, 13);
   view.naslov->SetBox(kWorldWidth - 1.0f, 1);
-  engine::GameObject& slika = Ui(scene, "ReklamaSlika", &preko, {0, 0.2f, 0});
-  view.slikaTeme = &slika.Add<engine::SpriteRenderer>("", kSlojOglasa, 12);
-  view.opis = &Natpis(scene, "ReklamaOpis", &preko, {0, -2.2f, 0}, 0.22f, 0xdfe6ee, 13);
+  view.tabla = &MiniTabla(scene, "ReklamaTabla", &preko, {0, 0.5f, 0}, {4.4f, 3.1f}, 12);
+  view.opis = &Natpis(scene, "ReklamaOpis", &preko, {0, -1.6f, 0}, 0.22f, 0xdfe6ee, 13);
   view.opis->SetBox(kWorldWidth - 1.0f, 2);
-  engine::GameObject& traka = Ui(scene, "ReklamaTraka", &preko, {0, -3.0f, 0}, false);
+  engine::GameObject& poziv = Ui(scene, "ReklamaPoziv", &preko, {0, -2.6f, 0});
+  poziv.Add<engine::SpriteRenderer>("ads/cta", kSlojOglasa, 12);
+  view.poziv = &Natpis(scene, "ReklamaPozivTekst", &poziv, {0, 0, -0.01f}, 0.3f, 0x10261a, 13);
+  view.poziv->SetBox(3.2f, 1);
+  engine::GameObject& traka = Ui(scene, "ReklamaTraka", &preko, {0, -3.35f, 0}, false);
   view.traka = &traka;
   engine::GameObject& prazna = Ui(scene, "ReklamaTrakaPrazna", &traka, {0, 0, 0});
   prazna.SetLocalScale({view.sirinaTrake, 1, 1});
