@@ -20,6 +20,10 @@
 namespace {
 
 constexpr int kSlojOglasa = 40;
+// A full-screen ad's backdrop and touch catcher reach past the reference
+// height, so that on a tall screen no touch above or below the ad gets
+// through to the screen under it.
+constexpr float kVisinaZastora = 3 * kWorldHeight;
 
 engine::GameObject& Ui(engine::Scene& scene, std::string name, engine::GameObject* parent,
                        engine::Vec3 pos = {}, bool active = true) {
@@ -103,7 +107,7 @@ void NativniOglas(SceneContext& ctx, KomunikacijaMT& most) {
   auto& view = koren.Add<NativeInterstitialControllerMT>();
   view.HudCamera = ctx.hudCamera;
   engine::GameObject& pozadina = Ui(scene, "NativeInterstitialDugme", &koren, {0, 0, 0.5f});
-  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kWorldHeight});
+  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kVisinaZastora});
   // Drawn with the house ads' backdrop, card and close button.
   pozadina.Add<engine::SpriteRenderer>("ads/backdrop", kSlojOglasa, 0);
   Ui(scene, "NativeInterstitialPloca", &koren, {0, 0.7f, 0.2f})
@@ -132,8 +136,8 @@ void SlikeReklama(engine::Pictures& p) {
   traka.RoundRect({2.15f, -0.02f}, {0.9f, 0.44f}, 0.2f, Rgb(0x3ddc84));
   p.Add("ads/strip", std::move(traka));
   Picture pozadina;
-  pozadina.size = {kWorldWidth, kWorldHeight};
-  pozadina.Rect({0, 0}, {kWorldWidth, kWorldHeight}, Rgb(0x05080c, 0.92f));
+  pozadina.size = {kWorldWidth, kVisinaZastora};
+  pozadina.Rect({0, 0}, {kWorldWidth, kVisinaZastora}, Rgb(0x05080c, 0.92f));
   p.Add("ads/backdrop", std::move(pozadina));
   Picture ploca;
   ploca.size = {5.0f, 7.4f};
@@ -208,7 +212,7 @@ void KucneReklame(SceneContext& ctx) {
   engine::GameObject& pozadina = Ui(scene, "ReklamaPozadina", &preko, {0, 0, 0.2f});
   pozadina.Add<engine::SpriteRenderer>("ads/backdrop", kSlojOglasa, 10);
   // Touches on the ad never reach the screens under it.
-  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kWorldHeight});
+  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kVisinaZastora});
   Ui(scene, "ReklamaPloca", &preko, {0, 0, 0.1f})
       .Add<engine::SpriteRenderer>("ads/panel", kSlojOglasa, 11);
   // The label, or a video's countdown, in the card's top left corner; the
