@@ -22,6 +22,7 @@ void PocetniEkranMT::Awake() {
 void PocetniEkranMT::OnEnable() {
   EkranSaDugmadimaMT::OnEnable();
   mozeKlik = false;
+  odlazi_ = false;
   PrebaciTemu();
   StartRoutine("Otkljucaj", Otkljucaj());
 }
@@ -87,6 +88,7 @@ void PocetniEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 
 void PocetniEkranMT::Prelaz(const char* okidac, float cekanje, std::string_view poruka) {
   mozeKlik = false;
+  odlazi_ = true;
   StartRoutine("Prelaz", Prelazak(okidac, cekanje, std::string(poruka)));
 }
 
@@ -99,7 +101,9 @@ engine::Routine PocetniEkranMT::Prelazak(std::string okidac, float cekanje, std:
 void PocetniEkranMT::Escape() {
   if (StanjeKomunikacije::Chartboost) {
     poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else if (!StanjeDijaloga::DijalogPrikazan) {
+  } else if (!StanjeDijaloga::DijalogPrikazan && !odlazi_) {
+    // Once the player has chosen play, settings or the shop, Back no longer
+    // quits: the screen is already on its way out.
     engine().Quit();
   }
 }

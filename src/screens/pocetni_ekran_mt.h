@@ -16,7 +16,8 @@
 // (locked ones offer a purchase), and buttons lead to play, settings, the
 // shop, the leaderboards, the achievements and the maker's other games.
 // Clicks count only while `mozeKlik`: from 0.8 s after the screen opens until
-// a transition to play, settings or the shop begins.
+// a transition to play, settings or the shop begins. Back quits the game
+// when nothing is up, except once such a transition has begun.
 class PocetniEkranMT : public EkranSaDugmadimaMT, public StanjePocetnogEkrana {
  public:
   PocetniEkranMT() : EkranSaDugmadimaMT(PravilaPocetnog()) {}
@@ -53,4 +54,7 @@ class PocetniEkranMT : public EkranSaDugmadimaMT, public StanjePocetnogEkrana {
   void Prelaz(const char* okidac, float cekanje, std::string_view poruka);
   engine::Routine Otkljucaj();
   engine::Routine Prelazak(std::string okidac, float cekanje, std::string poruka);
+
+  // A transition to play, settings or the shop has begun.
+  bool odlazi_ = false;
 };

@@ -118,4 +118,27 @@ TEST(Flow, TheKeyboardAloneReachesPlayPausesAndComesHome) {
   EXPECT_EQ(w[4]["activeScreens"], json::array({"0PocetniEkran"}));
 }
 
+TEST(Flow, BackWhileTheStartScreenLeavesDoesNotQuit) {
+  // The start screen is on its way to play, settings or the shop: Back then
+  // leaves the game running and the chosen screen comes up as usual.
+  struct Case {
+    const char* dugme;
+    int ekran;  // the screen switcher's index afterwards, -1 for play
+  };
+  for (const Case c : {Case{"PlayDugme", -1}, Case{"SettingsDugme", 1}, Case{"ShopDugme", 2}}) {
+    SCOPED_TRACE(c.dugme);
+    GameRun r = RunGame(kArgs, std::string("frames 1\nwait 4.05\nclick ContinueDugme\nwait 1\n"
+                                           "click ") +
+                                   c.dugme +
+                                   "\nframes 2\n"
+                                   "key press Back\n"
+                                   "wait 2\n"
+                                   "print screens\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<json> w = r.answers();
+    ASSERT_EQ(w.size(), 1u) << "the game quit";
+    EXPECT_EQ(w[0]["screen"], c.ekran);
+  }
+}
+
 }  // namespace
