@@ -10,6 +10,9 @@ const types = {
   ".js": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm",
   ".json": "application/json",
+  ".png": "image/png",
+  ".css": "text/css; charset=utf-8",
+  ".webmanifest": "application/manifest+json",
   ".xml": "application/xml",
 };
 

@@ -21,6 +21,17 @@
 
 namespace queries {
 
+IzvestajTable* BoardInPlay(engine::Engine& e) {
+  const int theme = PocetniEkranMT::temaBroj;
+  if (!tema::PostojiTema(theme)) return nullptr;
+  engine::GameObject* o = e.scene().Find(tema::Tema(theme).objekatTable);
+  if (!o) return nullptr;
+  for (auto& c : o->components()) {
+    if (auto* r = dynamic_cast<IzvestajTable*>(c.get())) return r;
+  }
+  return nullptr;
+}
+
 namespace {
 
 using nlohmann::json;
@@ -38,17 +49,6 @@ json ArgJson(const engine::MessageArg& arg) {
     default:
       return nullptr;
   }
-}
-
-IzvestajTable* BoardInPlay(engine::Engine& e) {
-  const int theme = PocetniEkranMT::temaBroj;
-  if (!tema::PostojiTema(theme)) return nullptr;
-  engine::GameObject* o = e.scene().Find(tema::Tema(theme).objekatTable);
-  if (!o) return nullptr;
-  for (auto& c : o->components()) {
-    if (auto* r = dynamic_cast<IzvestajTable*>(c.get())) return r;
-  }
-  return nullptr;
 }
 
 const char* FontName(engine::FontRole r) {

@@ -27,4 +27,7 @@ nlohmann::json Float(float value);
 
 nlohmann::json BoardJson(const BoardReport& report);
 
+// The board engine of the theme in play, if its object is in the scene.
+IzvestajTable* BoardInPlay(engine::Engine& engine);
+
 }  // namespace queries

@@ -121,9 +121,24 @@ class HostPlugin {
 // name of the language the game is shown in.
 class Sharing {
  public:
+  // What the device's own share sheet is offered: a picture of what the game
+  // shows now under the file name `pictureName` (none when empty), a text and
+  // an address.
+  struct Sheet {
+    std::string pictureName;
+    std::string text;
+    std::string url;
+  };
+
   virtual ~Sharing() = default;
   virtual void Share(const std::string& imagePath, const std::string& language) {
     (void)imagePath, (void)language;
+  }
+  // Opens the device's share sheet; false when the device has none, and the
+  // caller shares as it does without one.
+  virtual bool OpenSheet(const Sheet& sheet) {
+    (void)sheet;
+    return false;
   }
 };
 

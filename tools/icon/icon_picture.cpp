@@ -21,6 +21,12 @@ constexpr int kTheme = 2;
 // multiple of 8, so that neighbouring cells meet without a hairline seam.
 constexpr float kPitch = 0.25f;
 constexpr int kSide = 3;
+// The tile's colours: its rim and its face.
+constexpr engine::Color kRim = Rgb(0x2A0E5C);
+constexpr engine::Color kFace = Rgb(0x1C0A44);
+// The icon's scale on a maskable one: its board's corners stay inside the
+// circle of 0.8 across.
+constexpr float kMaskableScale = 0.68f;
 
 struct Cell {
   int x, y;  // column from the left, row from the bottom
@@ -49,8 +55,8 @@ engine::Picture MakeIcon() {
   engine::Picture icon;
   icon.size = {1, 1};
   const float board = kPitch * kSide;
-  icon.RoundRect({0, 0}, {0.96f, 0.96f}, 0.2f, Rgb(0x2A0E5C));
-  icon.RoundRect({0, 0}, {0.9f, 0.9f}, 0.17f, Rgb(0x1C0A44));
+  icon.RoundRect({0, 0}, {0.96f, 0.96f}, 0.2f, kRim);
+  icon.RoundRect({0, 0}, {0.9f, 0.9f}, 0.17f, kFace);
   icon.RoundRect({0, 0}, {board + 0.07f, board + 0.07f}, 0.1f, art::palette::neon::kMagenta);
   icon.RoundRect({0, 0}, {board + 0.03f, board + 0.03f}, 0.08f, Rgb(0x0B0A26));
   for (const Cell& c : kSnake) {
@@ -59,6 +65,14 @@ engine::Picture MakeIcon() {
     const Vec2 at{(c.x - (kSide - 1) / 2.0f) * kPitch, (c.y - (kSide - 1) / 2.0f) * kPitch};
     art::kit::Append(icon, *cell, at, kPitch / cell->size.x);
   }
+  return icon;
+}
+
+engine::Picture MakeMaskableIcon() {
+  engine::Picture icon;
+  icon.size = {1, 1};
+  icon.RoundRect({0, 0}, {1, 1}, 0, kFace);
+  art::kit::Append(icon, MakeIcon(), {0, 0}, kMaskableScale);
   return icon;
 }
 

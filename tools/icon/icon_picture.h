@@ -10,4 +10,9 @@ namespace icon {
 
 engine::Picture MakeIcon();
 
+// The icon for launchers that cut their own shape out of it: the tile's
+// colour to every edge and the icon shrunk into the circle that every such
+// shape keeps (80 % of the side across).
+engine::Picture MakeMaskableIcon();
+
 }  // namespace icon

@@ -211,8 +211,10 @@
   let screenW = 540;
   let screenH = 960;
   function layout() {
-    const vw = window.innerWidth;
-    const vh = window.innerHeight;
+    // Clear of notches and rounded corners where the phone layer is there.
+    const area = window.mwPhone ? window.mwPhone.area() : { width: window.innerWidth, height: window.innerHeight };
+    const vw = area.width;
+    const vh = area.height;
     const fit = Math.min(vw / screenW, vh / screenH);
     const cssW = Math.max(1, Math.floor(screenW * fit));
     const cssH = Math.max(1, Math.floor(screenH * fit));
@@ -328,14 +330,18 @@
       history.pushState({ mazewinder: "game" }, "");
       askFrame();
     });
-    document.addEventListener("visibilitychange", () => {
-      Module._mw_background(document.hidden ? 1 : 0);
+    // The phone layer tells when the page goes away (hidden, frozen, under
+    // the share sheet) and comes back.
+    const away = (gone) => {
+      Module._mw_background(gone ? 1 : 0);
       if (sound.context) {
-        if (document.hidden) sound.context.suspend();
+        if (gone) sound.context.suspend();
         else sound.context.resume();
       }
       askFrame();
-    });
+    };
+    if (window.mwPhone) window.mwPhone.onAway(away);
+    else document.addEventListener("visibilitychange", () => away(document.hidden));
     window.addEventListener("resize", () => {
       layout();
       askFrame();

@@ -15,17 +15,20 @@
 
 #include "app/first_run_language.h"
 #include "app/launch.h"
+#include "app/web/play_state.h"
 #include "app/wiring/game_wiring.h"
 #include "engine/draw_list.h"
 #include "engine/log.h"
 #include "frontend/frame_step.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/web/canvas_renderer.h"
+#include "platform/web/page_services.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_browser.h"
 #include "platform/web/web_prefs.h"
 #include "platform/web/web_tables.h"
 #include "scene/sound/synth.h"
+#include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ struct Page {
   int lineNumber = 0;
   bool quit = false;
   bool soundStarted = false;
+  PlayReport playing;
 };
 
 Page* page = nullptr;
@@ -152,6 +156,10 @@ EMSCRIPTEN_KEEPALIVE char* mw_start(const char* seed, const char* theme, const c
   parts.browser = web::MakeBrowser();
   parts.dataDir = kDataDir;
   page->game = WireGame(choices, std::move(parts));
+  // The phone's vibration and share sheet, where the browser has them.
+  page->game->services().SetVibrator(web::MakeVibrator());
+  page->game->services().SetSharing(
+      web::MakeSharing(std::make_unique<LokalnoDeljenje>(*page->game)));
   page->driver = std::make_unique<HeadlessDriver>(*page->game);
   page->runner = std::make_unique<ScriptRunner>(*page->game, page->out, nullptr);
   if (!page->automation) {
@@ -201,6 +209,7 @@ EMSCRIPTEN_KEEPALIVE double mw_frame() {
     page->quit = true;
     return -1;
   }
+  page->playing.Update(*page->game);
   return page->step->Wait(Now());
 }
 

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <typeinfo>
 
+#include "common/stanje_igre.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "services/imena.h"
@@ -91,19 +92,23 @@ void LokalniDomacin::Request(const std::string& operation, const std::string& pa
       Javi(povratni::kPodesavamAkoNemaInstalirane, std::string(a.ime));
     }
   } else if (operation == zahtev::kShareSlikeFB) {
-    // The Facebook share page, as the shop's share.
+    // The device's share sheet where it has one, else the Facebook share
+    // page, as the shop's share.
+    if (OtvoriListDeljenja(engine_, StanjeJezika::jezik)) return;
     if (auto adresa = adrese::ZaAkciju("Share")) Otvori(*adresa);
   } else if (operation == zahtev::kShareSlikeDefault) {
+    if (OtvoriListDeljenja(engine_, StanjeJezika::jezik)) return;
     SacuvajSliku();
   } else if (operation == zahtev::kRazneFunkcije) {
+    if (parameter == "Share" && OtvoriListDeljenja(engine_, StanjeJezika::jezik)) return;
     if (auto adresa = adrese::ZaAkciju(parameter)) Otvori(*adresa);
   } else if (operation == zahtev::kTvitni) {
     Otvori(adrese::Deljenje(parameter));
   }
 }
 
-std::string LokalniDomacin::ImeSlike() const {
-  const std::time_t t = std::chrono::system_clock::to_time_t(engine_.time().Now());
+std::string ImeSlike(engine::Engine& engine) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(engine.time().Now());
   std::tm tm{};
   localtime_r(&t, &tm);
   char ime[64];
@@ -123,7 +128,7 @@ void LokalniDomacin::SacuvajSliku() {
     usluge.notices().Show("There is no folder to keep the screenshot in", true);
     return;
   }
-  const std::string putanja = folder + "/" + ImeSlike();
+  const std::string putanja = folder + "/" + ImeSlike(engine_);
   greska.clear();
   if (!usluge.screenshots().Save(putanja, &greska)) {
     engine::Log::Warning("host: the screenshot was not saved: " + greska);
@@ -174,8 +179,14 @@ void LokalniDomacin::Tick() {
   }
 }
 
+bool OtvoriListDeljenja(engine::Engine& engine, std::string_view jezik) {
+  return engine.services().sharing().OpenSheet(
+      {ImeSlike(engine), adrese::TekstDeljenja(jezik), std::string(adrese::kStranicaIgre)});
+}
+
 void LokalnoDeljenje::Share(const std::string& imagePath, const std::string& language) {
   (void)imagePath;
+  if (OtvoriListDeljenja(engine_, language)) return;
   engine_.services().OpenUrl(adrese::Deljenje(language));
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,6 @@ class LokalniDomacin : public engine::HostPlugin {
   std::vector<Zahtev> Uzmi() { return std::exchange(zahtevi_, {}); }
 
  private:
-  // The picture's file name: the game's name and the wall clock's local time.
-  std::string ImeSlike() const;
   // Saves what the game shows into the picture folder and shows the folder.
   void SacuvajSliku();
   // Hands the native ad's content to the bridge once, when the setting asks.
@@ -96,7 +95,16 @@ class LokalniDomacin : public engine::HostPlugin {
   bool nativniPredat_ = false;
 };
 
-// Sharing a picture opens the share page in the player's language.
+// The picture's file name: the game's name and the wall clock's local time.
+std::string ImeSlike(engine::Engine& engine);
+
+// Offers the device's share sheet (engine::Sharing::OpenSheet) a picture of
+// the game, its text in the language `jezik` and the game's page; false when
+// the device has none.
+bool OtvoriListDeljenja(engine::Engine& engine, std::string_view jezik);
+
+// Sharing a picture opens the device's share sheet, else the share page in
+// the player's language.
 class LokalnoDeljenje : public engine::Sharing {
  public:
   explicit LokalnoDeljenje(engine::Engine& engine) : engine_(engine) {}
