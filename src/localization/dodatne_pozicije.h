@@ -43,6 +43,15 @@ inline constexpr int kBrojDostignuca = 114;
 inline constexpr int kNajbolji = 115;
 inline constexpr int kNagradaZa = 116;
 inline constexpr int kNagradaDobijena = 117;
+// The full-screen ad's call to action, "{theme}" the theme's name.
+inline constexpr int kProbajTemu = 118;
+// The desktop share's notices, "{folder}" the picture folder.
+inline constexpr int kSlikaSacuvana = 119;
+inline constexpr int kNemaFoldera = 120;
+inline constexpr int kSlikaNijeSacuvana = 121;
+// The house native ad's line and call to action.
+inline constexpr int kNativniOpis = 122;
+inline constexpr int kNativniPoziv = 123;
 // The highest position the game reads.
-inline constexpr int kPoslednja = kNagradaDobijena;
+inline constexpr int kPoslednja = kNativniPoziv;
 }  // namespace pozicija

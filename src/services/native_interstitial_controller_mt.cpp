@@ -6,7 +6,10 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "localization/dodatne_pozicije.h"
+#include "localization/xml_parser_mt.h"
 #include "services/imena.h"
+#include "services/stand_ins/lokalne_reklame.h"
 
 namespace {
 // Four openings in five show the second layout.
@@ -51,12 +54,27 @@ void NativeInterstitialControllerMT::OnEnable() {
   Popuni(izabraniRaspored, *most);
 }
 
+std::string NativeInterstitialControllerMT::UJeziku(const std::string& tekst) {
+  // The house ad's own lines are the game's: the player reads them in the
+  // current language. Other content shows as it came, shaped for the script.
+  if (tekst == LokalneReklame::kNativniOpis) {
+    return xmlParserMT::Tekst(scene(), pozicija::kNativniOpis, tekst);
+  }
+  if (tekst == LokalneReklame::kNativniPoziv) {
+    return xmlParserMT::Tekst(scene(), pozicija::kNativniPoziv, tekst);
+  }
+  return xmlParserMT::Oblikovan(scene(), tekst);
+}
+
 void NativeInterstitialControllerMT::Popuni(int raspored, KomunikacijaMT& most) {
   KomunikacijaMT::Chartboost = true;
   Raspored& r = rasporedi[raspored];
-  if (r.title) r.title->SetText(KomunikacijaMT::adtitleFaceInterstitial);
-  if (r.callToAction) r.callToAction->SetText(KomunikacijaMT::adCalltoActionFaceInterstitial);
-  if (r.description) r.description->SetText(KomunikacijaMT::adDescriptionInterstitial);
+  if (oznaka) oznaka->SetText(xmlParserMT::Tekst(scene(), pozicija::kOznakaReklame, "Ad"));
+  if (r.title) r.title->SetText(UJeziku(KomunikacijaMT::adtitleFaceInterstitial));
+  if (r.callToAction) {
+    r.callToAction->SetText(UJeziku(KomunikacijaMT::adCalltoActionFaceInterstitial));
+  }
+  if (r.description) r.description->SetText(UJeziku(KomunikacijaMT::adDescriptionInterstitial));
   // With no picture at all the layout shows its texts alone.
   const Tekstura* velika = most.textures.empty() ? nullptr : &most.textures.front();
   const Tekstura* mala = most.icon ? &*most.icon : velika;

@@ -37,6 +37,8 @@ class NativeInterstitialControllerMT : public engine::Component {
   };
 
   // Layout 1 at index 0, layout 2 at index 1.
+  // "Ad" over both layouts, in the current language.
+  engine::TextRenderer* oznaka = nullptr;
   std::array<engine::GameObject*, 2> dijalozi{};
   std::array<Raspored, 2> rasporedi{};
   engine::Camera* HudCamera = nullptr;
@@ -67,6 +69,7 @@ class NativeInterstitialControllerMT : public engine::Component {
 
  private:
   void Popuni(int raspored, KomunikacijaMT& most);
+  std::string UJeziku(const std::string& tekst);
   void PostaviSliku(engine::GameObject* o, const Tekstura& t, VelicinaSlike v);
   void PostaviDugme(const std::string& ime, bool pritisnuto);
   void OtvoriAdChoices();

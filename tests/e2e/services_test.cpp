@@ -105,6 +105,40 @@ TEST(Services, PrintStateCarriesTheBridgesValues) {
   EXPECT_EQ(a[0]["instance"], true);
 }
 
+// Each theme's board is drawn in that theme's look, reached from its row of
+// the all-leaderboards page, and the look leaves with the page.
+TEST(Services, EachThemesBoardWearsThatThemesLook) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "print objects IgreTabelaIzgled\n"
+                      "click TabelaTema3Dugme\n"
+                      "frames 2\n"
+                      "print objects IgreTabelaIzgled\n"
+                      "print objects IgreTabelaPlocica\n"
+                      "click ZatvoriIgreDugme\n"
+                      "frames 2\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "click TabelaTema1Dugme\n"
+                      "frames 2\n"
+                      "print objects IgreTabelaIzgled\n"
+                      "click ZatvoriIgreDugme\n"
+                      "frames 2\n"
+                      "send GooglePlay PrikaziAchivmente\n"
+                      "frames 2\n"
+                      "print objects IgreTabelaIzgled\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_EQ(a[0]["objects"], json::array()) << "not on the all-leaderboards page";
+  EXPECT_EQ(a[1]["objects"], json::array({"IgreTabelaIzgled3"}));
+  EXPECT_EQ(a[2]["objects"], json::array({"IgreTabelaPlocica3"}));
+  EXPECT_EQ(a[3]["objects"], json::array({"IgreTabelaIzgled1"}));
+  EXPECT_EQ(a[4]["objects"], json::array()) << "not on the achievements";
+}
+
 TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   GameRun r = RunGame(kArgs,
                       "frames 1\n"
@@ -506,3 +540,31 @@ TEST(Services, EveryReviveAndEveryScreenAfterADeathClosesTheFinishDialog) {
 }
 
 }  // namespace
+
+// On a tall screen the full-screen ads reach past the reference height: a tap
+// on the start screen's bottom row, below the ad's card, is the ad's (the
+// native ad is followed, and so closed) and opens nothing under it.
+TEST(Services, ATapBelowAFullScreenAdOnATallScreenReachesNothingUnderIt) {
+  const struct {
+    const char* ad;
+    const char* pref;
+    const char* show;
+    bool ostaje;
+  } slucajevi[] = {
+      {"house video", "", "send Komunikacija PustiVideoReklame\nwait 1\n", true},
+      {"native ad", "pref set LokalniNativniOglas int 1\n", "", false},
+  };
+  for (const auto& c : slucajevi) {
+    SCOPED_TRACE(c.ad);
+    GameRun r =
+        RunGame({"--headless", "--prefs", ":memory:", "--seed", "5", "--screen", "540x1110"},
+                std::string(c.pref) + "frames 1\nwait 4.05\nclick ContinueDugme\nwait 1\n" +
+                    c.show + "print state\ntap 65 1070\nwait 1\nprint screens\nprint state\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto a = r.answers();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0]["Chartboost"], true) << "the ad is up";
+    EXPECT_EQ(a[1]["activeScreens"], json::array({"0PocetniEkran"}));
+    EXPECT_EQ(a[2]["Chartboost"], c.ostaje);
+  }
+}

@@ -44,12 +44,39 @@ std::vector<State> States() {
     states.push_back({s, Open(s)});
   }
   const std::string back = Open("UpaliPocetniEkran");
+  // The games service's pages over the start screen: the achievements, all
+  // the leaderboards and each theme's board in its own look.
+  const std::string games = back + "send GooglePlay ";
+  states.push_back({"achievements", games + "PrikaziAchivmente\nwait 1\n", true});
+  for (int t = 1; t <= 4; ++t) {
+    states.push_back({"leaderboards", games + "ShowAllLeaderboards\nwait 1\n", true});
+    states.push_back(
+        {"theme board", "click TabelaTema" + std::to_string(t) + "Dugme\nwait 1\n", true});
+  }
+  states.back().steps += "click ZatvoriIgreDugme\nwait 1\n";
   for (const char* d :
        {"UpaliRateDijalog", "UpaliRate2Dijalog", "UpaliDailyDijalog", "UpaliConfirmDijalog",
         "UpaliNotEnoughtDijalog", "UpaliPauzaDijalog", "UpaliCredits"}) {
     states.push_back({d, back + Open(d), true});
   }
+  // The house ads over the start screen: the host's rewarded video while it
+  // counts down (once the credits are closed), and after it the share's
+  // notice.
+  states.push_back(
+      {"rewarded video",
+       "click OkDugme\nwait 1\n" + back + "send Komunikacija PustiVideoReklame\nwait 2\n", true});
+  states.push_back(
+      {"share notice", "wait 4\nsend Komunikacija ShareSlikeDefault \"\"\nframes 2\n", true});
   return states;
+}
+
+// A run that starts with the desktop's native ad delivered: it covers the
+// start screen at the first full-screen ad attempt; its close button brings
+// the start screen back, the one the ad's own texts are told from.
+std::vector<State> NativeStates() {
+  return {{"loader", "frames 1\nwait 4.05\n"},
+          {"native ad", "click ContinueDugme\nwait 1\n", true},
+          {"start screen", "click xDugmeNativeInterstitial\nwait 1\n"}};
 }
 
 struct Rect {
@@ -120,19 +147,30 @@ class TextsFit : public ::testing::TestWithParam<Param> {
   std::string Prefix() const {
     return std::string("pref set jezik string \"") + GetParam().language + "\"\n";
   }
+
+  // `base`: the state of the start screen, which the dialogs cover.
+  void Check(const std::vector<State>& states, const std::string& prefix, size_t base) const;
 };
 
 TEST_P(TextsFit, EveryTextStaysInItsBoxAndOffOtherButtons) {
-  const std::vector<State> states = States();
+  Check(States(), Prefix(), 1);
+}
+
+TEST_P(TextsFit, TheNativeAdsTextsStayInTheirBoxes) {
+  Check(NativeStates(), Prefix() + "pref set LokalniNativniOglas int 1\n", 2);
+}
+
+void TextsFit::Check(const std::vector<State>& states, const std::string& prefix,
+                     size_t base) const {
   // First the objects each state has, then each one's collider rectangle.
-  std::string script = Prefix();
+  std::string script = prefix;
   for (const State& s : states) script += s.steps + "print objects\n";
   const GameRun names = RunGame(Args(), script);
   ASSERT_EQ(names.status, 0) << names.err;
   const std::vector<json> listed = names.answers();
   ASSERT_EQ(listed.size(), states.size()) << names.out;
 
-  script = Prefix();
+  script = prefix;
   for (size_t i = 0; i < states.size(); ++i) {
     script += states[i].steps + "print texts\n";
     for (const json& n : listed[i]["objects"])
@@ -162,6 +200,9 @@ TEST_P(TextsFit, EveryTextStaysInItsBoxAndOffOtherButtons) {
       // and screen-wide catchers that take clicks behind them.
       const std::string name = o["name"];
       if (name.find("Dugme") == std::string::npos && !name.starts_with("item")) continue;
+      // A catcher across the whole screen (the native ad's "follow the ad")
+      // is no button a text could run under.
+      if (r.l <= 0 && r.r >= GetParam().width && r.b - r.t >= 0.8f * GetParam().height) continue;
       look.buttons[name] = r;
     }
     looks.push_back(std::move(look));
@@ -174,11 +215,11 @@ TEST_P(TextsFit, EveryTextStaysInItsBoxAndOffOtherButtons) {
     const Look& look = looks[i];
     // Over the start screen a dialog's own texts and buttons are those the
     // start screen does not have; the screen's lie under the dialog.
-    const Look* base = states[i].dialog ? &looks[1] : nullptr;
+    const Look* under = states[i].dialog ? &looks[base] : nullptr;
     auto own = [&](const std::string& name, bool button) {
-      if (!base) return true;
-      if (button) return !base->buttons.count(name);
-      for (const json& t : base->texts) {
+      if (!under) return true;
+      if (button) return !under->buttons.count(name);
+      for (const json& t : under->texts) {
         if (t["name"] == name) return false;
       }
       return true;
@@ -199,7 +240,7 @@ TEST_P(TextsFit, EveryTextStaysInItsBoxAndOffOtherButtons) {
       }
     }
   }
-  EXPECT_GT(inked, 50) << "the fonts measured the texts";
+  EXPECT_GT(inked, static_cast<int>(states.size())) << "the fonts measured the texts";
 }
 
 std::vector<Param> Params() {

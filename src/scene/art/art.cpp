@@ -9,10 +9,7 @@
 
 namespace art {
 
-namespace {
-
-// Cell pitch of each theme's grid.
-engine::Vec2 Pitch(int theme) {
+engine::Vec2 CellPitch(int theme) {
   switch (theme) {
     case 0:
       return kBlockCell;
@@ -23,10 +20,8 @@ engine::Vec2 Pitch(int theme) {
   }
 }
 
-}  // namespace
-
 engine::Vec2 DefaultBoardSize(int theme) {
-  const engine::Vec2 pitch = Pitch(theme);
+  const engine::Vec2 pitch = CellPitch(theme);
   if (theme == 1) return {kClassicColumns * pitch.x, kClassicRows * pitch.y};
   return {kOtherColumns * pitch.x, kOtherRows * pitch.y};
 }
@@ -37,23 +32,24 @@ void RegisterBoardPlate(engine::Pictures& pictures, int theme, float width, floa
   // A plate larger than any screen only wastes memory: keep the size sane.
   constexpr float kLargest = 100.0f;
   if (width > kLargest || height > kLargest) return;
-  const engine::Vec2 grid{width, height};
-  engine::Picture plate;
+  pictures.Add(tema::Slika(theme, "board"), BoardPlate(theme, {width, height}));
+}
+
+engine::Picture BoardPlate(int theme, engine::Vec2 grid) {
   switch (theme) {
     case 0:
-      plate = kit::BlocksBoard(grid);
-      break;
+      return kit::BlocksBoard(grid);
     case 1:
-      plate = kit::ClassicBoard(grid);
-      break;
+      return kit::ClassicBoard(grid);
     case 2:
-      plate = kit::SteroidsBoard(grid);
-      break;
+      return kit::SteroidsBoard(grid);
     default:
-      plate = kit::ExpertBoard(grid);
-      break;
+      return kit::ExpertBoard(grid);
   }
-  pictures.Add(tema::Slika(theme, "board"), std::move(plate));
+}
+
+std::string CellPicture(int theme, int slot) {
+  return kit::CellName(theme, slot);
 }
 
 void RegisterAll(engine::Pictures& pictures) {

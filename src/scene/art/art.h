@@ -63,6 +63,14 @@ void RegisterAll(engine::Pictures& pictures);
 // nothing.
 void RegisterBoardPlate(engine::Pictures& pictures, int theme, float width, float height);
 
+// A theme's board plate for a grid of `grid` world units (checked by the
+// caller), unregistered: the house ads draw a small board of their own.
+engine::Picture BoardPlate(int theme, engine::Vec2 grid);
+
+// The cell pitch of a theme's grid, and the name of its cell picture `slot`.
+engine::Vec2 CellPitch(int theme);
+std::string CellPicture(int theme, int slot);
+
 // The grid size in world units of a theme's default board.
 engine::Vec2 DefaultBoardSize(int theme);
 

@@ -16,6 +16,7 @@
 #include "localization/dodatne_pozicije.h"
 #include "localization/tabela_jezika.h"
 #include "localization/xml_parser_mt.h"
+#include "scene/services/mini_tabla.h"
 #include "services/stand_ins/lokalni_domacin.h"
 
 namespace {
@@ -161,7 +162,8 @@ void KucneReklameMT::Update() {
     oznakaReklame_ = xmlParserMT::Tekst(scene(), pozicija::kOznakaReklame, "Ad");
     nagradaZa_ = xmlParserMT::Tekst(scene(), pozicija::kNagradaZa, "Reward in {n} s", false);
     nagradaDobijena_ = xmlParserMT::Tekst(scene(), pozicija::kNagradaDobijena, "Reward earned");
-    PostaviSliku(slikaTeme, tema, sirinaSlike, visinaSlike);
+    if (tabla) tabla->PostaviTemu(tema);
+    if (poziv) poziv->SetText(Poziv(tema));
   }
   if (traka) traka->SetActive(video);
   if (video && trakaPuna) {
@@ -191,17 +193,48 @@ void KucneReklameMT::Obavestenja() {
     izvorObavestenja_ = o->tekst;
     // The shop's notices are sent in English; the player reads them in the
     // current language.
-    int p = -1;
-    if (o->tekst == ShopZaCoinsEkranMT::kUcitavaSe) p = pozicija::kUcitavaSeVideo;
-    if (o->tekst == ShopZaCoinsEkranMT::kNijeUcitan) p = pozicija::kVideoNijeUcitan;
-    obavestenjeTekst->SetText(p < 0 ? o->tekst : xmlParserMT::Tekst(scene(), p, o->tekst));
+    obavestenjeTekst->SetText(TekstObavestenja(o->tekst));
   }
+}
+
+std::string KucneReklameMT::TekstObavestenja(const std::string& poslato) {
+  struct Poznato {
+    std::string_view engleski;
+    int pozicija;
+  };
+  static constexpr Poznato kPoznata[] = {
+      {ShopZaCoinsEkranMT::kUcitavaSe, pozicija::kUcitavaSeVideo},
+      {ShopZaCoinsEkranMT::kNijeUcitan, pozicija::kVideoNijeUcitan},
+      {LokalniDomacin::kNemaFoldera, pozicija::kNemaFoldera},
+      {LokalniDomacin::kSlikaNijeSacuvana, pozicija::kSlikaNijeSacuvana},
+  };
+  for (const Poznato& p : kPoznata) {
+    if (poslato == p.engleski) return xmlParserMT::Tekst(scene(), p.pozicija, poslato);
+  }
+  // A saved picture's notice names its folder, which keeps its own letters.
+  const std::string_view sacuvana = LokalniDomacin::kSlikaSacuvanaU;
+  if (poslato.starts_with(sacuvana) && poslato.size() > sacuvana.size()) {
+    const std::string sablon = xmlParserMT::Tekst(scene(), pozicija::kSlikaSacuvana,
+                                                  std::string(sacuvana) + "{folder}", false);
+    return xmlParserMT::Oblikovan(
+        scene(), tabela_jezika::Zameni(sablon, "{folder}", poslato.substr(sacuvana.size())));
+  }
+  return poslato;
 }
 
 std::string KucneReklameMT::Naslov(int tema) {
   const int t = tema::PostojiTema(tema) ? tema : 0;
   return "Maze Winder: " +
          xmlParserMT::Tekst(scene(), xmlParserMT::kPrvoImeTeme + t, ImeTeme(t), false);
+}
+
+std::string KucneReklameMT::Poziv(int tema) {
+  const int t = tema::PostojiTema(tema) ? tema : 0;
+  const std::string ime =
+      xmlParserMT::Tekst(scene(), xmlParserMT::kPrvoImeTeme + t, ImeTeme(t), false);
+  const std::string sablon =
+      xmlParserMT::Tekst(scene(), pozicija::kProbajTemu, "Try {theme}", false);
+  return xmlParserMT::Oblikovan(scene(), tabela_jezika::Zameni(sablon, "{theme}", ime));
 }
 
 void KucneReklameMT::TekstBanera() {

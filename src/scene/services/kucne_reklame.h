@@ -8,6 +8,7 @@
 #include "engine/render.h"
 
 class IzvestajTable;
+class MiniTablaMT;
 
 // The desktop's house ads as the player sees them: the banner strip at the
 // bottom (never while a game is being played, so it never covers the board,
@@ -25,7 +26,10 @@ class KucneReklameMT : public engine::Component {
   engine::TextRenderer* naslov = nullptr;
   engine::TextRenderer* opis = nullptr;
   engine::TextRenderer* oznaka = nullptr;
-  engine::SpriteRenderer* slikaTeme = nullptr;
+  // The advertised theme's board with its snake running, and the call to
+  // action under it.
+  MiniTablaMT* tabla = nullptr;
+  engine::TextRenderer* poziv = nullptr;
   engine::GameObject* traka = nullptr;
   engine::GameObject* trakaPuna = nullptr;
   // The short notice over the bottom of the screen.
@@ -35,9 +39,6 @@ class KucneReklameMT : public engine::Component {
   float sirinaTrake = 4;
   // Height of the banner strip in world units.
   float visinaBanera = 0.9f;
-  // Largest width and height of a theme's picture on the ad.
-  float sirinaSlike = 3.6f;
-  float visinaSlike = 3.6f;
 
   // The themes' names and lines on the ads, by theme index.
   static const char* ImeTeme(int tema);
@@ -57,9 +58,13 @@ class KucneReklameMT : public engine::Component {
   bool PokrivaDugme() const;
   void PostaviSliku(engine::SpriteRenderer* s, int tema, float sirina, float visina);
   void Obavestenja();
+  // A notice as sent, in the current language when it is one the game knows.
+  std::string TekstObavestenja(const std::string& poslato);
   // "Maze Winder: <theme>" and the banner's line in the current language.
   std::string Naslov(int tema);
   void TekstBanera();
+  // "Try <theme>" on the call to action.
+  std::string Poziv(int tema);
 
   // The report of the board object last asked about (by its id, which no
   // other object ever takes), so that each frame's question casts nothing.

@@ -9,6 +9,7 @@
 #include "scene/screens/ui_kit.h"
 #include "scene/services/ekran_igara.h"
 #include "scene/services/kucne_reklame.h"
+#include "scene/services/mini_tabla.h"
 #include "scene/services/reklama_preko.h"
 #include "services/google_ad_manager.h"
 #include "services/gplay_skripta_mt.h"
@@ -19,6 +20,10 @@
 namespace {
 
 constexpr int kSlojOglasa = 40;
+// A full-screen ad's backdrop and touch catcher reach past the reference
+// height, so that on a tall screen no touch above or below the ad gets
+// through to the screen under it.
+constexpr float kVisinaZastora = 3 * kWorldHeight;
 
 engine::GameObject& Ui(engine::Scene& scene, std::string name, engine::GameObject* parent,
                        engine::Vec3 pos = {}, bool active = true) {
@@ -44,6 +49,24 @@ engine::GameObject& Dugme(engine::Scene& scene, const char* name, engine::GameOb
   return o;
 }
 
+// A small board of one theme with its snake running, `size` at most.
+MiniTablaMT& MiniTabla(engine::Scene& scene, const char* name, engine::GameObject* parent,
+                       engine::Vec3 pos, engine::Vec2 size, int order) {
+  engine::GameObject& o = Ui(scene, name, parent, pos);
+  auto& t = o.Add<MiniTablaMT>();
+  t.sirina = size.x;
+  t.visina = size.y;
+  t.ploca = &Ui(scene, std::string(name) + "Ploca", &o)
+                 .Add<engine::SpriteRenderer>("", kSlojOglasa, order);
+  for (size_t i = 0; i < t.delovi.size(); ++i) {
+    t.delovi[i] = &Ui(scene, std::string(name) + "Deo" + std::to_string(i), &o)
+                       .Add<engine::SpriteRenderer>("", kSlojOglasa, order + 1);
+  }
+  t.hrana = &Ui(scene, std::string(name) + "Hrana", &o)
+                 .Add<engine::SpriteRenderer>("", kSlojOglasa, order + 1);
+  return t;
+}
+
 // One layout of the native ad: the second one puts the large picture first.
 void Raspored(engine::Scene& scene, engine::GameObject& koren, int i,
               NativeInterstitialControllerMT& view) {
@@ -55,8 +78,19 @@ void Raspored(engine::Scene& scene, engine::GameObject& koren, int i,
   r.title = Tekst(scene, drugi ? "titleTXT2" : "titleTXT", &d, {0, drugi ? -0.6f : 2.6f, 0}, 0.4f);
   r.description = Tekst(scene, drugi ? "descriptionTXT2" : "descriptionTXT", &d,
                         {0, drugi ? -1.3f : 1.9f, 0}, 0.28f);
+  // The call to action on the house ads' button, and the advertised theme's
+  // board running where the large picture goes (over it when there is one).
+  Ui(scene, drugi ? "NativePoziv2" : "NativePoziv", &d, {0, -2.6f, 0})
+      .Add<engine::SpriteRenderer>("ads/cta", kSlojOglasa, 2);
   r.callToAction =
       Tekst(scene, drugi ? "callToActionTXT2" : "callToActionTXT", &d, {0, -2.6f, -0.1f}, 0.34f);
+  r.callToAction->SetColor(engine::Rgb(0x10261a));
+  r.callToAction->SetBox(3.2f, 1);
+  r.title->SetBox(kWorldWidth - 1.0f, 1);
+  r.description->SetBox(kWorldWidth - 1.0f, 2);
+  MiniTabla(scene, drugi ? "NativeTabla2" : "NativeTabla", &d, {0, drugi ? 1.55f : -0.35f, -0.05f},
+            {4.4f, 3.0f}, 3)
+      .sledecaTemaPriPaljenju = true;
   engine::GameObject& mala = Ui(scene, drugi ? "slikaNative2" : "slikaNative", &d,
                                 {drugi ? -1.6f : 0, drugi ? -2.0f : 3.6f, 0});
   mala.Add<engine::SpriteRenderer>("", kSlojOglasa, 2);
@@ -73,14 +107,20 @@ void NativniOglas(SceneContext& ctx, KomunikacijaMT& most) {
   auto& view = koren.Add<NativeInterstitialControllerMT>();
   view.HudCamera = ctx.hudCamera;
   engine::GameObject& pozadina = Ui(scene, "NativeInterstitialDugme", &koren, {0, 0, 0.5f});
-  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kWorldHeight});
+  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kVisinaZastora});
   // Drawn with the house ads' backdrop, card and close button.
   pozadina.Add<engine::SpriteRenderer>("ads/backdrop", kSlojOglasa, 0);
   Ui(scene, "NativeInterstitialPloca", &koren, {0, 0.7f, 0.2f})
       .Add<engine::SpriteRenderer>("ads/panel", kSlojOglasa, 1);
   Dugme(scene, "xDugmeNativeInterstitial", &koren, {2.3f, 4.4f, 0}, {0.7f, 0.7f})
       .Add<engine::SpriteRenderer>("ads/close", kSlojOglasa, 2);
-  Dugme(scene, "adchoicesDugme", &koren, {-2.4f, 4.5f, 0}, {0.5f, 0.5f});
+  Dugme(scene, "adchoicesDugme", &koren, {-2.4f, 4.5f, 0}, {0.5f, 0.5f})
+      .Add<engine::SpriteRenderer>("ads/adchoices", kSlojOglasa, 2);
+  // "Ad" in the card's top strip, as on the house ads.
+  view.oznaka = Tekst(scene, "NativeOznakaTekst", &koren, {-2.2f, 4.0f, 0}, 0.24f);
+  view.oznaka->SetColor(engine::Rgb(0xc8d3de));
+  view.oznaka->SetAlign(engine::TextAlign::Left);
+  view.oznaka->SetBox(3.6f, 1);
   Raspored(scene, koren, 0, view);
   Raspored(scene, koren, 1, view);
   most.nativeInterstitialObject = &koren;
@@ -96,8 +136,8 @@ void SlikeReklama(engine::Pictures& p) {
   traka.RoundRect({2.15f, -0.02f}, {0.9f, 0.44f}, 0.2f, Rgb(0x3ddc84));
   p.Add("ads/strip", std::move(traka));
   Picture pozadina;
-  pozadina.size = {kWorldWidth, kWorldHeight};
-  pozadina.Rect({0, 0}, {kWorldWidth, kWorldHeight}, Rgb(0x05080c, 0.92f));
+  pozadina.size = {kWorldWidth, kVisinaZastora};
+  pozadina.Rect({0, 0}, {kWorldWidth, kVisinaZastora}, Rgb(0x05080c, 0.92f));
   p.Add("ads/backdrop", std::move(pozadina));
   Picture ploca;
   ploca.size = {5.0f, 7.4f};
@@ -110,6 +150,17 @@ void SlikeReklama(engine::Pictures& p) {
   x.Line({-0.14f, -0.14f}, {0.14f, 0.14f}, 0.07f, Rgb(0x22313f));
   x.Line({-0.14f, 0.14f}, {0.14f, -0.14f}, 0.07f, Rgb(0x22313f));
   p.Add("ads/close", std::move(x));
+  Picture poziv;
+  poziv.size = {3.5f, 0.72f};
+  poziv.RoundRect({0, -0.03f}, {3.5f, 0.66f}, 0.33f, Rgb(0x1f8a4c));
+  poziv.RoundRect({0, 0.03f}, {3.5f, 0.66f}, 0.33f, Rgb(0x3ddc84));
+  p.Add("ads/cta", std::move(poziv));
+  Picture izbor;
+  izbor.size = {0.4f, 0.4f};
+  izbor.Circle({0, 0}, 0.19f, Rgb(0xf2f4f7));
+  izbor.Circle({0, 0.09f}, 0.035f, Rgb(0x2e7cf6));
+  izbor.Line({0, -0.1f}, {0, 0.02f}, 0.06f, Rgb(0x2e7cf6));
+  p.Add("ads/adchoices", std::move(izbor));
   Picture notice;
   notice.size = {4.8f, 0.6f};
   notice.RoundRect({0, 0}, {4.8f, 0.6f}, 0.28f, Rgb(0x111418, 0.88f));
@@ -161,17 +212,24 @@ void KucneReklame(SceneContext& ctx) {
   engine::GameObject& pozadina = Ui(scene, "ReklamaPozadina", &preko, {0, 0, 0.2f});
   pozadina.Add<engine::SpriteRenderer>("ads/backdrop", kSlojOglasa, 10);
   // Touches on the ad never reach the screens under it.
-  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kWorldHeight});
+  pozadina.Add<engine::Collider>(engine::Vec2{kWorldWidth, kVisinaZastora});
   Ui(scene, "ReklamaPloca", &preko, {0, 0, 0.1f})
       .Add<engine::SpriteRenderer>("ads/panel", kSlojOglasa, 11);
-  view.oznaka = &Natpis(scene, "ReklamaOznaka", &preko, {0, 3.3f, 0}, 0.24f, 0xc8d3de, 13);
+  // The label, or a video's countdown, in the card's top left corner; the
+  // close button in its top right one.
+  view.oznaka = &Natpis(scene, "ReklamaOznaka", &preko, {-2.2f, 3.3f, 0}, 0.24f, 0xc8d3de, 13);
+  view.oznaka->SetAlign(engine::TextAlign::Left);
+  view.oznaka->SetBox(3.6f, 1);
   view.naslov = &Natpis(scene, "ReklamaNaslov", &preko, {0, 2.5f, 0}, 0.38f, 0xffffff, 13);
   view.naslov->SetBox(kWorldWidth - 1.0f, 1);
-  engine::GameObject& slika = Ui(scene, "ReklamaSlika", &preko, {0, 0.2f, 0});
-  view.slikaTeme = &slika.Add<engine::SpriteRenderer>("", kSlojOglasa, 12);
-  view.opis = &Natpis(scene, "ReklamaOpis", &preko, {0, -2.2f, 0}, 0.22f, 0xdfe6ee, 13);
+  view.tabla = &MiniTabla(scene, "ReklamaTabla", &preko, {0, 0.5f, 0}, {4.4f, 3.1f}, 12);
+  view.opis = &Natpis(scene, "ReklamaOpis", &preko, {0, -1.6f, 0}, 0.22f, 0xdfe6ee, 13);
   view.opis->SetBox(kWorldWidth - 1.0f, 2);
-  engine::GameObject& traka = Ui(scene, "ReklamaTraka", &preko, {0, -3.0f, 0}, false);
+  engine::GameObject& poziv = Ui(scene, "ReklamaPoziv", &preko, {0, -2.6f, 0});
+  poziv.Add<engine::SpriteRenderer>("ads/cta", kSlojOglasa, 12);
+  view.poziv = &Natpis(scene, "ReklamaPozivTekst", &poziv, {0, 0, -0.01f}, 0.3f, 0x10261a, 13);
+  view.poziv->SetBox(3.2f, 1);
+  engine::GameObject& traka = Ui(scene, "ReklamaTraka", &preko, {0, -3.35f, 0}, false);
   view.traka = &traka;
   engine::GameObject& prazna = Ui(scene, "ReklamaTrakaPrazna", &traka, {0, 0, 0});
   prazna.SetLocalScale({view.sirinaTrake, 1, 1});
@@ -200,6 +258,9 @@ void EkraniIgara(SceneContext& ctx) {
       ui::Kartica(s, "EkranIgaraKartica", &d, {0, 0.1f, 0}, {kSirina, kVisina}, "", kSloj);
   mt.naslov = &ui::Tekst(s, "EkranIgaraNaslovTekst", &k, {0, kVisina / 2 - 0.5f, kIspred}, "",
                          0.34f, art::ui::boja::kBela, kSloj, 10);
+  // Between the close button and, on a theme's board, the theme's tile
+  // across from it: a longer title is drawn smaller.
+  mt.naslov->SetBox(kSirina - 2 * 1.0f, 0.6f);
   mt.podnaslov = &ui::Tekst(s, "EkranIgaraPodnaslovTekst", &k, {0, kVisina / 2 - 1.25f, kIspred},
                             "", 0.24f, art::ui::boja::kBledo, kSloj, 10, engine::FontRole::Regular);
   ui::Dugme(s, "ZatvoriIgreDugme", &k, {kSirina / 2 - 0.55f, kVisina / 2 - 0.5f, kIspred},
@@ -230,6 +291,20 @@ void EkraniIgara(SceneContext& ctx) {
     p.SetLocalScale({0.42f, 0.42f, 1});
     p.SetActive(false);
     mt.plociceTema[static_cast<size_t>(t)] = p.Get<engine::SpriteRenderer>();
+  }
+  // One theme's board: the card's header in the theme's look, the theme's
+  // tile at its left across from the close button.
+  for (int t = 0; t < 4; ++t) {
+    const std::string n = std::to_string(t + 1);
+    engine::GameObject& iz = ui::Objekat(s, "IgreTabelaIzgled" + n, &k, {0, 0, 0}, false);
+    ui::Slika(s, "IgreTabelaZaglavlje" + n, &iz, {0, 0, kIspred / 2},
+              art::ui::ZaglavljeTeme(s.engine().pictures(), t, {kSirina, kVisina}, 0.95f), kSloj,
+              6);
+    ui::Slika(s, "IgreTabelaPlocica" + n, &iz,
+              {-(kSirina / 2 - 0.55f), kVisina / 2 - 0.48f, kIspred},
+              "ui/tema/" + std::to_string(t), kSloj, 10)
+        .SetLocalScale({0.32f, 0.32f, 1});
+    mt.izgledTabele[static_cast<size_t>(t)] = &iz;
   }
   for (int t = 0; t < 4; ++t) {
     const float y = kVisina / 2 - 2.0f - 1.2f * static_cast<float>(t) - 0.1f;

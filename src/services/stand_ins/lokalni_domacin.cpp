@@ -125,18 +125,18 @@ void LokalniDomacin::SacuvajSliku() {
   if (folder.empty() || !usluge.files().MakeFolder(folder, &greska)) {
     engine::Log::Warning("host: no folder to keep the screenshot in" +
                          (greska.empty() ? std::string() : ": " + greska));
-    usluge.notices().Show("There is no folder to keep the screenshot in", true);
+    usluge.notices().Show(std::string(kNemaFoldera), true);
     return;
   }
   const std::string putanja = folder + "/" + ImeSlike(engine_);
   greska.clear();
   if (!usluge.screenshots().Save(putanja, &greska)) {
     engine::Log::Warning("host: the screenshot was not saved: " + greska);
-    usluge.notices().Show("The screenshot could not be saved", true);
+    usluge.notices().Show(std::string(kSlikaNijeSacuvana), true);
     return;
   }
   usluge.OpenFolder(folder);
-  usluge.notices().Show("Screenshot saved in " + folder, true);
+  usluge.notices().Show(std::string(kSlikaSacuvanaU) + folder, true);
 }
 
 void LokalniDomacin::GameEnded() {

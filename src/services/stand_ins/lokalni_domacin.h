@@ -64,6 +64,12 @@ class LokalniDomacin : public engine::HostPlugin {
     std::string parametar;
   };
 
+  // The share's notices as sent (the screen shows them in the player's
+  // language); a saved picture's notice ends with its folder.
+  static constexpr std::string_view kSlikaSacuvanaU = "Screenshot saved in ";
+  static constexpr std::string_view kNemaFoldera = "There is no folder to keep the screenshot in";
+  static constexpr std::string_view kSlikaNijeSacuvana = "The screenshot could not be saved";
+
   LokalniDomacin(engine::Engine& engine, LokalneReklame& reklame);
 
   void Request(const std::string& operation, const std::string& parameter) override;
