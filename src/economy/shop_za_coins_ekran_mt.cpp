@@ -127,13 +127,14 @@ engine::Routine ShopZaCoinsEkranMT::Otkljucaj() {
 int ShopZaCoinsEkranMT::PodesiDugmice() {
   if (sliderHolder) sliderHolder->SetLocalPosition(kListaPostavljena);
   engine::Prefs& p = prefs();
+  const bool video = StanjeKomunikacije::imaVideoReklame;
   // The entries in the list's order, each with whether it counts.
   struct Red {
     int item;
     bool broji;
   };
   const std::array<Red, 6> redovi{{
-      {kVideo, StanjeKomunikacije::imaVideoReklame},
+      {kVideo, video},
       {kVk, !p.HasKey(kljuc::kVk) && p.HasKey(kljuc::kImaVK)},
       {2, !p.HasKey(kljuc::kLikeCompany) && p.HasKey(kljuc::kImaFacebook)},
       {6, !p.HasKey(kljuc::kShare)},
@@ -141,20 +142,27 @@ int ShopZaCoinsEkranMT::PodesiDugmice() {
       {5, !p.HasKey(kljuc::kTweet) && p.HasKey(kljuc::kImaTwitter)},
   }};
   int n = 0;
+  int slot = 0;
   for (const Red& r : redovi) {
     engine::GameObject* d = static_cast<size_t>(r.item) < Dugmici.size()
                                 ? Dugmici[static_cast<size_t>(r.item)]
                                 : nullptr;
-    // A counted entry takes the next slot and shows; the others stay out of
-    // the list, so entries never overlap or leave gaps.
-    if (r.broji && d) d->SetLocalPosition(PozicijeDugmica[static_cast<size_t>(n)]);
-    if (d) d->SetActive(r.broji);
     if (r.broji) ++n;
+    // The video entry is always shown (loading until a video is ready); a
+    // counted entry takes the next slot; the others stay out of the list, so
+    // entries never overlap, leave gaps or move when the video comes.
+    const bool prikazan = d && (r.broji || r.item == kVideo);
+    if (prikazan) d->SetLocalPosition(PozicijeDugmica[static_cast<size_t>(slot++)]);
+    if (d) d->SetActive(prikazan);
   }
+  for (engine::GameObject* o : videoSpreman) o->SetActive(video);
+  for (engine::GameObject* o : videoSeUcitava) o->SetActive(!video);
   // What this layout was made for, whichever way the shop was opened and in
   // whatever order its start-up and the host's answers came.
-  podesioEkrane = !StanjeKomunikacije::imaVideoReklame;
-  if (divideri) divideri->PodesiDividere(n);
+  podesioEkrane = !video;
+  // The dividers sit between the entries shown.
+  if (divideri) divideri->PodesiDividere(slot);
+  if (ukras) ukras->SetActive(slot <= kRedovaUzUkras);
   Changed();
   return n;
 }

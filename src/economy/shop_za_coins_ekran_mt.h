@@ -41,9 +41,17 @@ class ShopZaCoinsEkranMT : public EkranSaDugmadimaMT {
   engine::GameObject* sliderHolder = nullptr;
   // The list entries "item0".."item9": 0 the video, 7 VK.
   std::vector<engine::GameObject*> Dugmici;
+  // The video entry's two looks: what it shows once a video is ready, and
+  // what it shows while none is (the entry keeps its place either way).
+  std::vector<engine::GameObject*> videoSpreman;
+  std::vector<engine::GameObject*> videoSeUcitava;
   // Slot i at (0, -0.491 - 1.1 i, 0) in the holder.
   std::array<engine::Vec3, kBrojPozicija> PozicijeDugmica{};
   KontrolaDividera* divideri = nullptr;
+  // A picture shown in the room a short list leaves (at most
+  // `kRedovaUzUkras` entries shown); null: none.
+  static constexpr int kRedovaUzUkras = 3;
+  engine::GameObject* ukras = nullptr;
   // The last layout was made while no video was available.
   bool podesioEkrane = false;
   // The player asked for a video; stays set.
@@ -56,6 +64,8 @@ class ShopZaCoinsEkranMT : public EkranSaDugmadimaMT {
   std::vector<engine::GameObject*> objectsBottom;
 
   // Lays out the list (`PodesiDugmice`) and returns the count of entries.
+  // The video entry always holds the first slot, in its loading look while
+  // no video is ready, so no entry moves when the host's answer comes.
   int PodesiDugmice();
   // Lays out, then checks for a video every second (the first at once).
   void PodesiDugmicePosleProvere();

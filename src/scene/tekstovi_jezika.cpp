@@ -101,6 +101,7 @@ constexpr Mesto kDodatni[] = {
     {pozicija::kPodnaslov, "0PocetniEkran", "PodnaslovTekst"},
     {pozicija::kPodnaslov, "Splash", "SplashPodnaslovTekst"},
     {pozicija::kShopPodnaslov, "ShopZaCoinsEkran", "ShopPodnaslovTekst"},
+    {pozicija::kUcitavaSeVideo, "ShopZaCoinsEkran", "item0UcitavaTekst"},
     {pozicija::kCreditsAutori, "CreditsDijalog", "CreditsAutoriTekst"},
     {pozicija::kCreditsOsnova, "CreditsDijalog", "CreditsOsnovaTekst"},
     {pozicija::kIzlazNaslov, "QuitDijalog", "QuitKarticaNaslovTekst"},

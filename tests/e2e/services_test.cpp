@@ -107,6 +107,40 @@ TEST(Services, PrintStateCarriesTheBridgesValues) {
   EXPECT_EQ(a[0]["instance"], true);
 }
 
+// Each theme's board is drawn in that theme's look, reached from its row of
+// the all-leaderboards page, and the look leaves with the page.
+TEST(Services, EachThemesBoardWearsThatThemesLook) {
+  GameRun r = RunGame(kArgs,
+                      "frames 1\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "print objects IgreTabelaIzgled\n"
+                      "click TabelaTema3Dugme\n"
+                      "frames 2\n"
+                      "print objects IgreTabelaIzgled\n"
+                      "print objects IgreTabelaPlocica\n"
+                      "click ZatvoriIgreDugme\n"
+                      "frames 2\n"
+                      "send GooglePlay ShowAllLeaderboards\n"
+                      "frames 2\n"
+                      "click TabelaTema1Dugme\n"
+                      "frames 2\n"
+                      "print objects IgreTabelaIzgled\n"
+                      "click ZatvoriIgreDugme\n"
+                      "frames 2\n"
+                      "send GooglePlay PrikaziAchivmente\n"
+                      "frames 2\n"
+                      "print objects IgreTabelaIzgled\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_EQ(a[0]["objects"], json::array()) << "not on the all-leaderboards page";
+  EXPECT_EQ(a[1]["objects"], json::array({"IgreTabelaIzgled3"}));
+  EXPECT_EQ(a[2]["objects"], json::array({"IgreTabelaPlocica3"}));
+  EXPECT_EQ(a[3]["objects"], json::array({"IgreTabelaIzgled1"}));
+  EXPECT_EQ(a[4]["objects"], json::array()) << "not on the achievements";
+}
+
 TEST(Services, TheGamesServicesScreensShowWhatIsStored) {
   GameRun r = RunGame(kArgs,
                       "frames 1\n"

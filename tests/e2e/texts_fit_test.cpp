@@ -44,6 +44,16 @@ std::vector<State> States() {
     states.push_back({s, Open(s)});
   }
   const std::string back = Open("UpaliPocetniEkran");
+  // The games service's pages over the start screen: the achievements, all
+  // the leaderboards and each theme's board in its own look.
+  const std::string games = back + "send GooglePlay ";
+  states.push_back({"achievements", games + "PrikaziAchivmente\nwait 1\n", true});
+  for (int t = 1; t <= 4; ++t) {
+    states.push_back({"leaderboards", games + "ShowAllLeaderboards\nwait 1\n", true});
+    states.push_back(
+        {"theme board", "click TabelaTema" + std::to_string(t) + "Dugme\nwait 1\n", true});
+  }
+  states.back().steps += "click ZatvoriIgreDugme\nwait 1\n";
   for (const char* d :
        {"UpaliRateDijalog", "UpaliRate2Dijalog", "UpaliDailyDijalog", "UpaliConfirmDijalog",
         "UpaliNotEnoughtDijalog", "UpaliPauzaDijalog", "UpaliCredits"}) {

@@ -94,8 +94,13 @@ class ShopTest : public KoiniTest {
       engine::GameObject& item = s.Create("item" + std::to_string(i), shop->sliderHolder);
       item.SetLocalPosition({0, -0.491f - 1.1f * static_cast<float>(i), 0});
       item.Add<engine::Collider>(engine::Vec2{4, 1});
+      // As in the game's scene, the entries the layout never counts are kept hidden.
+      item.SetActive(i != 1 && i != 3 && i != 8 && i != 9);
       shop->Dugmici.push_back(&item);
     }
+    shop->videoSpreman = {&s.Create("item0Spreman", shop->Dugmici[0])};
+    shop->videoSeUcitava = {&s.Create("item0Ceka", shop->Dugmici[0])};
+    shop->ukras = &s.Create("ShopUkras", &e);
     engine::GameObject& dv = s.Create("Divideri", shop->sliderHolder);
     shop->divideri = &dv.Add<KontrolaDividera>();
     for (int i = 0; i < 6; ++i) s.Create("Divider" + std::to_string(i), &dv);
@@ -120,6 +125,13 @@ class ShopTest : public KoiniTest {
     return n;
   }
   engine::GameObject& Item(int i) { return *shop->Dugmici[static_cast<size_t>(i)]; }
+  // The video entry shows its loading look, not its ready one.
+  bool VideoSeUcitava() const {
+    return shop->videoSeUcitava[0]->activeSelf() && !shop->videoSpreman[0]->activeSelf();
+  }
+  bool VideoSpreman() const {
+    return !shop->videoSeUcitava[0]->activeSelf() && shop->videoSpreman[0]->activeSelf();
+  }
   // Slot of an entry from its position, -1 when hidden.
   int Slot(int i) {
     engine::GameObject& d = Item(i);

@@ -24,22 +24,23 @@ TEST_F(ShopTest, LayoutCountsVideoInstalledAppsAndUndoneActions) {
     bool video;
     std::vector<std::string_view> kljucevi;  // stored before the shop opens
     int broj;
-    int slotVidea, slotVk;
+    int prikazano;  // entries shown: the video entry is always one of them
+    int slotVk;
   };
   const Slucaj slucajevi[] = {
-      {"everything", true, {kljuc::kImaVK, kljuc::kImaFacebook, kljuc::kImaTwitter}, 6, 0, 1},
-      {"nothing installed, no video", false, {}, 1, -1, -1},
-      {"video, nothing installed", true, {}, 2, 0, -1},
-      {"VK without video", false, {kljuc::kImaVK}, 2, -1, 0},
-      {"VK done", true, {kljuc::kImaVK, kljuc::kVk}, 2, 0, -1},
+      {"everything", true, {kljuc::kImaVK, kljuc::kImaFacebook, kljuc::kImaTwitter}, 6, 6, 1},
+      {"nothing installed, no video", false, {}, 1, 2, -1},
+      {"video, nothing installed", true, {}, 2, 2, -1},
+      {"VK without video", false, {kljuc::kImaVK}, 2, 3, 1},
+      {"VK done", true, {kljuc::kImaVK, kljuc::kVk}, 2, 2, -1},
       {"all done",
        false,
        {kljuc::kImaVK, kljuc::kImaFacebook, kljuc::kImaTwitter, kljuc::kVk, kljuc::kLikeCompany,
         kljuc::kShare, kljuc::kFollowOnTwitter, kljuc::kTweet},
        0,
-       -1,
+       1,
        -1},
-      {"twitter only", false, {kljuc::kImaTwitter, kljuc::kTweet}, 2, -1, -1},
+      {"twitter only", false, {kljuc::kImaTwitter, kljuc::kTweet}, 2, 3, -1},
   };
   for (const Slucaj& c : slucajevi) {
     SCOPED_TRACE(c.ime);
@@ -48,10 +49,40 @@ TEST_F(ShopTest, LayoutCountsVideoInstalledAppsAndUndoneActions) {
     for (std::string_view k : c.kljucevi) prefs().SetString(k, "sadsad");
     Napravi();
     EXPECT_EQ(shop->PodesiDugmice(), c.broj);
-    EXPECT_EQ(Divideri(), std::max(c.broj - 1, 0));
-    EXPECT_EQ(Slot(0), c.slotVidea);
+    EXPECT_EQ(Divideri(), c.prikazano - 1);
+    EXPECT_EQ(shop->ukras->activeSelf(), c.prikazano <= 3) << "the picture fills a short list";
+    EXPECT_EQ(Slot(0), 0);
+    EXPECT_EQ(c.video ? VideoSpreman() : VideoSeUcitava(), true);
     EXPECT_EQ(Slot(7), c.slotVk);
     EXPECT_EQ(shop->sliderHolder->localPosition(), (engine::Vec3{0, 2.4f, 0}));
+  }
+}
+
+// The list is laid out once: the video entry holds the first slot from the
+// start, so the host's answer changes its look and moves nothing.
+TEST_F(ShopTest, NoEntryMovesWhenTheVideoComesOrGoes) {
+  for (std::string_view k : {kljuc::kImaVK, kljuc::kImaFacebook, kljuc::kImaTwitter})
+    prefs().SetString(k, "sadsad");
+  Napravi();
+  scena().SendByName("ShopZaCoinsEkran", "PodesiDugmicePosleProvere");
+  // The slots of the video, VK, like, share, follow and tweet entries.
+  auto slotovi = [this] {
+    std::vector<int> v;
+    for (int i : {0, 7, 2, 6, 4, 5}) v.push_back(Slot(i));
+    return v;
+  };
+  const std::vector<int> pre = slotovi();
+  EXPECT_EQ(pre, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(VideoSeUcitava());
+  EXPECT_EQ(Divideri(), 5);
+  for (bool video : {true, false, true}) {
+    SCOPED_TRACE(video);
+    StanjeKomunikacije::imaVideoReklame = video;
+    Sekunde(1.05);
+    EXPECT_EQ(slotovi(), pre);
+    EXPECT_EQ(Divideri(), 5);
+    EXPECT_EQ(video ? VideoSpreman() : VideoSeUcitava(), true);
+    EXPECT_EQ(shop->PodesiDugmice(), video ? 6 : 5);
   }
 }
 
@@ -326,11 +357,11 @@ TEST_F(ShopTest, TheVideoCheckFollowsTheBridgeEverySecondWhileOpen) {
   domacin->zahtevi.clear();
   scena().SendByName("ShopZaCoinsEkran", "PodesiDugmicePosleProvere");
   EXPECT_TRUE(shop->podesioEkrane) << "the first check runs at once";
-  EXPECT_EQ(Slot(0), -1);
+  EXPECT_TRUE(VideoSeUcitava());
   StanjeKomunikacije::imaVideoReklame = true;
   Sekunde(1.05);
   EXPECT_FALSE(shop->podesioEkrane);
-  EXPECT_EQ(Slot(0), 0);
+  EXPECT_TRUE(VideoSpreman());
   EXPECT_EQ(
       std::count(domacin->zahtevi.begin(), domacin->zahtevi.end(), "ProveravajVideoReklame aa"), 2);
   // Closed: the checks stop, and opening again does not restart them.

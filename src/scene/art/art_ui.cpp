@@ -213,16 +213,18 @@ Picture Ikona(const std::string& ime) {
 }
 
 // A theme tile: the theme's colours with a little snake and its food.
+struct Izgled {
+  unsigned pozadina, mreza, zmija, glava, hrana;
+};
+// Each theme's board, cells, snake, head and food.
+constexpr Izgled kIzgledi[4] = {
+    {0x2D3B55, 0x3A4A68, 0x9FB3D1, 0xDDE7F5, 0xFFB347},  // plain blocks
+    {0x9BBC0F, 0x8BAC0F, 0x306230, 0x0F380F, 0x0F380F},  // the classic LCD
+    {0x3B2363, 0x4A2E7A, 0xFF5FA2, 0xFFB0D0, 0x5FE3FF},  // three foods
+    {0x122B2E, 0x1A3A3E, 0x4ADE80, 0xB9F6CA, 0xFFD54A},  // coloured
+};
+
 Picture Tema(int i) {
-  struct Izgled {
-    unsigned pozadina, mreza, zmija, glava, hrana;
-  };
-  static const Izgled kIzgledi[4] = {
-      {0x2D3B55, 0x3A4A68, 0x9FB3D1, 0xDDE7F5, 0xFFB347},  // plain blocks
-      {0x9BBC0F, 0x8BAC0F, 0x306230, 0x0F380F, 0x0F380F},  // the classic LCD
-      {0x3B2363, 0x4A2E7A, 0xFF5FA2, 0xFFB0D0, 0x5FE3FF},  // three foods
-      {0x122B2E, 0x1A3A3E, 0x4ADE80, 0xB9F6CA, 0xFFD54A},  // coloured
-  };
   const Izgled& iz = kIzgledi[i & 3];
   Picture p;
   p.size = {2.1f, 1.6f};
@@ -311,6 +313,29 @@ Picture Linija() {
 std::string Dugme(engine::Pictures& pictures, Vrsta vrsta, engine::Vec2 size) {
   std::string ime = std::string("ui/dugme/") + ImeVrste(vrsta) + "/" + Velicina(size);
   if (!pictures.Get(ime)) pictures.Add(ime, Pilula(vrsta, size));
+  return ime;
+}
+
+std::string ZaglavljeTeme(engine::Pictures& pictures, int tema, engine::Vec2 s, float zaglavlje) {
+  std::string ime = "ui/kartica/tema/" + std::to_string(tema & 3) + "/" + Velicina(s) + "/" +
+                    Velicina({zaglavlje, 0});
+  if (pictures.Get(ime)) return ime;
+  const Izgled& iz = kIzgledi[tema & 3];
+  const float r = 0.3f, top = s.y / 2;
+  Picture p;
+  p.size = {s.x, s.y};
+  p.RoundRect({0, top - zaglavlje / 2}, {s.x, zaglavlje}, r, Rgb(iz.pozadina));
+  p.Rect({0, top - zaglavlje * 0.75f}, {s.x, zaglavlje / 2}, Rgb(iz.pozadina));
+  // A row of the theme's cells behind the title, faint enough to read over.
+  const float pitch = 0.22f;
+  for (float x = -s.x / 2 + r; x < s.x / 2 - r; x += pitch) {
+    for (float y = top - 0.2f; y > top - zaglavlje + 0.12f; y -= pitch) {
+      p.RoundRect({x, y}, {pitch * 0.8f, pitch * 0.8f}, tema == 1 ? 0.0f : 0.03f,
+                  Rgb(iz.mreza, 0.5f));
+    }
+  }
+  p.Rect({0, top - zaglavlje - 0.02f}, {s.x, 0.07f}, Rgb(iz.zmija));
+  pictures.Add(ime, std::move(p));
   return ime;
 }
 

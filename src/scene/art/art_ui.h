@@ -46,5 +46,9 @@ void RegisterUi(engine::Pictures& pictures);
 std::string Dugme(engine::Pictures& pictures, Vrsta vrsta, engine::Vec2 size);
 // A card with a coloured header band of `zaglavlje` height; returns its name.
 std::string Kartica(engine::Pictures& pictures, engine::Vec2 size, float zaglavlje);
+// The header of a card of `size` (its top `zaglavlje` tall) in theme `tema`'s
+// look: the theme's board colour and cells, its snake's colour along the edge.
+// Returns the picture's name.
+std::string ZaglavljeTeme(engine::Pictures& pictures, int tema, engine::Vec2 size, float zaglavlje);
 
 }  // namespace art::ui

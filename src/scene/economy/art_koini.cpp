@@ -17,14 +17,20 @@ namespace boja = art::ui::boja;
 
 const Color kBelo = Rgb(boja::kBela);
 
+// One coin of radius `r` at `c`: its rim, its face, a star.
+void Novcic(Picture& p, Vec2 c, float r) {
+  const float k = r / 0.24f;
+  p.Circle({c.x, c.y - 0.02f * k}, r, Rgb(0x9A6A10));
+  p.Circle(c, r, Rgb(0xE8A91C));
+  p.Circle(c, 0.19f * k, Rgb(boja::kZlatna));
+  p.Ring(c, 0.19f * k, 0.025f * k, Rgb(0xE8A91C));
+  p.Polygon(kit::Star(c, 0.12f * k, 0.05f * k, 5, 90), Rgb(0xFFF1B8));
+}
+
 Picture Koin() {
   Picture p;
   p.size = {0.5f, 0.5f};
-  p.Circle({0, -0.02f}, 0.24f, Rgb(0x9A6A10));
-  p.Circle({0, 0}, 0.24f, Rgb(0xE8A91C));
-  p.Circle({0, 0}, 0.19f, Rgb(boja::kZlatna));
-  p.Ring({0, 0}, 0.19f, 0.025f, Rgb(0xE8A91C));
-  p.Polygon(kit::Star({0, 0}, 0.12f, 0.05f, 5, 90), Rgb(0xFFF1B8));
+  Novcic(p, {0, 0}, 0.24f);
   p.Circle({-0.08f, 0.1f}, 0.04f, Rgb(0xFFFFFF, 0.5f));
   return p;
 }
@@ -57,6 +63,11 @@ void Igraj(Picture& p) {
 void Osoba(Picture& p, Vec2 c, float k) {
   p.Circle({c.x, c.y + 0.09f * k}, 0.075f * k, kBelo);
   p.RoundRect({c.x, c.y - 0.08f * k}, {0.24f * k, 0.14f * k}, 0.07f * k, kBelo);
+}
+
+// Three dots: something is on its way.
+void Tacke(Picture& p) {
+  for (float x : {-0.12f, 0.0f, 0.12f}) p.Circle({x, 0}, 0.045f, kBelo);
 }
 
 void Srce(Picture& p) {
@@ -110,6 +121,40 @@ Picture Red() {
   return p;
 }
 
+// The shop's header band: the menus' sky, a gold edge under it.
+Picture Zaglavlje() {
+  Picture p;
+  p.size = {5.625f, 3.4f};
+  kit::VerticalGradient(p, {0, 0.03f}, {5.625f, 3.34f}, Rgb(boja::kNeboGore), Rgb(0x24315F), 10);
+  p.Rect({0, -1.66f}, {5.625f, 0.08f}, Rgb(0x000000, 0.3f));
+  p.Rect({0, -1.63f}, {5.625f, 0.04f}, Rgb(boja::kZlatna, 0.7f));
+  return p;
+}
+
+// The panel the list's entries sit on.
+Picture Ploca() {
+  Picture p;
+  p.size = {5.3f, 6.55f};
+  p.RoundRect({0, 0}, {5.26f, 6.52f}, 0.3f, Rgb(0x8C97C4, 0.35f));
+  p.RoundRect({0, 0}, {5.2f, 6.46f}, 0.27f, Rgb(0x0E1430, 0.55f));
+  return p;
+}
+
+// A heap of coins with a glow and sparkles, where a short list leaves room.
+Picture Blago() {
+  Picture p;
+  p.size = {3.0f, 2.4f};
+  p.Circle({0, 0}, 1.15f, Rgb(boja::kZlatna, 0.06f));
+  p.Circle({0, 0}, 0.85f, Rgb(boja::kZlatna, 0.08f));
+  const Vec2 koini[] = {{-0.62f, -0.55f}, {0, -0.6f},     {0.62f, -0.55f},
+                        {-0.31f, -0.1f},  {0.31f, -0.1f}, {0, 0.35f}};
+  for (Vec2 c : koini) Novcic(p, c, 0.34f);
+  for (Vec2 c : {Vec2{-1.05f, 0.55f}, Vec2{1.0f, 0.75f}, Vec2{0.75f, 0.2f}}) {
+    p.Polygon(kit::Star(c, 0.13f, 0.03f, 4, 90), Rgb(0xFFF1B8, 0.85f));
+  }
+  return p;
+}
+
 Picture Divider() {
   Picture p;
   p.size = {4.3f, 0.04f};
@@ -123,6 +168,7 @@ void RegisterKoini(engine::Pictures& pictures) {
   pictures.Add("ui/koin", Koin());
   pictures.Add("ui/koin/brojac", Brojac());
   pictures.Add("ui/shop/video", Znacka(0x3CC46A, Igraj));
+  pictures.Add("ui/shop/videoceka", Znacka(0x5C6690, Tacke));
   pictures.Add("ui/shop/invite", Znacka(0x8E6CF0, [](Picture& p) {
                  Osoba(p, {-0.04f, 0}, 1);
                  Plus(p, {0.15f, 0.08f});
@@ -143,6 +189,9 @@ void RegisterKoini(engine::Pictures& pictures) {
   pictures.Add("ui/shop/minigames", Znacka(0x3D8EF0, Cetiri));
   pictures.Add("ui/shop/red", Red());
   pictures.Add("ui/shop/divider", Divider());
+  pictures.Add("ui/shop/zaglavlje", Zaglavlje());
+  pictures.Add("ui/shop/ploca", Ploca());
+  pictures.Add("ui/shop/blago", Blago());
 }
 
 }  // namespace art::koini

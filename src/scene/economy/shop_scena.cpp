@@ -85,6 +85,7 @@ engine::GameObject& BuildShop(SceneContext& ctx, engine::GameObject& ekrani) {
 
   // Title, close button and the balance.
   engine::GameObject& gore = ui::Objekat(s, "ShopGore", &e, {0, 3.75f, 0});
+  ui::Slika(s, "ShopZaglavlje", &gore, {0, 0.5f, 0.02f}, "ui/shop/zaglavlje", kSloj, 9);
   // The title, centred, keeps clear of the close button at its right: a
   // longer one is drawn smaller.
   constexpr float kX = 2.25f, kVelicinaX = 0.7f;
@@ -99,11 +100,29 @@ engine::GameObject& BuildShop(SceneContext& ctx, engine::GameObject& ekrani) {
 
   // The list: entries and dividers in the holder the layout moves.
   engine::GameObject& sredina = ui::Objekat(s, "ShopSredina", &e, {0, 0, 0});
+  // The panel under the whole list, and a heap of coins where a short list
+  // leaves room on it.
+  ui::Slika(s, "ShopPloca", &sredina, {0, -0.75f, 0.02f}, "ui/shop/ploca", kSloj, 11);
+  shop.ukras = &ui::Slika(s, "ShopUkras", &sredina, {0, -2.45f, 0.01f}, "ui/shop/blago", kSloj, 11);
   engine::GameObject& lista = ui::Objekat(s, "SliderHolder", &sredina, {0, 0, 0});
   shop.sliderHolder = &lista;
   for (int i = 0; i < static_cast<int>(kStavke.size()); ++i) {
     shop.Dugmici.push_back(&NapraviStavku(ctx, lista, i));
   }
+  // The video entry holds its place from the start: until a video is ready
+  // it says it is loading, on a grey badge; its reward stays in view.
+  engine::GameObject& video = *shop.Dugmici[0];
+  auto& ucitava = ui::Tekst(s, "item0UcitavaTekst", &video, {-1.42f, -0.01f, -0.01f},
+                            "Loading Video...", 0.27f, 0x8C97C4, kSloj, 13);
+  ucitava.SetAlign(engine::TextAlign::Left);
+  shop.videoSeUcitava = {&ucitava.gameObject()};
+  for (const char* deo : {"item0Tekst", "item0Ikona"}) {
+    for (engine::GameObject* c : video.children()) {
+      if (c->name() == deo) shop.videoSpreman.push_back(c);
+    }
+  }
+  shop.videoSeUcitava.push_back(
+      &ui::Slika(s, "item0IkonaCeka", &video, {-1.95f, 0, -0.01f}, "ui/shop/videoceka", kSloj, 13));
   engine::GameObject& dv = ui::Objekat(s, "Divideri", &lista, {0, 0, -0.02f});
   shop.divideri = &dv.Add<KontrolaDividera>();
   for (int i = 0; i < 5; ++i) {

@@ -119,6 +119,10 @@ void EkranIgaraMT::Rasporedi(LokalneIgre::Ekran::Vrsta vrsta) {
     zapamceno_ = true;
   }
   using Vrsta = LokalneIgre::Ekran::Vrsta;
+  // A theme's look belongs to its own board only; `Tabela` shows it.
+  for (engine::GameObject* o : izgledTabele) {
+    if (o) o->SetActive(false);
+  }
   const bool dostignuca = vrsta == Vrsta::Dostignuca;
   const bool sveTabele = vrsta == Vrsta::SveTabele;
   dostignuca_ = dostignuca;
@@ -159,6 +163,20 @@ void EkranIgaraMT::Rasporedi(LokalneIgre::Ekran::Vrsta vrsta) {
           {-(std::fabs(prvi.x) - kPlocica / 2), levoKakoJe_[red].y - 0.02f, o.localPosition().z});
       o.SetActive(sveTabele);
     }
+  }
+  // Each row's first line fits between where it starts and the far margin
+  // (on the all-leaderboards page, the theme buttons): a longer one is drawn
+  // smaller.
+  const float kraj = std::fabs(prvi.x);
+  float krajTabela = kraj;
+  if (dugmadTema[0]) {
+    constexpr float kPolaDugmeta = 0.45f, kRazmak = 0.1f;
+    krajTabela = std::fabs(dugmadTema[0]->localPosition().x) - kPolaDugmeta - kRazmak;
+  }
+  for (int i = 0; i < kRedova; ++i) {
+    if (!redovi[i]) continue;
+    const float pocetak = std::fabs(redovi[i]->gameObject().localPosition().x);
+    redovi[i]->SetBox(pocetak + (sveTabele ? krajTabela : kraj));
   }
 }
 
@@ -250,6 +268,9 @@ std::pair<int, int> EkranIgaraMT::Napredak(int i) {
 
 void EkranIgaraMT::Tabela(const LokalneIgre& igre, int tema) {
   Naslov(Tekst(pozicija::kNajboljiRezultati, "BEST SCORES") + ": " + ImeTeme(tema));
+  for (size_t t = 0; t < izgledTabele.size(); ++t) {
+    if (izgledTabele[t]) izgledTabele[t]->SetActive(static_cast<int>(t) == tema);
+  }
   if (tema < 0) return;
   const auto r = igre.Tabela(std::string(konfiguracija::kLeaderBoardIds[tema]));
   bool oznacen = false;

@@ -33,6 +33,8 @@ class EkranIgaraMT : public EkranSaDugmadimaMT {
   std::array<engine::SpriteRenderer*, 7> znacke{};
   // Each theme's tile, at the start of its row on the all-leaderboards page.
   std::array<engine::SpriteRenderer*, 4> plociceTema{};
+  // One theme's board in that theme's look (its header and tile), one a theme.
+  std::array<engine::GameObject*, 4> izgledTabele{};
   // Space between the rows of the achievements page, with their badges.
   static constexpr float kRazmakDostignuca = 0.92f;
 

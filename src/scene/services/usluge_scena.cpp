@@ -258,6 +258,9 @@ void EkraniIgara(SceneContext& ctx) {
       ui::Kartica(s, "EkranIgaraKartica", &d, {0, 0.1f, 0}, {kSirina, kVisina}, "", kSloj);
   mt.naslov = &ui::Tekst(s, "EkranIgaraNaslovTekst", &k, {0, kVisina / 2 - 0.5f, kIspred}, "",
                          0.34f, art::ui::boja::kBela, kSloj, 10);
+  // Between the close button and, on a theme's board, the theme's tile
+  // across from it: a longer title is drawn smaller.
+  mt.naslov->SetBox(kSirina - 2 * 1.0f, 0.6f);
   mt.podnaslov = &ui::Tekst(s, "EkranIgaraPodnaslovTekst", &k, {0, kVisina / 2 - 1.25f, kIspred},
                             "", 0.24f, art::ui::boja::kBledo, kSloj, 10, engine::FontRole::Regular);
   ui::Dugme(s, "ZatvoriIgreDugme", &k, {kSirina / 2 - 0.55f, kVisina / 2 - 0.5f, kIspred},
@@ -288,6 +291,20 @@ void EkraniIgara(SceneContext& ctx) {
     p.SetLocalScale({0.42f, 0.42f, 1});
     p.SetActive(false);
     mt.plociceTema[static_cast<size_t>(t)] = p.Get<engine::SpriteRenderer>();
+  }
+  // One theme's board: the card's header in the theme's look, the theme's
+  // tile at its left across from the close button.
+  for (int t = 0; t < 4; ++t) {
+    const std::string n = std::to_string(t + 1);
+    engine::GameObject& iz = ui::Objekat(s, "IgreTabelaIzgled" + n, &k, {0, 0, 0}, false);
+    ui::Slika(s, "IgreTabelaZaglavlje" + n, &iz, {0, 0, kIspred / 2},
+              art::ui::ZaglavljeTeme(s.engine().pictures(), t, {kSirina, kVisina}, 0.95f), kSloj,
+              6);
+    ui::Slika(s, "IgreTabelaPlocica" + n, &iz,
+              {-(kSirina / 2 - 0.55f), kVisina / 2 - 0.48f, kIspred},
+              "ui/tema/" + std::to_string(t), kSloj, 10)
+        .SetLocalScale({0.32f, 0.32f, 1});
+    mt.izgledTabele[static_cast<size_t>(t)] = &iz;
   }
   for (int t = 0; t < 4; ++t) {
     const float y = kVisina / 2 - 2.0f - 1.2f * static_cast<float>(t) - 0.1f;
