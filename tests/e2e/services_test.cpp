@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -567,4 +569,45 @@ TEST(Services, ATapBelowAFullScreenAdOnATallScreenReachesNothingUnderIt) {
     EXPECT_EQ(a[1]["activeScreens"], json::array({"0PocetniEkran"}));
     EXPECT_EQ(a[2]["Chartboost"], c.ostaje);
   }
+}
+
+// The full-screen ad's board runs the advertised theme's snake: one cell a
+// step, the body following the head, longer once the head reaches the food.
+TEST(Services, TheAdsBoardRunsItsSnakeAndItGrowsWhenItEats) {
+  std::string script =
+      "frames 1\nwait 4.05\nclick ContinueDugme\nwait 1\n"
+      "send Komunikacija PustiVideoReklame\nframes 3\n";
+  constexpr int kPrints = 14;
+  for (int i = 0; i < kPrints; ++i) {
+    script +=
+        "print objects ReklamaTablaDeo\nprint object ReklamaTablaDeo0\n"
+        "print object ReklamaTablaDeo1\nframes 10\n";
+  }
+  GameRun r = RunGame({"--headless", "--prefs", ":memory:", "--seed", "5"}, script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.answers();
+  ASSERT_EQ(a.size(), 3u * kPrints);
+  auto at = [](const json& o) {
+    return std::pair<float, float>{o["localPosition"][0].get<float>(),
+                                   o["localPosition"][1].get<float>()};
+  };
+  size_t najmanje = 100, najvise = 0;
+  for (int i = 0; i + 1 < kPrints; ++i) {
+    SCOPED_TRACE(i);
+    const auto glava = at(a[3 * i + 1]), vrat = at(a[3 * i + 2]);
+    const auto sledeca = at(a[3 * i + 4]), sledeciVrat = at(a[3 * i + 5]);
+    // The neck takes the head's cell; the head moves one cell on.
+    EXPECT_FLOAT_EQ(sledeciVrat.first, glava.first);
+    EXPECT_FLOAT_EQ(sledeciVrat.second, glava.second);
+    const float korak = std::hypot(glava.first - vrat.first, glava.second - vrat.second);
+    EXPECT_GT(korak, 0.1f);
+    EXPECT_NEAR(std::hypot(sledeca.first - glava.first, sledeca.second - glava.second), korak,
+                1e-4f);
+    const size_t delova = a[3 * i]["objects"].size();
+    EXPECT_GE(delova, najvise) << "the snake only grows within a run";
+    najmanje = std::min(najmanje, delova);
+    najvise = std::max(najvise, delova);
+  }
+  EXPECT_EQ(najmanje, 4u);
+  EXPECT_EQ(najvise, 5u);
 }
