@@ -134,8 +134,9 @@ void BuildControls(SceneContext& ctx) {
   tasteri.SetLocalScale(kRazmeraHinta);
   tasteri.Add<engine::SpriteRenderer>("hud/keys_area", 0, kRedHud);
   const engine::Color natpis = engine::Rgb(0x8A94A6, 0.95f);
-  for (const auto& [ime, tekst, x, y] : {std::tuple{"TasteriSmer", "Arrows / WASD: steer", -0.85f, -0.95f},
-                                         std::tuple{"TasteriPauza", "Esc: pause", 1.5f, -0.55f}}) {
+  for (const auto& [ime, tekst, x, y] :
+       {std::tuple{"TasteriSmer", "Arrows / WASD: steer", -0.85f, -0.95f},
+        std::tuple{"TasteriPauza", "Esc: pause", 1.5f, -0.55f}}) {
     engine::GameObject& o = Hud(s, ime, &tasteri, {x, y, 0});
     auto& t = o.Add<engine::TextRenderer>(tekst, 0.34f, natpis);
     t.SetRole(engine::FontRole::Bold);
