@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,13 @@ struct Target {
 // Columns [x0, x1) of a row that a shape covers wholly.
 struct Span {
   int x0 = 0, x1 = 0;
+};
+
+// Of one row: the columns a shape may cover at all (outside them its coverage
+// is 0) and, within them, the columns it covers wholly.
+struct RowRuns {
+  Span reach{0, kMaxRasterSide};
+  Span full;
 };
 
 // Margin, in pixels, between a shape's edge and the pixels its spans hold:
@@ -171,25 +179,36 @@ inline void Blend(Accum& dst, const Ink& c, float coverage) {
 // Calls cover(px, py) -> coverage for every pixel of the box within the
 // target's rows and blends; with the target's spans, inside(py) -> Span names
 // the pixels of the row covered wholly, which are blended at coverage 1 as
-// cover would have it.
+// cover would have it (or -> RowRuns, whose reach also names the pixels
+// outside which cover would give 0, left alone).
 template <class F, class I>
 void Paint(const Target& t, const Box& box, const engine::Color& color, F cover, I inside) {
   const Ink c(color);
   if (c.a <= 0) return;
   for (int y = std::max(box.y0, t.y0); y < std::min(box.y1, t.y1); ++y) {
     Accum* row = t.buf + static_cast<size_t>(y - t.y0) * t.w;
-    Span in = t.spans ? inside(y + 0.5f) : Span{};
-    in.x0 = std::clamp(in.x0, box.x0, box.x1);
-    in.x1 = std::clamp(in.x1, in.x0, box.x1);
+    RowRuns runs{{box.x0, box.x1}, {}};
+    if (t.spans) {
+      if constexpr (std::is_same_v<decltype(inside(0.0f)), RowRuns>) {
+        runs = inside(y + 0.5f);
+      } else {
+        runs.full = inside(y + 0.5f);
+      }
+    }
+    Span reach = runs.reach, in = runs.full;
+    reach.x0 = std::clamp(reach.x0, box.x0, box.x1);
+    reach.x1 = std::clamp(reach.x1, reach.x0, box.x1);
+    in.x0 = std::clamp(in.x0, reach.x0, reach.x1);
+    in.x1 = std::clamp(in.x1, in.x0, reach.x1);
     auto edge = [&](int from, int to) {
       for (int x = from; x < to; ++x) {
         const float cov = cover(x + 0.5f, y + 0.5f);
         if (cov > 0) Blend(row[x], c, cov);
       }
     };
-    edge(box.x0, in.x0);
+    edge(reach.x0, in.x0);
     for (int x = in.x0; x < in.x1; ++x) Blend(row[x], c, 1.0f);
-    edge(in.x1, box.x1);
+    edge(in.x1, reach.x1);
   }
 }
 
@@ -341,11 +360,11 @@ void PaintLine(const Target& t, const Frame& f, const Shape& s) {
   });
 }
 
-// The columns of the row through `py` (pixel space) that a polygon covers
-// wholly: the longest run of centres inside it and at least the margin away
-// from every edge. `pts` are its corners in pixel space.
-Span PolygonSpan(const Frame& f, const Shape& s, const std::vector<Vec2>& pts, const Box& box,
-                 float py, std::vector<std::pair<float, float>>& near) {
+// The columns of the row through `py` (pixel space) that a polygon may cover
+// at all, and those it covers wholly: the longest run of centres inside it and
+// at least the margin away from every edge. `pts` are its corners in pixel space.
+RowRuns PolygonRuns(const Frame& f, const Shape& s, const std::vector<Vec2>& pts, const Box& box,
+                    float py, std::vector<std::pair<float, float>>& near) {
   // The x ranges of the row within the margin of an edge, a little wide: the
   // part of the edge within the margin of the row, widened by the margin.
   near.clear();
@@ -367,10 +386,22 @@ Span PolygonSpan(const Frame& f, const Shape& s, const std::vector<Vec2>& pts, c
     const float x0 = a.x + t0 * (b.x - a.x), x1 = a.x + t1 * (b.x - a.x);
     near.emplace_back(std::min(x0, x1) - kSpanMargin, std::max(x0, x1) + kSpanMargin);
   }
+  // No edge near the row: none crosses it, so all of it is outside.
+  if (near.empty()) return RowRuns{{}, {}};
   std::sort(near.begin(), near.end());
+  // Left of the first range and right of the last no edge crosses the row, so
+  // the winding there is 0 and every centre is farther than the margin from
+  // the polygon: its coverage is 0. The reach is the columns whose centres
+  // are not in those two ends.
+  float last = near.front().second;
+  for (const auto& range : near) last = std::max(last, range.second);
+  const Span left = CentresWithin(static_cast<float>(box.x0), near.front().first);
+  const Span right = CentresWithin(last, static_cast<float>(box.x1));
+  const Span reach{left.x1 > left.x0 ? left.x1 : box.x0, right.x1 > right.x0 ? right.x0 : box.x1};
+  RowRuns runs{reach.x1 > reach.x0 ? reach : Span{}, {}};
   // Between those ranges no edge is near, so each gap is wholly inside or
   // wholly outside: one centre in it tells which.
-  Span best;
+  Span& best = runs.full;
   auto gap = [&](float from, float to) {
     const Span c = CentresWithin(from, to);
     const int x0 = std::max(c.x0, box.x0), x1 = std::min(c.x1, box.x1);
@@ -384,7 +415,7 @@ Span PolygonSpan(const Frame& f, const Shape& s, const std::vector<Vec2>& pts, c
     from = std::max(from, hi);
   }
   gap(from, static_cast<float>(box.x1));
-  return best;
+  return runs;
 }
 
 void PaintPolygon(const Target& t, const Frame& f, const Shape& s) {
@@ -402,7 +433,7 @@ void PaintPolygon(const Target& t, const Frame& f, const Shape& s) {
         const float d = PolygonDistance(f.ToLocal(px, py), s.points, n);
         return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
       },
-      [&](float py) { return PolygonSpan(f, s, pts, box, py, near); });
+      [&](float py) { return PolygonRuns(f, s, pts, box, py, near); });
 }
 
 void PaintShape(const Target& t, const Frame& f, const Shape& s) {

@@ -272,6 +272,33 @@ TEST(RasterModeTest, FastAndExactAgreeBitForBit) {
   add("thin polygon", [](Picture& p) {
     p.Polygon({{-0.4f, 0}, {0.4f, 0.01f}, {0.4f, 0.02f}}, Rgb(0xffffff));
   });
+  add("polygons whose rows leave much of their box untouched", [](Picture& p) {
+    // A diamond, a slanted sliver and a thin cross of two bars, with corners
+    // off the pixel grid: each row's untouched ends are skipped.
+    p.Polygon({{0.013f, 0.47f}, {0.46f, 0.007f}, {-0.011f, -0.43f}, {-0.449f, 0.021f}},
+              Rgb(0xffcc00, 0.9f));
+    p.Polygon({{-0.47f, -0.44f}, {0.43f, 0.41f}, {0.45f, 0.46f}, {-0.44f, -0.39f}}, Rgb(0x3355ff));
+    p.Polygon({{-0.49f, 0.003f},
+               {0.49f, -0.004f},
+               {0.49f, 0.012f},
+               {0.006f, 0.013f},
+               {0.007f, 0.49f},
+               {-0.008f, 0.49f},
+               {-0.009f, 0.011f},
+               {-0.49f, 0.01f}},
+              Rgb(0xff3366, 0.6f));
+  });
+  add("polygon with two prongs and a gap between them", [](Picture& p) {
+    p.Polygon({{-0.4f, -0.4f},
+               {0.4f, -0.4f},
+               {0.39f, 0.41f},
+               {0.2f, 0.4f},
+               {0.19f, -0.1f},
+               {-0.18f, -0.1f},
+               {-0.21f, 0.42f},
+               {-0.4f, 0.4f}},
+              Rgb(0x22cc88));
+  });
   for (const Case& c : cases) {
     for (const auto& [w, h] : {std::pair{64, 64}, std::pair{97, 31}, std::pair{5, 300},
                                std::pair{1, 1}, std::pair{531, 944}}) {
