@@ -298,6 +298,24 @@ void PaintRoundRect(const Target& t, const Frame& f, const Shape& s) {
       });
 }
 
+// The columns of the row through `py` whose centres lie within radius `r` of
+// `center` (local units), the ends moved out by `widen` pixels (in by a
+// negative one); empty when none does.
+Span DiscRow(const Frame& f, Vec2 center, float r, float py, float widen) {
+  const float dy = f.ToLocal(0, py).y - center.y;
+  if (!(r > 0) || !(std::fabs(dy) < r)) return {};
+  const float half = std::sqrt(r * r - dy * dy);
+  return CentresWithin(f.ToPixel({center.x - half, 0}).x - widen,
+                       f.ToPixel({center.x + half, 0}).x + widen);
+}
+
+// The columns a disc of radius `r` may cover at all: a centre half a pixel or
+// more outside its edge (along any direction) has coverage 0. The disc is
+// widened by a further sixteenth of a pixel, far more than the rounding.
+Span DiscReach(const Frame& f, Vec2 center, float r, float py) {
+  return DiscRow(f, center, r + (0.5f + 1.0f / 16) / std::min(f.sx, f.sy), py, 0);
+}
+
 void PaintCircle(const Target& t, const Frame& f, const Shape& s) {
   const float r = std::fabs(s.radius);
   const auto [lo, hi] = *ShapeExtent(s);
@@ -314,11 +332,8 @@ void PaintCircle(const Target& t, const Frame& f, const Shape& s) {
         return EdgeCoverage((len - r) * k);
       },
       [&](float py) {
-        const float dy = f.ToLocal(0, py).y - s.center.y;
-        if (!(inner > 0) || !(std::fabs(dy) < inner)) return Span{};
-        const float half = std::sqrt(inner * inner - dy * dy);
-        return CentresWithin(f.ToPixel({s.center.x - half, 0}).x + kSpanMargin / 4,
-                             f.ToPixel({s.center.x + half, 0}).x - kSpanMargin / 4);
+        return RowRuns{DiscReach(f, s.center, r, py),
+                       DiscRow(f, s.center, inner, py, -kSpanMargin / 4)};
       });
 }
 
@@ -328,14 +343,19 @@ void PaintRing(const Target& t, const Frame& f, const Shape& s) {
   if (width <= 0) return;
   const float mid = outer - width / 2;
   const auto [lo, hi] = *ShapeExtent(s);
-  Paint(t, PixelBox(f, lo, hi, t.w, t.h), s.color, [&](float px, float py) {
-    const Vec2 p = f.ToLocal(px, py);
-    const float dx = p.x - s.center.x, dy = p.y - s.center.y;
-    const float len = std::hypot(dx, dy);
-    const float k = len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0);
-    const float hw = width / 2 * k;
-    return Overlap((len - mid) * k, -hw, hw);
-  });
+  Paint(
+      t, PixelBox(f, lo, hi, t.w, t.h), s.color,
+      [&](float px, float py) {
+        const Vec2 p = f.ToLocal(px, py);
+        const float dx = p.x - s.center.x, dy = p.y - s.center.y;
+        const float len = std::hypot(dx, dy);
+        const float k = len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0);
+        const float hw = width / 2 * k;
+        return Overlap((len - mid) * k, -hw, hw);
+      },
+      [&](float py) {
+        return RowRuns{DiscReach(f, s.center, outer, py), {}};
+      });
 }
 
 void PaintLine(const Target& t, const Frame& f, const Shape& s) {

@@ -288,6 +288,12 @@ TEST(RasterModeTest, FastAndExactAgreeBitForBit) {
                {-0.49f, 0.01f}},
               Rgb(0xff3366, 0.6f));
   });
+  add("rings, wide, thin and past the edges, over a circle", [](Picture& p) {
+    p.Circle({-0.07f, 0.03f}, 0.29f, Rgb(0x336699, 0.8f));
+    p.Ring({0.013f, -0.021f}, 0.433f, 0.21f, Rgb(0xffaa00));
+    p.Ring({0.37f, 0.41f}, 0.3f, 0.013f, Rgb(0xffffff, 0.7f));
+    p.Ring({-0.2f, -0.3f}, -0.12f, 0.5f, Rgb(0x00ff88));
+  });
   add("polygon with two prongs and a gap between them", [](Picture& p) {
     p.Polygon({{-0.4f, -0.4f},
                {0.4f, -0.4f},
