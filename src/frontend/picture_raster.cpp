@@ -309,6 +309,15 @@ Span DiscRow(const Frame& f, Vec2 center, float r, float py, float widen) {
                        f.ToPixel({center.x + half, 0}).x + widen);
 }
 
+// The distance (local units) from `center` to the centre of pixel (px, py),
+// and the pixels per local unit along that direction.
+std::pair<float, float> FromCentre(const Frame& f, Vec2 center, float px, float py) {
+  const Vec2 p = f.ToLocal(px, py);
+  const float dx = p.x - center.x, dy = p.y - center.y;
+  const float len = std::hypot(dx, dy);
+  return {len, len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0)};
+}
+
 // The columns a disc of radius `r` may cover at all: a centre half a pixel or
 // more outside its edge (along any direction) has coverage 0. The disc is
 // widened by a further sixteenth of a pixel, far more than the rounding.
@@ -325,10 +334,7 @@ void PaintCircle(const Target& t, const Frame& f, const Shape& s) {
   Paint(
       t, PixelBox(f, lo, hi, t.w, t.h), s.color,
       [&](float px, float py) {
-        const Vec2 p = f.ToLocal(px, py);
-        const float dx = p.x - s.center.x, dy = p.y - s.center.y;
-        const float len = std::hypot(dx, dy);
-        const float k = len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0);
+        const auto [len, k] = FromCentre(f, s.center, px, py);
         return EdgeCoverage((len - r) * k);
       },
       [&](float py) {
@@ -346,10 +352,7 @@ void PaintRing(const Target& t, const Frame& f, const Shape& s) {
   Paint(
       t, PixelBox(f, lo, hi, t.w, t.h), s.color,
       [&](float px, float py) {
-        const Vec2 p = f.ToLocal(px, py);
-        const float dx = p.x - s.center.x, dy = p.y - s.center.y;
-        const float len = std::hypot(dx, dy);
-        const float k = len > 0 ? f.ScaleAlong(dx / len, dy / len) : f.ScaleAlong(1, 0);
+        const auto [len, k] = FromCentre(f, s.center, px, py);
         const float hw = width / 2 * k;
         return Overlap((len - mid) * k, -hw, hw);
       },
