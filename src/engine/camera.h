@@ -15,6 +15,7 @@ class Collider;
 
 class Camera : public Component {
  public:
+  DrawRole drawRole() const override { return DrawRole::Camera; }
   // Half the height of the view in world units.
   float orthographicSize() const { return size_; }
   void SetOrthographicSize(float size);

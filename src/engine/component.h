@@ -48,6 +48,12 @@ class Component {
   Dispatch Receive(std::string_view handler, const MessageArg& arg);
   bool HasHandler(std::string_view handler) const;
 
+  // What drawing takes the component for: the draw list is built every frame
+  // from every component of the scene, and one virtual call is far cheaper
+  // than a cast per kind.
+  enum class DrawRole { None, Sprite, Text, Camera, Animator };
+  virtual DrawRole drawRole() const { return DrawRole::None; }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}

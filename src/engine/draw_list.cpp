@@ -21,7 +21,12 @@ struct Sortable {
 float AnimatorScale(const GameObject& o) {
   float k = 1;
   for (const GameObject* p = &o; p; p = p->parent()) {
-    if (auto* a = p->Get<Animator>()) k *= a->displayScale();
+    // The first animator of each object, as Get<Animator> finds it.
+    for (const auto& c : p->components()) {
+      if (c->drawRole() != Component::DrawRole::Animator) continue;
+      k *= static_cast<const Animator*>(c.get())->displayScale();
+      break;
+    }
   }
   return k;
 }
@@ -58,12 +63,19 @@ DrawList BuildDrawList(Engine& engine) {
     if (!o->activeInHierarchy()) continue;
     for (auto& c : o->components()) {
       if (!c->enabled()) continue;
-      if (auto* spr = dynamic_cast<SpriteRenderer*>(c.get())) {
-        drawables.push_back({o, spr, nullptr});
-      } else if (auto* txt = dynamic_cast<TextRenderer*>(c.get())) {
-        drawables.push_back({o, nullptr, txt});
-      } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
-        cameras.push_back(cam);
+      switch (c->drawRole()) {
+        case Component::DrawRole::Sprite:
+          drawables.push_back({o, static_cast<SpriteRenderer*>(c.get()), nullptr});
+          break;
+        case Component::DrawRole::Text:
+          drawables.push_back({o, nullptr, static_cast<TextRenderer*>(c.get())});
+          break;
+        case Component::DrawRole::Camera:
+          cameras.push_back(static_cast<Camera*>(c.get()));
+          break;
+        case Component::DrawRole::None:
+        case Component::DrawRole::Animator:
+          break;
       }
     }
   }

@@ -20,6 +20,7 @@ class SpriteRenderer : public Component {
  public:
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::string picture, int sortingLayer = 0, int order = 0);
+  DrawRole drawRole() const override { return DrawRole::Sprite; }
 
   const std::string& picture() const { return picture_; }
   void SetPicture(std::string picture);
@@ -54,6 +55,7 @@ class TextRenderer : public Component {
  public:
   TextRenderer() = default;
   TextRenderer(std::string text, float size, Color color, TextAlign align = TextAlign::Center);
+  DrawRole drawRole() const override { return DrawRole::Text; }
 
   // UTF-8, already shaped for a left-to-right renderer.
   const std::string& text() const { return text_; }
@@ -100,6 +102,7 @@ class TextRenderer : public Component {
 // at a smaller scale while its boolean parameter is set.
 class Animator : public Component {
  public:
+  DrawRole drawRole() const override { return DrawRole::Animator; }
   // While `parameter` is set the object is drawn at `scale` of its own size.
   void SetPressedLook(std::string parameter, float scale);
   const std::string& pressedParameter() const { return pressedParameter_; }

@@ -13,14 +13,14 @@ EM_JS(void, js_playing, (int on), {
 });
 
 // A menu screen of the switcher is up.
+// It runs every frame: the switcher is looked up by name, not by a walk of
+// the whole scene.
 bool MenuShown(engine::Engine& e) {
-  for (auto& o : e.scene().objects()) {
-    if (o->destroyed() || o->name() != "Ekrani") continue;
-    auto* ekrani = o->Get<KontrolaEkranaMT>();
-    if (!ekrani) continue;
-    for (engine::GameObject* screen : ekrani->Ekrani) {
-      if (screen && screen->activeInHierarchy()) return true;
-    }
+  engine::GameObject* o = e.scene().FindIncludingInactive("Ekrani");
+  auto* ekrani = o ? o->Get<KontrolaEkranaMT>() : nullptr;
+  if (!ekrani) return false;
+  for (engine::GameObject* screen : ekrani->Ekrani) {
+    if (screen && screen->activeInHierarchy()) return true;
   }
   return false;
 }
