@@ -33,3 +33,21 @@ test("the loader and the start screen fit their texts in every language", async 
     await page.close();
   }
 });
+
+test("bold texts in Thai are drawn bold in the Thai face", async () => {
+  const { page } = await open(shared.browser, shared.url + "?automation&prefs=memory&seed=1");
+  const fonts = await page.evaluate(() => {
+    const run = window.mazewinder.run;
+    run('pref set jezik string "Tajlandski"');
+    run("frames 300");
+    run("click ContinueDugme");
+    run("wait 1");
+    return [...window.mazewinder.page.fonts];
+  });
+  assert.ok(
+    fonts.some((f) => /^bold \d+px "Noto Sans Thai"/.test(f)),
+    "no bold Thai font among " + JSON.stringify(fonts),
+  );
+  assert.ok(fonts.some((f) => /^normal \d+px "Noto Sans Thai"/.test(f)), JSON.stringify(fonts));
+  await page.close();
+});

@@ -37,7 +37,7 @@
   const pictures = new Map();
   const fontRatio = new Map();
 
-  // Font families by role (0 regular, 1 bold, 2 Thai, 3 digits) and by the
+  // Font families by role (0 regular, 1 bold, 2 Thai, 3 digits, 4 Thai bold) and by the
   // language's CJK variant: the browser falls back along each list itself.
   function cjkFamily(lang) {
     const l = (lang || "").toLowerCase().replace("_", "-");
@@ -50,12 +50,12 @@
     const cjk = cjkFamily(lang);
     const arabic = '"Noto Sans Arabic"';
     const thai = '"Noto Sans Thai", "Loma"';
-    if (role === 2) return `${thai}, "Noto Sans", ${cjk}, ${arabic}, "DejaVu Sans", sans-serif`;
+    if (role === 2 || role === 4) return `${thai}, "Noto Sans", ${cjk}, ${arabic}, "DejaVu Sans", sans-serif`;
     if (role === 3) return `"DejaVu Sans", "Noto Sans", ${thai}, ${cjk}, ${arabic}, sans-serif`;
     return `"Noto Sans", ${thai}, ${cjk}, ${arabic}, "DejaVu Sans", sans-serif`;
   }
   function fontWeight(role) {
-    return role === 1 || role === 3 ? "bold" : "normal";
+    return role === 1 || role === 3 || role === 4 ? "bold" : "normal";
   }
   // Line pitch per pixel of font size, measured once per role: the size of a
   // text follows from its line height as on the desktop.
@@ -123,6 +123,8 @@
       ctx.globalAlpha = alpha;
       ctx.fillStyle = `rgb(${r},${g},${b})`;
       ctx.font = fontOf(role, lang, points);
+      // Pages under test note every font drawn with.
+      if (mw.fonts) mw.fonts.add(fontOf(role, lang, points));
       ctx.textBaseline = "middle";
       ctx.textAlign = align === 0 ? "left" : align === 2 ? "right" : "center";
       if ("lang" in ctx) ctx.lang = lang || "";
@@ -367,7 +369,10 @@
     screenH = Module._mw_screen_height();
     layout();
     document.body.dataset.state = "running";
-    if (automation || params.has("inspect")) mw.overflows = [];
+    if (automation || params.has("inspect")) {
+      mw.overflows = [];
+      mw.fonts = new Set();
+    }
     if (automation) {
       window.mazewinder = {
         run(line) {
