@@ -21,10 +21,7 @@ function percentile(values, p) {
 
 // What a first visit downloads, compressed as a host would send it (fonts are the system's).
 function downloadSize(site) {
-  const files = ["index.html", "page.js", "mazewinder.js", "mazewinder.wasm", "data/tables.json"];
-  for (const t of JSON.parse(fs.readFileSync(path.join(site, "data/tables.json"), "utf8"))) {
-    files.push("data/Lokalizacija/" + t);
-  }
+  const files = ["index.html", "phone.css", "phone.js", "page.js", "mazewinder.js", "mazewinder.wasm", "data/tables.bin"];
   let raw = 0;
   let gz = 0;
   for (const f of files) {

@@ -10,7 +10,9 @@ const { sharedBrowser, siteFolder, open } = require("./harness");
 
 const shared = sharedBrowser();
 
-const languages = JSON.parse(fs.readFileSync(path.join(siteFolder(), "data", "tables.json"), "utf8")).map((f) =>
+// The tables' names, from the first line of the site's one file of tables.
+const bundle = fs.readFileSync(path.join(siteFolder(), "data", "tables.bin"));
+const languages = JSON.parse(bundle.subarray(0, bundle.indexOf(10)).toString("utf8")).map(([f]) =>
   f.replace(/\.xml$/, ""),
 );
 

@@ -406,20 +406,31 @@
     askFrame();
   }
 
-  // The language tables into the module's file system before it starts.
+  // The language tables (data/tables.bin, fetched by the page's head: a line
+  // of [name, length] pairs, then the tables' bytes) into the module's file
+  // system before it starts.
   async function loadData() {
-    const list = await fetch("data/tables.json").then((r) => {
-      if (!r.ok) throw new Error("data/tables.json: " + r.status);
-      return r.json();
-    });
-    const files = await Promise.all(
-      list.map((name) =>
-        fetch("data/Lokalizacija/" + name).then((r) => {
-          if (!r.ok) throw new Error(name + ": " + r.status);
-          return r.arrayBuffer().then((b) => [name, new Uint8Array(b)]);
-        }),
-      ),
-    );
+    const bytes = new Uint8Array(await window.mwEarly.tables);
+    const damaged = new Error("data/tables.bin is damaged");
+    const end = bytes.indexOf(10);
+    if (end < 0) throw damaged;
+    let list;
+    try {
+      list = JSON.parse(new TextDecoder().decode(bytes.subarray(0, end)));
+    } catch (e) {
+      throw damaged;
+    }
+    if (!Array.isArray(list)) throw damaged;
+    const files = [];
+    let at = end + 1;
+    for (const entry of list) {
+      const [name, length] = Array.isArray(entry) ? entry : [];
+      // Plain file names only: nothing in the file may write elsewhere.
+      const plain = typeof name === "string" && /^[A-Za-z0-9_-]+\.xml$/.test(name);
+      if (!plain || !Number.isInteger(length) || length < 0 || at + length > bytes.length) throw damaged;
+      files.push([name, bytes.subarray(at, at + length)]);
+      at += length;
+    }
     return files;
   }
 
@@ -444,6 +455,16 @@
         );
       },
     ],
+    // The module that the page's head began to compile.
+    instantiateWasm: (imports, receive) => {
+      window.mwEarly.wasm
+        .then((module) => WebAssembly.instantiate(module, imports))
+        .then(
+          (instance) => receive(instance),
+          (e) => failed("mazewinder.wasm could not be loaded (" + e.message + ")"),
+        );
+      return {};
+    },
     onRuntimeInitialized: () => {
       try {
         start();
