@@ -15,7 +15,9 @@
 
   // ---- Offline: the service worker, and a new version at the next start ----
 
-  if ("serviceWorker" in navigator && !automation) {
+  // Registered once the page has loaded: on a first visit the worker fetches
+  // the whole site for its cache, which must not hold up the game's own start.
+  function register() {
     let switching = false;
     navigator.serviceWorker.addEventListener("controllerchange", () => {
       if (switching) location.reload();
@@ -31,6 +33,10 @@
       },
       (e) => console.log("service worker: " + e.message),
     );
+  }
+  if ("serviceWorker" in navigator && !automation) {
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register, { once: true });
   }
 
   // ---- Away and back ----

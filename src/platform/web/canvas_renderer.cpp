@@ -183,11 +183,12 @@ bool CanvasRenderer::Paint(const engine::DrawList& list) {
   js_paint_begin(left, top, right - left, bottom - top, Channel(list.clear.r),
                  Channel(list.clear.g), Channel(list.clear.b));
   spent_ = 0;
-  // The first paint of all shows drafts past a quarter of the budget at once
-  // (the sooner the first picture, the sooner the player sees the game);
-  // later ones make at least one full picture each, so that the drafts go.
+  // The first paint of all makes only the smallest pictures at full size
+  // (a hundredth of the budget) and draws the rest from drafts at once: the
+  // sooner the first picture, the sooner the player sees the game. Later
+  // paints make at least one full picture each, so that the drafts go.
   madeOne_ = !wasValid;
-  limit_ = wasValid ? budget_ : budget_ / 4;
+  limit_ = wasValid ? budget_ : budget_ / 100;
   drafted_ = false;
   draft_.assign(list.items.size(), false);
   for (size_t i = 0; i < list.items.size(); ++i) {
@@ -320,13 +321,20 @@ int CanvasRenderer::MakePicture(const Key& key, const engine::DrawItem& item) {
   // 0xRRGGBBAA values to RGBA bytes, tinted by the sprite's colour.
   const float tr = std::clamp(item.color.r, 0.0f, 1.0f), tg = std::clamp(item.color.g, 0.0f, 1.0f),
               tb = std::clamp(item.color.b, 0.0f, 1.0f);
+  // Untinted, as most pictures are, the channels go as they are.
+  const bool untinted = tr == 1 && tg == 1 && tb == 1;
   std::vector<uint8_t> rgba(pixels.size() * 4);
   for (size_t i = 0; i < pixels.size(); ++i) {
     const uint32_t p = pixels[i];
-    rgba[i * 4 + 0] = RoundChannel(frontend::PixelR(p) * tr);
-    rgba[i * 4 + 1] = RoundChannel(frontend::PixelG(p) * tg);
-    rgba[i * 4 + 2] = RoundChannel(frontend::PixelB(p) * tb);
-    rgba[i * 4 + 3] = frontend::PixelA(p);
+    uint8_t* out = &rgba[i * 4];
+    if (untinted) {
+      out[0] = frontend::PixelR(p), out[1] = frontend::PixelG(p), out[2] = frontend::PixelB(p);
+    } else {
+      out[0] = RoundChannel(frontend::PixelR(p) * tr);
+      out[1] = RoundChannel(frontend::PixelG(p) * tg);
+      out[2] = RoundChannel(frontend::PixelB(p) * tb);
+    }
+    out[3] = frontend::PixelA(p);
   }
   const int id = nextId_++;
   js_picture_add(id, rgba.data(), width, height);
