@@ -128,15 +128,16 @@ float RoundBoxDistance(Vec2 p, Vec2 half, float r, Vec2& n) {
   return qy - r;
 }
 
-// Signed distance from p to a polygon (non-zero winding inside is negative),
-// with the direction to the nearest edge point.
-float PolygonDistance(Vec2 p, const std::vector<Vec2>& pts, Vec2& n) {
+// The distance from a point to the nearest of the edges walked so far, in
+// the order walked (the first of equal ones), and the non-zero winding of
+// those edges around it.
+struct EdgeWalk {
+  Vec2 p;
   float best = INFINITY;
   Vec2 bestVec{1, 0};
   int winding = 0;
-  const size_t count = pts.size();
-  for (size_t i = 0; i < count; ++i) {
-    const Vec2 a = pts[i], b = pts[(i + 1) % count];
+
+  void Add(Vec2 a, Vec2 b) {
     const float ex = b.x - a.x, ey = b.y - a.y;
     const float len2 = ex * ex + ey * ey;
     float t = len2 > 0 ? ((p.x - a.x) * ex + (p.y - a.y) * ey) / len2 : 0;
@@ -155,8 +156,20 @@ float PolygonDistance(Vec2 p, const std::vector<Vec2>& pts, Vec2& n) {
       --winding;
     }
   }
-  n = best > 0 ? Vec2{bestVec.x / best, bestVec.y / best} : Vec2{1, 0};
-  return winding != 0 ? -best : best;
+  // Negative inside; `n` the direction from the nearest edge point.
+  float Signed(Vec2& n) const {
+    n = best > 0 ? Vec2{bestVec.x / best, bestVec.y / best} : Vec2{1, 0};
+    return winding != 0 ? -best : best;
+  }
+};
+
+// Signed distance from p to a polygon (non-zero winding inside is negative),
+// with the direction to the nearest edge point.
+float PolygonDistance(Vec2 p, const std::vector<Vec2>& pts, Vec2& n) {
+  EdgeWalk walk{p};
+  const size_t count = pts.size();
+  for (size_t i = 0; i < count; ++i) walk.Add(pts[i], pts[(i + 1) % count]);
+  return walk.Signed(n);
 }
 
 // A shape's colour with its channels clamped to 0..1, once per shape.
@@ -387,10 +400,14 @@ void PaintLine(const Target& t, const Frame& f, const Shape& s) {
 // at all, and those it covers wholly: the longest run of centres inside it and
 // at least the margin away from every edge. `pts` are its corners in pixel space.
 RowRuns PolygonRuns(const Frame& f, const Shape& s, const std::vector<Vec2>& pts, const Box& box,
-                    float py, std::vector<std::pair<float, float>>& near) {
+                    float py, std::vector<std::pair<float, float>>& near,
+                    std::vector<size_t>& nearEdges) {
   // The x ranges of the row within the margin of an edge, a little wide: the
   // part of the edge within the margin of the row, widened by the margin.
+  // `nearEdges` are those edges, in order: no other comes within the margin
+  // of the row.
   near.clear();
+  nearEdges.clear();
   const size_t count = pts.size();
   for (size_t i = 0; i < count; ++i) {
     const Vec2 a = pts[i], b = pts[(i + 1) % count];
@@ -408,6 +425,7 @@ RowRuns PolygonRuns(const Frame& f, const Shape& s, const std::vector<Vec2>& pts
     }
     const float x0 = a.x + t0 * (b.x - a.x), x1 = a.x + t1 * (b.x - a.x);
     near.emplace_back(std::min(x0, x1) - kSpanMargin, std::max(x0, x1) + kSpanMargin);
+    nearEdges.push_back(i);
   }
   // No edge near the row: none crosses it, so all of it is outside.
   if (near.empty()) return RowRuns{{}, {}};
@@ -449,14 +467,36 @@ void PaintPolygon(const Target& t, const Frame& f, const Shape& s) {
   pts.reserve(s.points.size());
   for (const Vec2& p : s.points) pts.push_back(f.ToPixel(p));
   std::vector<std::pair<float, float>> near;
+  std::vector<size_t> nearEdges;
+  // Pixels closer than this to one of the row's near edges (local units
+  // along y, a quarter pixel inside the margin for the rounding) have their
+  // nearest edge among them: every other edge is farther than the margin.
+  const float closeEnough = (kSpanMargin - 0.25f) / f.sy;
+  // Whether a pixel farther than that from them all is surely more than half
+  // a pixel from the polygon's edge, so that its coverage is 0 or 1 by its
+  // winding alone.
+  const bool farIsWhole = (kSpanMargin - 0.25f) * std::min(f.sx, f.sy) / f.sy > 0.75f;
+  const size_t count = s.points.size();
   Paint(
       t, box, s.color,
       [&](float px, float py) {
+        const Vec2 p = f.ToLocal(px, py);
         Vec2 n;
-        const float d = PolygonDistance(f.ToLocal(px, py), s.points, n);
+        if (t.spans && !nearEdges.empty()) {
+          // The row's near edges alone, which the winding needs too: an edge
+          // that crosses the row is near it.
+          EdgeWalk walk{p};
+          for (size_t i : nearEdges) walk.Add(s.points[i], s.points[(i + 1) % count]);
+          if (walk.best <= closeEnough) {
+            const float d = walk.Signed(n);
+            return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
+          }
+          if (farIsWhole) return walk.winding != 0 ? 1.0f : 0.0f;
+        }
+        const float d = PolygonDistance(p, s.points, n);
         return EdgeCoverage(d * f.ScaleAlong(n.x, n.y));
       },
-      [&](float py) { return PolygonRuns(f, s, pts, box, py, near); });
+      [&](float py) { return PolygonRuns(f, s, pts, box, py, near, nearEdges); });
 }
 
 void PaintShape(const Target& t, const Frame& f, const Shape& s) {
