@@ -58,6 +58,7 @@ Picture& Picture::Polygon(std::vector<Vec2> points, Color color) {
 
 const Picture* Pictures::Add(std::string name, Picture picture) {
   picture.version = ++nextVersion_;
+  pending_.erase(name);
   auto it = pictures_.find(name);
   if (it != pictures_.end()) {
     *it->second = std::move(picture);
@@ -69,9 +70,37 @@ const Picture* Pictures::Add(std::string name, Picture picture) {
   return raw;
 }
 
+void Pictures::Add(std::string name, std::function<Picture()> make) {
+  if (!make) return;
+  // An empty picture holds the place, and the version, until it is made.
+  Add(name, Picture{});
+  pending_.insert_or_assign(std::move(name), std::move(make));
+}
+
+void Pictures::Make(const std::string& name, Picture& picture) const {
+  auto p = pending_.find(name);
+  if (p == pending_.end()) return;
+  // Out of the waiting list first: drawing it may ask for other pictures.
+  const std::function<Picture()> make = std::move(p->second);
+  pending_.erase(p);
+  const uint64_t version = picture.version;
+  picture = make();
+  picture.version = version;
+}
+
 const Picture* Pictures::Get(std::string_view name) const {
   auto it = pictures_.find(name);
-  return it == pictures_.end() ? nullptr : it->second.get();
+  if (it == pictures_.end()) return nullptr;
+  if (!pending_.empty()) Make(it->first, *it->second);
+  return it->second.get();
+}
+
+const std::map<std::string, std::unique_ptr<Picture>, std::less<>>& Pictures::all() const {
+  for (const auto& [name, picture] : pictures_) {
+    if (pending_.empty()) break;
+    Make(name, *picture);
+  }
+  return pictures_;
 }
 
 }  // namespace engine

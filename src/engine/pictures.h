@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "engine/math.h"
 
-// Pictures are made by code at start: a size in world units and a list of
+// Pictures are made by code: a size in world units and a list of
 // filled shapes in the picture's own frame (origin at its centre, y up, world
 // units). Backends rasterise them; sprites refer to them by name.
 
@@ -48,14 +49,25 @@ class Pictures {
  public:
   // Adds or replaces a picture. Pointers handed out stay valid.
   const Picture* Add(std::string name, Picture picture);
+  // Adds or replaces a picture that `make` draws when it is first asked for
+  // (by Get or all): most of the game's hundreds of pictures are not drawn at
+  // its start, and a page on a phone's core starts the sooner for it. The
+  // version is given now, as Add gives it.
+  void Add(std::string name, std::function<Picture()> make);
   const Picture* Get(std::string_view name) const;
+  // Whether a picture of that name is in the library, made or not.
+  bool Has(std::string_view name) const { return pictures_.count(name) > 0; }
   size_t size() const { return pictures_.size(); }
-  const std::map<std::string, std::unique_ptr<Picture>, std::less<>>& all() const {
-    return pictures_;
-  }
+  // Every picture, each made first if it was not yet.
+  const std::map<std::string, std::unique_ptr<Picture>, std::less<>>& all() const;
 
  private:
+  // Draws the picture of that name into `picture` if it waits to be made.
+  void Make(const std::string& name, Picture& picture) const;
+
   std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
+  // The pictures not made yet, by name; their entries above hold the version.
+  mutable std::map<std::string, std::function<Picture()>, std::less<>> pending_;
   uint64_t nextVersion_ = 0;
 };
 

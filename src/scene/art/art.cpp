@@ -32,7 +32,7 @@ void RegisterBoardPlate(engine::Pictures& pictures, int theme, float width, floa
   // A plate larger than any screen only wastes memory: keep the size sane.
   constexpr float kLargest = 100.0f;
   if (width > kLargest || height > kLargest) return;
-  pictures.Add(tema::Slika(theme, "board"), BoardPlate(theme, {width, height}));
+  pictures.Add(tema::Slika(theme, "board"), [=] { return BoardPlate(theme, {width, height}); });
 }
 
 engine::Picture BoardPlate(int theme, engine::Vec2 grid) {

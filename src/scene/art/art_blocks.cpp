@@ -59,27 +59,29 @@ Picture BlocksBoard(Vec2 grid) {
 }
 
 void RegisterBlocks(engine::Pictures& pictures) {
-  pictures.Add(CellName(tema::kBlokovi, 0), Resized(Block(), kBlockCell));
-  pictures.Add(CellName(tema::kBlokovi, 1), Resized(Food(), kBlockCell));
+  pictures.Add(CellName(tema::kBlokovi, 0), [=] { return Resized(Block(), kBlockCell); });
+  pictures.Add(CellName(tema::kBlokovi, 1), [=] { return Resized(Food(), kBlockCell); });
 
   // Background: night blue, with a scatter of faint blocks rising from the
   // bottom edge and thinning out (the top stays calm for the score).
-  Picture bg;
-  bg.size = {5.625f, 10};
-  VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0x1B2436), engine::Rgb(0x0A0E17), 48);
-  constexpr float kPitch = 0.3125f;  // 18 columns across the screen
-  for (int row = 0; row < 6; ++row) {
-    for (int col = 0; col < 18; ++col) {
-      if (Hash01(col + 31 * row, 13) >= 0.8f - 0.14f * static_cast<float>(row)) continue;
-      const float a = 0.04f + 0.06f * Hash01(col, row + 9);
-      bg.Rect({-2.8125f + kPitch * (static_cast<float>(col) + 0.5f),
-               -5.0f + kPitch * (static_cast<float>(row) + 0.5f)},
-              {kPitch * 0.86f, kPitch * 0.86f}, WithAlpha(kTeal, a));
+  pictures.Add(tema::Slika(tema::kBlokovi, "background"), [] {
+    Picture bg;
+    bg.size = {5.625f, 10};
+    VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0x1B2436), engine::Rgb(0x0A0E17), 48);
+    constexpr float kPitch = 0.3125f;  // 18 columns across the screen
+    for (int row = 0; row < 6; ++row) {
+      for (int col = 0; col < 18; ++col) {
+        if (Hash01(col + 31 * row, 13) >= 0.8f - 0.14f * static_cast<float>(row)) continue;
+        const float a = 0.04f + 0.06f * Hash01(col, row + 9);
+        bg.Rect({-2.8125f + kPitch * (static_cast<float>(col) + 0.5f),
+                 -5.0f + kPitch * (static_cast<float>(row) + 0.5f)},
+                {kPitch * 0.86f, kPitch * 0.86f}, WithAlpha(kTeal, a));
+      }
     }
-  }
-  // A thin rule under the score.
-  bg.Rect({0, 4.2f}, {5.2f, 0.015f}, WithAlpha(kTeal, 0.25f));
-  pictures.Add(tema::Slika(tema::kBlokovi, "background"), std::move(bg));
+    // A thin rule under the score.
+    bg.Rect({0, 4.2f}, {5.2f, 0.015f}, WithAlpha(kTeal, 0.25f));
+    return bg;
+  });
 }
 
 }  // namespace art::kit

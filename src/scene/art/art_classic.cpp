@@ -179,41 +179,44 @@ void RegisterClassic(engine::Pictures& pictures) {
   for (int k = 0; k < 5; ++k) {
     cells[kSpecialSlot + 2 * k] = SpecialHalf(k, 0);
     cells[kSpecialSlot + 2 * k + 1] = SpecialHalf(k, 1);
-    pictures.Add(tema::Slika(tema::kKlasicna, "indicator/" + std::to_string(k)), Indicator(k));
+    pictures.Add(tema::Slika(tema::kKlasicna, "indicator/" + std::to_string(k)),
+                 [=] { return Indicator(k); });
   }
   RegisterCells(pictures, kTheme, cells, kClassicCell);
 
   // HUD labels in LCD pixels: a cup before the score, an hourglass before the
   // special food's counter of steps.
   // clang-format off
-  pictures.Add(tema::Slika(tema::kKlasicna, "icon/score"), HudIcon({"XXXXXXX",
+  pictures.Add(tema::Slika(tema::kKlasicna, "icon/score"), [=] { return HudIcon({"XXXXXXX",
                                                                     "XXXXXXX",
                                                                     "X.XXX.X",
                                                                     ".XXXXX.",
                                                                     "..XXX..",
                                                                     "...X...",
-                                                                    "..XXX.."}));
-  pictures.Add(tema::Slika(tema::kKlasicna, "icon/timer"), HudIcon({"XXXXXXX",
+                                                                    "..XXX.."}); });
+  pictures.Add(tema::Slika(tema::kKlasicna, "icon/timer"), [=] { return HudIcon({"XXXXXXX",
                                                                     ".X...X.",
                                                                     "..XXX..",
                                                                     "...X...",
                                                                     "..X.X..",
                                                                     ".X.X.X.",
-                                                                    "XXXXXXX"}));
+                                                                    "XXXXXXX"}); });
   // clang-format on
 
   // Background: the device's pale screen, lit a little brighter at the top.
-  Picture bg;
-  bg.size = {5.625f, 10};
-  VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0xD5DCC6), engine::Rgb(0xB4BF9F), 48);
-  // Printed hairlines framing the play area, as on a handheld's face.
-  const Color print = engine::Rgb(0x39413A, 0.35f);
-  // Above the HUD row, clear of the buttons and digits in it.
-  bg.Rect({0, 4.965f}, {5.2f, 0.02f}, print);
-  bg.Rect({0, 4.935f}, {5.2f, 0.008f}, print);
-  bg.Rect({0, -4.72f}, {5.2f, 0.02f}, print);
-  bg.Rect({0, -4.66f}, {5.2f, 0.008f}, print);
-  pictures.Add(tema::Slika(tema::kKlasicna, "background"), std::move(bg));
+  pictures.Add(tema::Slika(tema::kKlasicna, "background"), [] {
+    Picture bg;
+    bg.size = {5.625f, 10};
+    VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0xD5DCC6), engine::Rgb(0xB4BF9F), 48);
+    // Printed hairlines framing the play area, as on a handheld's face.
+    const Color print = engine::Rgb(0x39413A, 0.35f);
+    // Above the HUD row, clear of the buttons and digits in it.
+    bg.Rect({0, 4.965f}, {5.2f, 0.02f}, print);
+    bg.Rect({0, 4.935f}, {5.2f, 0.008f}, print);
+    bg.Rect({0, -4.72f}, {5.2f, 0.02f}, print);
+    bg.Rect({0, -4.66f}, {5.2f, 0.008f}, print);
+    return bg;
+  });
 }
 
 }  // namespace art::kit

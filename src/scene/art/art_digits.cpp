@@ -94,10 +94,10 @@ Picture BlockDigit(int d) {
 
 void RegisterDigits(engine::Pictures& pictures) {
   for (int d = 0; d < 10; ++d) {
-    pictures.Add(
-        "digit/lcd/" + std::to_string(d),
-        SegmentDigit(d, palette::classic::kInk, engine::Rgb(palette::classic::kInkRgb, 0.07f)));
-    pictures.Add("digit/block/" + std::to_string(d), BlockDigit(d));
+    pictures.Add("digit/lcd/" + std::to_string(d), [=] {
+      return SegmentDigit(d, palette::classic::kInk, engine::Rgb(palette::classic::kInkRgb, 0.07f));
+    });
+    pictures.Add("digit/block/" + std::to_string(d), [=] { return BlockDigit(d); });
   }
 }
 

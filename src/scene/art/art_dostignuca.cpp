@@ -90,8 +90,9 @@ std::string Ime(int i, bool otkljucano) {
 void Registruj(engine::Pictures& pictures) {
   for (int i = 0; i < kBroj; ++i) {
     for (const bool otkljucano : {true, false}) {
-      if (!pictures.Get(Ime(i, otkljucano)))
-        pictures.Add(Ime(i, otkljucano), Znacka(i, otkljucano));
+      if (!pictures.Has(Ime(i, otkljucano))) {
+        pictures.Add(Ime(i, otkljucano), [=] { return Znacka(i, otkljucano); });
+      }
     }
   }
 }

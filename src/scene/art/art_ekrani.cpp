@@ -214,16 +214,18 @@ void RegisterEkrani(engine::Pictures& pictures) {
   for (const char* ime :
        {"facebook", "twitter", "video", "sound", "vibration", "notifications", "controls",
         "language", "privacy", "credits", "signin", "signout", "star"}) {
-    pictures.Add(std::string("ui/ikona/") + ime, Ikona(ime));
+    pictures.Add(std::string("ui/ikona/") + ime, [=] { return Ikona(ime); });
   }
-  pictures.Add("ui/prekidac/zeleno", Prekidac(true));
-  pictures.Add("ui/prekidac/crveno", Prekidac(false));
-  pictures.Add("ui/prekidac/dugme", Dugmence());
-  for (int i = 0; i < 3; ++i) pictures.Add("ui/kontrole/" + std::to_string(i), Kontrole(i));
+  pictures.Add("ui/prekidac/zeleno", [=] { return Prekidac(true); });
+  pictures.Add("ui/prekidac/crveno", [=] { return Prekidac(false); });
+  pictures.Add("ui/prekidac/dugme", [=] { return Dugmence(); });
+  for (int i = 0; i < 3; ++i)
+    pictures.Add("ui/kontrole/" + std::to_string(i), [=] { return Kontrole(i); });
   const char* lica[] = {"tuzno", "normalno", "srecno"};
-  for (int i = 0; i < 3; ++i) pictures.Add(std::string("ui/lice/") + lica[i], Lice(i));
-  pictures.Add("ui/red", Red());
-  pictures.Add("ui/zaglavlje", Zaglavlje());
+  for (int i = 0; i < 3; ++i)
+    pictures.Add(std::string("ui/lice/") + lica[i], [=] { return Lice(i); });
+  pictures.Add("ui/red", [=] { return Red(); });
+  pictures.Add("ui/zaglavlje", [=] { return Zaglavlje(); });
 }
 
 }  // namespace art::ui

@@ -201,20 +201,23 @@ void RegisterExpert(engine::Pictures& pictures) {
   for (int s = kSpecialSlot; s < kCellSlots; ++s) cells[s] = SpecialTile((s - kSpecialSlot) % 5);
   RegisterCells(pictures, kTheme, cells, kWideCell);
   for (int k = 0; k < 5; ++k)
-    pictures.Add(tema::Slika(tema::kBoje, "indicator/" + std::to_string(k)), Indicator(k));
+    pictures.Add(tema::Slika(tema::kBoje, "indicator/" + std::to_string(k)),
+                 [=] { return Indicator(k); });
 
   // Background: soft daylight with large faint dots in the food colours.
-  Picture bg;
-  bg.size = {5.625f, 10};
-  VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0xF3F5F9), engine::Rgb(0xD5DBE6), 48);
-  const std::array<Color, 11> colours = ExpertColours();
-  for (int i = 0; i < 22; ++i) {
-    const float r = 0.12f + 0.32f * Hash01(i, 7);
-    const Vec2 at{(-2.81f + r) + (5.62f - 2 * r) * Hash01(i, 3),
-                  (-4.99f + r) + (9.98f - 2 * r) * Hash01(i, 5)};
-    bg.Circle(at, r, WithAlpha(colours[i % 10], 0.12f));
-  }
-  pictures.Add(tema::Slika(tema::kBoje, "background"), std::move(bg));
+  pictures.Add(tema::Slika(tema::kBoje, "background"), [] {
+    Picture bg;
+    bg.size = {5.625f, 10};
+    VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0xF3F5F9), engine::Rgb(0xD5DBE6), 48);
+    const std::array<Color, 11> colours = ExpertColours();
+    for (int i = 0; i < 22; ++i) {
+      const float r = 0.12f + 0.32f * Hash01(i, 7);
+      const Vec2 at{(-2.81f + r) + (5.62f - 2 * r) * Hash01(i, 3),
+                    (-4.99f + r) + (9.98f - 2 * r) * Hash01(i, 5)};
+      bg.Circle(at, r, WithAlpha(colours[i % 10], 0.12f));
+    }
+    return bg;
+  });
 }
 
 }  // namespace art::kit

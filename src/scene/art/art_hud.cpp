@@ -176,15 +176,15 @@ Picture KeysArea() {
 }  // namespace
 
 void RegisterHud(engine::Pictures& pictures) {
-  pictures.Add("hud/button/right", ArrowButton(0));
-  pictures.Add("hud/button/up", ArrowButton(1));
-  pictures.Add("hud/button/left", ArrowButton(2));
-  pictures.Add("hud/button/down", ArrowButton(3));
-  pictures.Add("hud/button/pause", PauseButton());
-  pictures.Add("hud/countdown", Countdown());
-  pictures.Add("hud/swipe_area", SwipeArea());
-  pictures.Add("hud/tap_area", TapArea());
-  pictures.Add("hud/keys_area", KeysArea());
+  pictures.Add("hud/button/right", [=] { return ArrowButton(0); });
+  pictures.Add("hud/button/up", [=] { return ArrowButton(1); });
+  pictures.Add("hud/button/left", [=] { return ArrowButton(2); });
+  pictures.Add("hud/button/down", [=] { return ArrowButton(3); });
+  pictures.Add("hud/button/pause", [=] { return PauseButton(); });
+  pictures.Add("hud/countdown", [=] { return Countdown(); });
+  pictures.Add("hud/swipe_area", [=] { return SwipeArea(); });
+  pictures.Add("hud/tap_area", [=] { return TapArea(); });
+  pictures.Add("hud/keys_area", [=] { return KeysArea(); });
 }
 
 }  // namespace art::kit

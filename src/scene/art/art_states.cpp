@@ -306,27 +306,32 @@ void RegisterStates(engine::Pictures& pictures) {
     // The LCD's marks keep their pixel count: 9 and 11 pixels of a 5-pixel cell.
     const float warnCells = theme == 1 ? 9.0f / 5 : 1.6f;
     const float crashCells = theme == 1 ? 13.0f / 5 : 2.6f;
-    pictures.Add(tema::Slika(theme, "warn"),
-                 Resized(warn[theme](), {cell.x * warnCells, cell.y * warnCells}));
-    pictures.Add(tema::Slika(theme, "crash"),
-                 Resized(crash[theme](), {cell.x * crashCells, cell.y * crashCells}));
+    pictures.Add(tema::Slika(theme, "warn"), [=] {
+      return Resized(warn[theme](), {cell.x * warnCells, cell.y * warnCells});
+    });
+    pictures.Add(tema::Slika(theme, "crash"), [=] {
+      return Resized(crash[theme](), {cell.x * crashCells, cell.y * crashCells});
+    });
     if (theme == tema::kKlasicna) {
       // Every way the head can touch the board's edges, for the board that
       // cuts its marks there.
       for (int strane : PrikazStanjaZmije::kIvice) {
-        pictures.Add(PrikazStanjaZmije::OdsecenaSlika(tema::Slika(theme, "warn"), strane),
-                     Resized(LcdCut(kLcdWarn, strane), {cell.x * warnCells, cell.y * warnCells}));
-        pictures.Add(
-            PrikazStanjaZmije::OdsecenaSlika(tema::Slika(theme, "crash"), strane),
-            Resized(LcdCut(kLcdCrash, strane), {cell.x * crashCells, cell.y * crashCells}));
+        pictures.Add(PrikazStanjaZmije::OdsecenaSlika(tema::Slika(theme, "warn"), strane), [=] {
+          return Resized(LcdCut(kLcdWarn, strane), {cell.x * warnCells, cell.y * warnCells});
+        });
+        pictures.Add(PrikazStanjaZmije::OdsecenaSlika(tema::Slika(theme, "crash"), strane), [=] {
+          return Resized(LcdCut(kLcdCrash, strane), {cell.x * crashCells, cell.y * crashCells});
+        });
       }
     }
     pictures.Add(tema::Slika(theme, "countdown"), plate[theme]());
     for (int n = 1; n <= 3; ++n) {
-      pictures.Add(tema::Slika(theme, "countdown/" + std::to_string(n)), Number(theme, n));
+      pictures.Add(tema::Slika(theme, "countdown/" + std::to_string(n)),
+                   [=] { return Number(theme, n); });
     }
   }
-  pictures.Add(tema::Slika(tema::kBlokovi, "head"), Resized(BlocksHead(), kBlockCell));
+  pictures.Add(tema::Slika(tema::kBlokovi, "head"),
+               [=] { return Resized(BlocksHead(), kBlockCell); });
 }
 
 }  // namespace art::kit

@@ -134,34 +134,36 @@ void RegisterSteroids(engine::Pictures& pictures) {
   RegisterCells(pictures, kTheme, cells, kWideCell);
 
   // Background: a violet night sky over a neon grid floor.
-  Picture bg;
-  bg.size = {5.625f, 10};
-  VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0x1C0A44), engine::Rgb(0x04061A), 48);
-  for (int i = 0; i < 40; ++i) {
-    const Vec2 at{-2.7f + 5.4f * Hash01(i, 1), -1.3f + 6.1f * Hash01(i, 2)};
-    const float k = static_cast<float>(i % 3);
-    bg.Circle(at, 0.008f + 0.006f * k, engine::Rgb(0xFFFFFF, 0.3f + 0.15f * k));
-  }
-  // Horizon glow and the floor's perspective lines.
-  const float horizon = -1.6f;
-  bg.Rect({0, horizon - 0.6f}, {5.625f, 1.2f}, WithAlpha(kMagenta, 0.07f));
-  bg.Rect({0, horizon}, {5.625f, 0.05f}, WithAlpha(kMagenta, 0.7f));
-  bg.Rect({0, horizon}, {5.625f, 0.14f}, WithAlpha(kMagenta, 0.15f));
-  constexpr float kFloorBottom = -4.97f, kSide = 2.79f;
-  for (int i = -8; i <= 8; ++i) {
-    const Vec2 top{static_cast<float>(i) * 0.22f, horizon};
-    Vec2 end{static_cast<float>(i) * 1.2f, kFloorBottom};
-    if (std::fabs(end.x) > kSide) {
-      const float t = (kSide - std::fabs(top.x)) / (std::fabs(end.x) - std::fabs(top.x));
-      end = {top.x + (end.x - top.x) * t, top.y + (end.y - top.y) * t};
+  pictures.Add(tema::Slika(tema::kTriHrane, "background"), [] {
+    Picture bg;
+    bg.size = {5.625f, 10};
+    VerticalGradient(bg, {0, 0}, bg.size, engine::Rgb(0x1C0A44), engine::Rgb(0x04061A), 48);
+    for (int i = 0; i < 40; ++i) {
+      const Vec2 at{-2.7f + 5.4f * Hash01(i, 1), -1.3f + 6.1f * Hash01(i, 2)};
+      const float k = static_cast<float>(i % 3);
+      bg.Circle(at, 0.008f + 0.006f * k, engine::Rgb(0xFFFFFF, 0.3f + 0.15f * k));
     }
-    bg.Line(top, end, 0.02f, WithAlpha(kMagenta, 0.28f));
-  }
-  float y = horizon - 0.12f;
-  for (float step = 0.12f; y > -5.0f; step *= 1.35f, y -= step) {
-    bg.Rect({0, y}, {5.625f, 0.018f}, WithAlpha(kMagenta, 0.25f));
-  }
-  pictures.Add(tema::Slika(tema::kTriHrane, "background"), std::move(bg));
+    // Horizon glow and the floor's perspective lines.
+    const float horizon = -1.6f;
+    bg.Rect({0, horizon - 0.6f}, {5.625f, 1.2f}, WithAlpha(kMagenta, 0.07f));
+    bg.Rect({0, horizon}, {5.625f, 0.05f}, WithAlpha(kMagenta, 0.7f));
+    bg.Rect({0, horizon}, {5.625f, 0.14f}, WithAlpha(kMagenta, 0.15f));
+    constexpr float kFloorBottom = -4.97f, kSide = 2.79f;
+    for (int i = -8; i <= 8; ++i) {
+      const Vec2 top{static_cast<float>(i) * 0.22f, horizon};
+      Vec2 end{static_cast<float>(i) * 1.2f, kFloorBottom};
+      if (std::fabs(end.x) > kSide) {
+        const float t = (kSide - std::fabs(top.x)) / (std::fabs(end.x) - std::fabs(top.x));
+        end = {top.x + (end.x - top.x) * t, top.y + (end.y - top.y) * t};
+      }
+      bg.Line(top, end, 0.02f, WithAlpha(kMagenta, 0.28f));
+    }
+    float y = horizon - 0.12f;
+    for (float step = 0.12f; y > -5.0f; step *= 1.35f, y -= step) {
+      bg.Rect({0, y}, {5.625f, 0.018f}, WithAlpha(kMagenta, 0.25f));
+    }
+    return bg;
+  });
 }
 
 }  // namespace art::kit

@@ -312,14 +312,14 @@ Picture Linija() {
 
 std::string Dugme(engine::Pictures& pictures, Vrsta vrsta, engine::Vec2 size) {
   std::string ime = std::string("ui/dugme/") + ImeVrste(vrsta) + "/" + Velicina(size);
-  if (!pictures.Get(ime)) pictures.Add(ime, Pilula(vrsta, size));
+  if (!pictures.Has(ime)) pictures.Add(ime, [=] { return Pilula(vrsta, size); });
   return ime;
 }
 
 std::string ZaglavljeTeme(engine::Pictures& pictures, int tema, engine::Vec2 s, float zaglavlje) {
   std::string ime = "ui/kartica/tema/" + std::to_string(tema & 3) + "/" + Velicina(s) + "/" +
                     Velicina({zaglavlje, 0});
-  if (pictures.Get(ime)) return ime;
+  if (pictures.Has(ime)) return ime;
   const Izgled& iz = kIzgledi[tema & 3];
   const float r = 0.3f, top = s.y / 2;
   Picture p;
@@ -341,7 +341,7 @@ std::string ZaglavljeTeme(engine::Pictures& pictures, int tema, engine::Vec2 s, 
 
 std::string Kartica(engine::Pictures& pictures, engine::Vec2 s, float zaglavlje) {
   std::string ime = "ui/kartica/" + Velicina(s) + "/" + Velicina({zaglavlje, 0});
-  if (pictures.Get(ime)) return ime;
+  if (pictures.Has(ime)) return ime;
   Picture p;
   p.size = {s.x + 0.1f, s.y + 0.1f};
   const float r = 0.3f;
@@ -360,21 +360,21 @@ std::string Kartica(engine::Pictures& pictures, engine::Vec2 s, float zaglavlje)
 }
 
 void RegisterUi(engine::Pictures& pictures) {
-  pictures.Add("ui/pozadina", Pozadina());
-  pictures.Add("ui/zatamni", Zatamni());
-  pictures.Add("ui/logo", Logo());
-  pictures.Add("ui/traka/pozadina", TrakaPozadina());
-  pictures.Add("ui/traka/puna", TrakaPuna());
+  pictures.Add("ui/pozadina", [=] { return Pozadina(); });
+  pictures.Add("ui/zatamni", [=] { return Zatamni(); });
+  pictures.Add("ui/logo", [=] { return Logo(); });
+  pictures.Add("ui/traka/pozadina", [=] { return TrakaPozadina(); });
+  pictures.Add("ui/traka/puna", [=] { return TrakaPuna(); });
   for (const char* ime : {"play", "settings", "shop", "leaderboard", "achievements", "more", "home",
                           "restart", "close", "check", "share", "lock", "back"}) {
-    pictures.Add(std::string("ui/ikona/") + ime, Ikona(ime));
+    pictures.Add(std::string("ui/ikona/") + ime, [=] { return Ikona(ime); });
   }
-  for (int i = 0; i < 4; ++i) pictures.Add("ui/tema/" + std::to_string(i), Tema(i));
-  pictures.Add("ui/tema/aktivan", Okvir(true));
-  pictures.Add("ui/tema/neaktivan", Okvir(false));
-  pictures.Add("ui/tema/katanac", Katanac());
-  pictures.Add("ui/tema/oznaka", Oznaka());
-  pictures.Add("ui/fokus/linija", Linija());
+  for (int i = 0; i < 4; ++i) pictures.Add("ui/tema/" + std::to_string(i), [=] { return Tema(i); });
+  pictures.Add("ui/tema/aktivan", [=] { return Okvir(true); });
+  pictures.Add("ui/tema/neaktivan", [=] { return Okvir(false); });
+  pictures.Add("ui/tema/katanac", [=] { return Katanac(); });
+  pictures.Add("ui/tema/oznaka", [=] { return Oznaka(); });
+  pictures.Add("ui/fokus/linija", [=] { return Linija(); });
 }
 
 }  // namespace art::ui

@@ -165,33 +165,39 @@ Picture Divider() {
 }  // namespace
 
 void RegisterKoini(engine::Pictures& pictures) {
-  pictures.Add("ui/koin", Koin());
-  pictures.Add("ui/koin/brojac", Brojac());
-  pictures.Add("ui/shop/video", Znacka(0x3CC46A, Igraj));
-  pictures.Add("ui/shop/videoceka", Znacka(0x5C6690, Tacke));
-  pictures.Add("ui/shop/invite", Znacka(0x8E6CF0, [](Picture& p) {
-                 Osoba(p, {-0.04f, 0}, 1);
-                 Plus(p, {0.15f, 0.08f});
-               }));
-  pictures.Add("ui/shop/like", Znacka(0x3D6FD8, Palac));
-  pictures.Add("ui/shop/likegame", Znacka(0xF0508C, Srce));
-  pictures.Add("ui/shop/follow", Znacka(0x1DA1F2, [](Picture& p) {
-                 Osoba(p, {-0.04f, 0}, 1);
-                 Plus(p, {0.15f, 0.08f});
-               }));
-  pictures.Add("ui/shop/tweet", Znacka(0x1DA1F2, Oblacic));
-  pictures.Add("ui/shop/share", Znacka(0xFF8A3D, Deli));
-  pictures.Add("ui/shop/vk", Znacka(0x4A76A8, [](Picture& p) {
-                 Osoba(p, {-0.08f, -0.01f}, 0.85f);
-                 Osoba(p, {0.09f, -0.01f}, 0.85f);
-               }));
-  pictures.Add("ui/shop/youtube", Znacka(0xE53935, Kanal));
-  pictures.Add("ui/shop/minigames", Znacka(0x3D8EF0, Cetiri));
-  pictures.Add("ui/shop/red", Red());
-  pictures.Add("ui/shop/divider", Divider());
-  pictures.Add("ui/shop/zaglavlje", Zaglavlje());
-  pictures.Add("ui/shop/ploca", Ploca());
-  pictures.Add("ui/shop/blago", Blago());
+  pictures.Add("ui/koin", [=] { return Koin(); });
+  pictures.Add("ui/koin/brojac", [=] { return Brojac(); });
+  pictures.Add("ui/shop/video", [=] { return Znacka(0x3CC46A, Igraj); });
+  pictures.Add("ui/shop/videoceka", [=] { return Znacka(0x5C6690, Tacke); });
+  pictures.Add("ui/shop/invite", [=] {
+    return Znacka(0x8E6CF0, [](Picture& p) {
+      Osoba(p, {-0.04f, 0}, 1);
+      Plus(p, {0.15f, 0.08f});
+    });
+  });
+  pictures.Add("ui/shop/like", [=] { return Znacka(0x3D6FD8, Palac); });
+  pictures.Add("ui/shop/likegame", [=] { return Znacka(0xF0508C, Srce); });
+  pictures.Add("ui/shop/follow", [=] {
+    return Znacka(0x1DA1F2, [](Picture& p) {
+      Osoba(p, {-0.04f, 0}, 1);
+      Plus(p, {0.15f, 0.08f});
+    });
+  });
+  pictures.Add("ui/shop/tweet", [=] { return Znacka(0x1DA1F2, Oblacic); });
+  pictures.Add("ui/shop/share", [=] { return Znacka(0xFF8A3D, Deli); });
+  pictures.Add("ui/shop/vk", [=] {
+    return Znacka(0x4A76A8, [](Picture& p) {
+      Osoba(p, {-0.08f, -0.01f}, 0.85f);
+      Osoba(p, {0.09f, -0.01f}, 0.85f);
+    });
+  });
+  pictures.Add("ui/shop/youtube", [=] { return Znacka(0xE53935, Kanal); });
+  pictures.Add("ui/shop/minigames", [=] { return Znacka(0x3D8EF0, Cetiri); });
+  pictures.Add("ui/shop/red", [=] { return Red(); });
+  pictures.Add("ui/shop/divider", [=] { return Divider(); });
+  pictures.Add("ui/shop/zaglavlje", [=] { return Zaglavlje(); });
+  pictures.Add("ui/shop/ploca", [=] { return Ploca(); });
+  pictures.Add("ui/shop/blago", [=] { return Blago(); });
 }
 
 }  // namespace art::koini

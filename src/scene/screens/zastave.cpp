@@ -1,6 +1,7 @@
 #include "scene/screens/zastave.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -279,37 +280,60 @@ Picture Ivica(Picture p) {
 }  // namespace
 
 void Registruj(engine::Pictures& pictures) {
-  const Picture zastave[27] = {
-      Engleska(),
-      Trake(false, {0x002395, 0xFFFFFF, 0xED2939}),
-      Trake(true, {0xAA151B, 0xF1BF00, 0xAA151B}, {1, 2, 1}),
-      Trake(true, {0xFFFFFF, 0x0039A6, 0xD52B1E}),
-      Brazil(),
-      Trake(true, {0x000000, 0xDD0000, 0xFFCE00}),
-      Arapska(),
-      Trake(true, {0xAE1C28, 0xFFFFFF, 0x21468B}),
-      Turska(),
-      Krst(0xC8102E, 0xFFFFFF),
-      Trake(false, {0x009246, 0xFFFFFF, 0xCE2B37}),
-      Vijetnam(),
-      Malezija(),
-      Trake(true, {0xCE1126, 0xFFFFFF}),
-      Trake(true, {0xA51931, 0xF4F5F8, 0x2D2A4A, 0xF4F5F8, 0xA51931}, {1, 1, 2, 1, 1}),
-      Trake(true, {0xFFFFFF, 0xDC143C}),
-      Srbija(),
-      Hrvatska(),
-      Grcka(),
-      Ceska(),
-      Trake(true, {0xCD2A3E, 0xFFFFFF, 0x436F4D}),
-      Kina(),
-      Japan(),
-      Norveska(),
-      Krst(0x006AA7, 0xFECC00),
-      Trake(false, {0x002B7F, 0xFCD116, 0xCE1126}),
-      Koreja(),
+  // Each flag is drawn when its picture is first asked for.
+  const std::function<Picture()> zastave[27] = {
+      [] { return Engleska(); },
+      [] {
+        return Trake(false, {0x002395, 0xFFFFFF, 0xED2939});
+      },
+      [] {
+        return Trake(true, {0xAA151B, 0xF1BF00, 0xAA151B}, {1, 2, 1});
+      },
+      [] {
+        return Trake(true, {0xFFFFFF, 0x0039A6, 0xD52B1E});
+      },
+      [] { return Brazil(); },
+      [] {
+        return Trake(true, {0x000000, 0xDD0000, 0xFFCE00});
+      },
+      [] { return Arapska(); },
+      [] {
+        return Trake(true, {0xAE1C28, 0xFFFFFF, 0x21468B});
+      },
+      [] { return Turska(); },
+      [] { return Krst(0xC8102E, 0xFFFFFF); },
+      [] {
+        return Trake(false, {0x009246, 0xFFFFFF, 0xCE2B37});
+      },
+      [] { return Vijetnam(); },
+      [] { return Malezija(); },
+      [] {
+        return Trake(true, {0xCE1126, 0xFFFFFF});
+      },
+      [] {
+        return Trake(true, {0xA51931, 0xF4F5F8, 0x2D2A4A, 0xF4F5F8, 0xA51931}, {1, 1, 2, 1, 1});
+      },
+      [] {
+        return Trake(true, {0xFFFFFF, 0xDC143C});
+      },
+      [] { return Srbija(); },
+      [] { return Hrvatska(); },
+      [] { return Grcka(); },
+      [] { return Ceska(); },
+      [] {
+        return Trake(true, {0xCD2A3E, 0xFFFFFF, 0x436F4D});
+      },
+      [] { return Kina(); },
+      [] { return Japan(); },
+      [] { return Norveska(); },
+      [] { return Krst(0x006AA7, 0xFECC00); },
+      [] {
+        return Trake(false, {0x002B7F, 0xFCD116, 0xCE1126});
+      },
+      [] { return Koreja(); },
   };
   for (int k = 0; k < 27; ++k) {
-    pictures.Add("ui/zastava/" + std::to_string(k), Ivica(zastave[k]));
+    pictures.Add("ui/zastava/" + std::to_string(k), [make = zastave[k]] { return Ivica(make()); });
   }
   Picture obelezivac;
   obelezivac.size = {1.08f, 0.76f};

@@ -43,7 +43,7 @@ void MiniTablaMT::PostaviTemu(int tema) {
     const engine::Vec2 grid{kKolona * pitch.x, kRedova * pitch.y};
     engine::Pictures& slike = engine().pictures();
     const std::string ime = "ads/board/" + std::to_string(tema);
-    if (!slike.Get(ime)) slike.Add(ime, art::BoardPlate(tema, grid));
+    if (!slike.Has(ime)) slike.Add(ime, [=] { return art::BoardPlate(tema, grid); });
     if (ploca) ploca->SetPicture(ime);
     const float plocaX = grid.x + 2 * art::kBoardFrame, plocaY = grid.y + 2 * art::kBoardFrame;
     const float k = std::min(sirina / plocaX, visina / plocaY);

@@ -260,7 +260,7 @@ void EkraniIgara(SceneContext& ctx) {
                          0.34f, art::ui::boja::kBela, kSloj, 10);
   // Between the close button and, on a theme's board, the theme's tile
   // across from it: a longer title is drawn smaller.
-  mt.naslov->SetBox(kSirina - 2 * 1.0f, 0.6f);
+  mt.naslov->SetBox(kSirina - 2 * 1.0f, 1);
   mt.podnaslov = &ui::Tekst(s, "EkranIgaraPodnaslovTekst", &k, {0, kVisina / 2 - 1.25f, kIspred},
                             "", 0.24f, art::ui::boja::kBledo, kSloj, 10, engine::FontRole::Regular);
   ui::Dugme(s, "ZatvoriIgreDugme", &k, {kSirina / 2 - 0.55f, kVisina / 2 - 0.5f, kIspred},

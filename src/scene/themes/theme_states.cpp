@@ -19,7 +19,7 @@ constexpr int kRedOznaka = kRedPolja + 5;
 engine::GameObject* Oznaka(SceneContext& ctx, engine::GameObject& roditelj, const char* ime,
                            int theme, std::string_view slika) {
   const std::string naziv = tema::Slika(theme, slika);
-  if (!ctx.scene.engine().pictures().Get(naziv)) return nullptr;
+  if (!ctx.scene.engine().pictures().Has(naziv)) return nullptr;
   return &Slika(ctx.scene, ime, &roditelj, {}, naziv, kRedOznaka, false);
 }
 
