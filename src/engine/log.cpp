@@ -14,16 +14,22 @@ struct LogState {
   bool echo = true;
   bool holding = false;
   std::vector<LogLine> held;
+  Log::EchoWriter writer = nullptr;
 };
-
-void Echo(LogLevel level, std::string_view text) {
-  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-               text.data());
-}
 
 LogState& State() {
   static LogState state;
   return state;
+}
+
+// With the state's lock held.
+void Echo(LogLevel level, std::string_view text) {
+  if (Log::EchoWriter writer = State().writer) {
+    writer(level, text);
+    return;
+  }
+  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
+               text.data());
 }
 
 }  // namespace
@@ -98,6 +104,12 @@ void Log::SetEcho(bool on) {
   LogState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.echo = on;
+}
+
+void Log::SetEchoWriter(EchoWriter writer) {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.writer = writer;
 }
 
 }  // namespace engine

@@ -35,6 +35,11 @@ class Log {
   // Echo to standard error of lines at or above this level (Debug by default).
   static void SetEchoLevel(LogLevel level);
   static void SetEcho(bool on);
+  // Where echoed lines go instead of standard error (null: standard error
+  // again), each with its level and without its line end: a web page hands
+  // them to its console in one call, without the C library's stream.
+  using EchoWriter = void (*)(LogLevel level, std::string_view text);
+  static void SetEchoWriter(EchoWriter writer);
   // Holds back the echo of the lines written from now on (they are still
   // buffered), until EndHold: with `show` it echoes them then, in order;
   // without, only those at Warning or above. A windowed start holds its

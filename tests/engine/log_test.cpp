@@ -65,6 +65,43 @@ TEST_F(LogBuffer, HeldLinesAreEchoedAtTheEndOfTheHoldOrOnlyTheirWarnings) {
   Log::SetEcho(false);
 }
 
+// A writer of the echo gets each echoed line with its level, instead of
+// standard error, and follows the echo's level and holds; without it the
+// lines go to standard error again.
+std::vector<std::string>& Written() {
+  static std::vector<std::string> written;
+  return written;
+}
+void WriteTo(LogLevel level, std::string_view text) {
+  Written().push_back(std::string(LogLevelName(level)) + ":" + std::string(text));
+}
+
+TEST_F(LogBuffer, AnEchoWriterGetsTheEchoedLinesInsteadOfStandardError) {
+  Written().clear();
+  Log::SetEcho(true);
+  Log::SetEchoWriter(WriteTo);
+  ::testing::internal::CaptureStderr();
+  Log::Info("one");
+  Log::SetEchoLevel(LogLevel::Warning);
+  Log::Info("not echoed");
+  Log::Error("two");
+  Log::SetEchoLevel(LogLevel::Debug);
+  Log::HoldEcho();
+  Log::Debug("held");
+  EXPECT_EQ(Written().size(), 2u);
+  Log::EndHold(true);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(Written(), (std::vector<std::string>{"info:one", "error:two", "debug:held"}));
+  EXPECT_EQ(Log::Drain().size(), 4u);
+
+  Log::SetEchoWriter(nullptr);
+  ::testing::internal::CaptureStderr();
+  Log::Warning("back");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] back\n");
+  EXPECT_EQ(Written().size(), 3u);
+  Log::SetEcho(false);
+}
+
 // Threads writing at once lose no line, and each one's lines keep their order.
 TEST_F(LogBuffer, LinesFromSeveralThreadsAreAllKeptInOrder) {
   constexpr int kThreads = 4, kLines = 2000;

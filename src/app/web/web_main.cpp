@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/first_run_language.h"
 #include "app/launch.h"
@@ -98,6 +99,20 @@ std::string ReadOptions(const std::string& seed, const std::string& theme, const
   return {};
 }
 
+// The page's side of this call is JavaScript, kept as written.
+// clang-format off
+EM_JS(void, js_log_line, (const char* level, const char* text, int length), {
+  console.log("[" + UTF8ToString(level) + "] " + UTF8ToString(text, length));
+});
+// clang-format on
+
+// Log lines go to the page's console in one call each, as the desktop's go to
+// standard error (the C library's stream would take each through the module's
+// file system).
+void LogToConsole(engine::LogLevel level, std::string_view text) {
+  js_log_line(engine::LogLevelName(level), text.data(), static_cast<int>(text.size()));
+}
+
 // Seconds on the page's clock (performance.now()).
 double Now() {
   return emscripten_get_now() / 1000.0;
@@ -135,6 +150,7 @@ EMSCRIPTEN_KEEPALIVE char* mw_start(const char* seed, const char* theme, const c
   }
   const std::string store = Given(prefs);
   if (!store.empty() && store != "memory") return Handed("prefs: only prefs=memory is known");
+  engine::Log::SetEchoWriter(LogToConsole);
   page = new Page;
   page->automation = automation != 0;
   GameChoices choices;
