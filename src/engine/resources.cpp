@@ -89,6 +89,10 @@ std::optional<std::string> Resources::LoadText(std::string_view name) const {
   if (!IsPlainName(name)) return std::nullopt;
   const std::string given(name);
   for (const char* extension : kExtensions) {
+    if (source_) {
+      if (std::optional<std::string> text = source_(given + extension)) return text;
+      continue;
+    }
     fs::path file = fs::path(dataDir_) / (given + extension);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;

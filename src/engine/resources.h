@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,12 +30,19 @@ class Resources {
   void SetTableReader(std::unique_ptr<TableReader> reader) {
     if (reader) reader_ = std::move(reader);
   }
+  // The bytes of a resource's file by its path under the data folder
+  // ("Lokalizacija/Engleski.xml"), nothing when there is none; set, it takes
+  // the place of the data folder's files (a web page keeps the game's data in
+  // its own memory). Null: the files again.
+  using Source = std::function<std::optional<std::string>(const std::string& path)>;
+  void SetSource(Source source) { source_ = std::move(source); }
 
   const std::string& dataDir() const { return dataDir_; }
 
  private:
   std::string dataDir_;
   std::unique_ptr<TableReader> reader_;
+  Source source_;
 };
 
 }  // namespace engine

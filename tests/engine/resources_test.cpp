@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -158,6 +159,36 @@ TEST_F(ResourcesTest, RefusedNamesNeverReachFilesOutsideTheDataFolder) {
     EXPECT_EQ(resources.LoadText(name), std::nullopt);
     EXPECT_TRUE(LoggedWarning("refused resource name"));
   }
+}
+
+// A source in place of the folder: asked for the name as given, then with
+// each extension, in that order; never for a refused name; and the folder's
+// files are not read while it is set.
+TEST_F(ResourcesTest, ASourceTakesThePlaceOfTheDataFolder) {
+  Resources resources(data_.string());
+  std::vector<std::string> asked;
+  resources.SetSource([&asked](const std::string& path) -> std::optional<std::string> {
+    asked.push_back(path);
+    if (path == "Lokalizacija/Engleski.xml") return "from memory";
+    if (path == "both") return "as given";
+    return std::nullopt;
+  });
+  EXPECT_EQ(resources.LoadText("Lokalizacija/Engleski"), "from memory");
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"Lokalizacija/Engleski", "Lokalizacija/Engleski.xml"}));
+  EXPECT_EQ(resources.LoadText("both"), "as given");
+  // On disk, but not in the source: missing, and told.
+  Log::Drain();
+  asked.clear();
+  EXPECT_EQ(resources.LoadText("notes"), std::nullopt);
+  EXPECT_EQ(asked.size(), 4u);
+  EXPECT_TRUE(LoggedWarning("\"notes\" not found"));
+  asked.clear();
+  EXPECT_EQ(resources.LoadText("../secret"), std::nullopt);
+  EXPECT_TRUE(asked.empty());
+  // Without it, the folder again.
+  resources.SetSource(nullptr);
+  EXPECT_EQ(resources.LoadText("notes"), "text notes");
 }
 
 // Reads a document as a table of its lines.

@@ -408,7 +408,7 @@
 
   // The language tables (data/tables.bin, fetched by the page's head: a line
   // of [name, length] pairs, then the tables' bytes) into the module's file
-  // system before it starts.
+  // before it starts.
   async function loadData() {
     const bytes = new Uint8Array(await window.mwEarly.tables);
     const damaged = new Error("data/tables.bin is damaged");
@@ -446,9 +446,8 @@
         Module.addRunDependency("data");
         data.then(
           (files) => {
-            Module.FS.mkdir("/data");
-            Module.FS.mkdir("/data/Lokalizacija");
-            for (const [name, bytes] of files) Module.FS.writeFile("/data/Lokalizacija/" + name, bytes);
+            // The game reads them from here by their paths under its data folder.
+            mw.dataFiles = new Map(files.map(([name, bytes]) => ["Lokalizacija/" + name, bytes]));
             Module.removeRunDependency("data");
           },
           (e) => failed("its files could not be loaded (" + e.message + ")"),

@@ -26,6 +26,7 @@
 #include "platform/web/page_services.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_browser.h"
+#include "platform/web/web_data.h"
 #include "platform/web/web_prefs.h"
 #include "platform/web/web_tables.h"
 #include "scene/sound/synth.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-// Where the page puts the game's data (the language tables) before it starts.
+// The data folder the game's messages name; the page holds its files.
 constexpr const char* kDataDir = "/data";
 // Device pixels of pictures a live page rasterises in one paint, at the
 // least one picture (about 25 ms on a phone's core): a screen's first
@@ -172,6 +173,7 @@ EMSCRIPTEN_KEEPALIVE char* mw_start(const char* seed, const char* theme, const c
   parts.browser = web::MakeBrowser();
   parts.dataDir = kDataDir;
   page->game = WireGame(choices, std::move(parts));
+  page->game->resources().SetSource(web::MakeDataSource());
   // The phone's vibration and share sheet, where the browser has them.
   page->game->services().SetVibrator(web::MakeVibrator());
   page->game->services().SetSharing(
