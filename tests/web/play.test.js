@@ -23,6 +23,29 @@ test("the page loads and a tap on Continue reaches the start screen", async () =
   await page.close();
 });
 
+// The first picture is the game after its first frame, as on the desktop:
+// the loader's bar starts empty, never full as the scene was built.
+test("the first picture shows the loader after its first frame, its bar empty", async () => {
+  const { page, log } = await open(shared.browser, shared.url + "?inspect&prefs=memory&seed=3");
+  assert.strictEqual(await page.evaluate(() => document.body.dataset.state), "running", log.join("\n"));
+  const [, y] = (await query(page, "object TrakaPozadina")).position;
+  const green = await page.evaluate((worldY) => {
+    const shot = window.mazewinder.page.firstShot;
+    const w = window.mazewinder.screenWidth, h = window.mazewinder.screenHeight;
+    const k = shot.width / w;
+    // The interface camera shows ten world units over the screen's height.
+    const row = Math.round((h / 2 - (worldY * h) / 10) * k);
+    // The middle half of the screen across, inside the bar's track.
+    const from = Math.round(w * 0.25 * k), to = Math.round(w * 0.75 * k);
+    const px = shot.getContext("2d").getImageData(from, row, to - from, 1).data;
+    let n = 0;
+    for (let i = 0; i < px.length; i += 4) if (px[i + 1] > 150 && px[i + 1] > px[i] + 60) ++n;
+    return n / (to - from);
+  }, y);
+  assert.ok(green < 0.1, `${Math.round(green * 100)}% of the bar's row is green in the first picture`);
+  await page.close();
+});
+
 // Swipes on the screen: up, then left, then down, each turning the snake.
 const kTurns = [
   { from: [270, 640], to: [270, 420], smer: 2 },

@@ -89,7 +89,16 @@
     paintEnd() {
       ctx.restore();
       // When the first picture was on the canvas, on the page's clock.
-      if (mw.painted++ === 0) mw.firstPicture = performance.now();
+      if (mw.painted++ === 0) {
+        mw.firstPicture = performance.now();
+        // Pages under test keep a copy of it.
+        if (params.has("inspect")) {
+          mw.firstShot = document.createElement("canvas");
+          mw.firstShot.width = canvas.width;
+          mw.firstShot.height = canvas.height;
+          mw.firstShot.getContext("2d").drawImage(canvas, 0, 0);
+        }
+      }
     },
     pictureAdd(id, rgba, width, height) {
       const c = document.createElement("canvas");

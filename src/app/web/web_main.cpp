@@ -205,6 +205,13 @@ EMSCRIPTEN_KEEPALIVE void mw_viewport(float scale) {
   if (!page) return;
   const auto& s = page->game->screen();
   page->renderer.SetViewport(scale, s.width, s.height);
+  if (page->step && page->counts.frames == 0) {
+    // The first picture shows the game after its first frame, as the
+    // desktop's does, not the scene as it was built (the loader's bar full
+    // before the loader has started).
+    if (!page->step->Step(Now())) page->quit = true;
+    return;
+  }
   if (page->step) page->step->Repaint();
   Paint();
 }

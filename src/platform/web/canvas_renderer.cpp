@@ -15,6 +15,8 @@ namespace {
 
 // What the page keeps of pictures, in bytes of pixels.
 constexpr size_t kPictureBudget = size_t{96} << 20;
+// Device pixels from which a picture's draft is an eighth of its sides.
+constexpr long long kLargePicture = 1 << 20;
 
 // The page's side of these calls is JavaScript, kept as written.
 // clang-format off
@@ -295,9 +297,15 @@ int CanvasRenderer::PictureId(const engine::DrawItem& item, int width, int heigh
     return MakePicture(full, item);
   }
   draft = true;
-  const Key small{
-      item.picture, content, std::max(1, (width + 3) / 4), std::max(1, (height + 3) / 4),
-      tint,         true};
+  // A quarter of each side; an eighth for pictures of a million pixels or
+  // more, which are the screens' backgrounds, soft by design.
+  const int part = pixels >= kLargePicture ? 8 : 4;
+  const Key small{item.picture,
+                  content,
+                  std::max(1, (width + part - 1) / part),
+                  std::max(1, (height + part - 1) / part),
+                  tint,
+                  true};
   if (auto it = byKey_.find(small); it != byKey_.end()) return use(it->second);
   return MakePicture(small, item);
 }

@@ -27,8 +27,9 @@ class CanvasRenderer {
   bool Paint(const engine::DrawList& list);
   // Device pixels a paint rasterises at full size, at the least one picture
   // (0: no limit). Past it, pictures not yet made are drawn stretched from a
-  // quarter-size draft and made at full size in the paints that follow: the
-  // first picture of a screen is shown without waiting for all of them.
+  // draft (a quarter of each side, an eighth for a screen's background) and
+  // made at full size in the paints that follow: the first picture of a
+  // screen is shown without waiting for all of them.
   void SetRasterBudget(long long pixels) { budget_ = pixels; }
   // Whether a draft was drawn: the next Paint must come even if the list
   // stays the same, and puts the full pictures in.
