@@ -4,7 +4,8 @@
 // play, the frames a still screen costs, what a first visit downloads, and
 // the heaps over a stretch of play. It measures only; nothing is asserted.
 //
-// Usage: node bench/web_bench.js [--minutes N]   (after make web; N = 1 by default)
+// Usage: node bench/web_bench.js [--minutes N]   (after make web; N = 1 by default;
+// MW_BENCH_SAMPLES=1 prints every visit's first picture)
 "use strict";
 
 const fs = require("fs");
@@ -19,7 +20,8 @@ function percentile(values, p) {
   return v.length ? v[Math.min(v.length - 1, Math.floor((p / 100) * v.length))] : NaN;
 }
 
-// What a first visit downloads, compressed as a host would send it (fonts are the system's).
+// What a first visit downloads before the game starts, compressed as a host would send
+// it (fonts are the system's; the service worker fetches the rest of the site later).
 function downloadSize(site) {
   const files = ["index.html", "phone.css", "phone.js", "page.js", "mazewinder.js", "mazewinder.wasm", "data/tables.bin"];
   let raw = 0;
@@ -32,9 +34,10 @@ function downloadSize(site) {
   return { raw, gz };
 }
 
+// Median of nine fresh visits: the machine's load moves single ones by a fifth.
 async function firstPicture(browser, url, slowdown) {
   const samples = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 9; ++i) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const cdp = await page.createCDPSession();
@@ -44,6 +47,7 @@ async function firstPicture(browser, url, slowdown) {
     samples.push(await page.evaluate(() => Module.mw.firstPicture));
     await context.close();
   }
+  if (process.env.MW_BENCH_SAMPLES) console.log(`  ${slowdown}x: ${samples.map((v) => v.toFixed(0)).join(" ")}`);
   return percentile(samples, 50);
 }
 
@@ -110,7 +114,7 @@ async function stillFrames(browser, url) {
     const size = downloadSize(site);
     console.log(`first visit downloads ${(size.gz / 1048576).toFixed(2)} MB compressed (${(size.raw / 1048576).toFixed(2)} MB raw), fonts aside`);
     console.log(`first picture of the loader: ${(await firstPicture(chromium.browser, server.url, 1)).toFixed(0)} ms unthrottled, ` +
-      `${(await firstPicture(chromium.browser, server.url, 4)).toFixed(0)} ms with the CPU slowed 4x (medians of 5)`);
+      `${(await firstPicture(chromium.browser, server.url, 4)).toFixed(0)} ms with the CPU slowed 4x (medians of 9)`);
     const p = await play(chromium.browser, server.url, 4, minutes * 60);
     console.log(`a frame of play, CPU slowed 4x: ${p.p95.toFixed(2)} ms at the 95th percentile, ${p.median.toFixed(2)} ms median (${p.frames} frames, ${p.games} games over)`);
     console.log(`heaps over ${minutes} min of play: wasm ${p.heap0.wasm} -> ${p.heap1.wasm} bytes, page ${p.heap0.js} -> ${p.heap1.js} bytes`);
