@@ -6,12 +6,12 @@
 
 namespace {
 
-// One look: the icon's scale (x = y, z = 1), the x positions of parts 0, 1,
-// 3 and 4 and the x scale of part 2.
+// One look: the icon's scale (x = y, z = 1), the x positions of pieces 0, 1,
+// 3 and 4 and the x scale of piece 2.
 struct Izgled {
   float ikona;
-  std::array<float, 4> x;  // parts 0, 1, 3, 4
-  float sirina;            // part 2
+  std::array<float, 4> x;  // pieces 0, 1, 3, 4
+  float sirina;            // piece 2
 };
 
 constexpr std::array<Izgled, 3> kIzgledi{{
