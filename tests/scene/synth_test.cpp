@@ -310,6 +310,40 @@ TEST_F(SynthTest, GenerationIsDeterministic) {
   }
 }
 
+// Made a piece at a time, as a page makes them in its idle moments: the
+// effects one maker at a time and the music a few notes at a time give the
+// same samples as made at once, whatever the pieces.
+TEST_F(SynthTest, SoundsMadeAPieceAtATimeAreTheSameAsMadeAtOnce) {
+  const std::vector<synth::ClipMaker>& makers = synth::EffectMakers();
+  ASSERT_EQ(makers.size(), effects().size() + themed().size());
+  for (size_t i = 0; i < makers.size(); ++i) {
+    const engine::AudioClip made = makers[i]();
+    const engine::AudioClip& whole =
+        i < effects().size() ? effects()[i] : themed()[i - effects().size()];
+    EXPECT_EQ(made.samples, whole.samples) << "effect " << i;
+    EXPECT_EQ(made.loop, whole.loop) << "effect " << i;
+  }
+  for (const size_t notes : {size_t{1}, size_t{7}, size_t{1000}}) {
+    synth::MusicMaker maker;
+    int steps = 0;
+    while (!maker.Step(notes)) ++steps;
+    // A note at a time is many steps: the pieces are small.
+    if (notes == 1) {
+      EXPECT_GT(steps, 100);
+    }
+    const std::vector<engine::AudioClip> tracks = maker.Take();
+    ASSERT_EQ(tracks.size(), music().size());
+    for (size_t i = 0; i < tracks.size(); ++i) {
+      EXPECT_EQ(tracks[i].samples, music()[i].samples)
+          << "track " << i << " in pieces of " << notes;
+      EXPECT_TRUE(tracks[i].loop);
+    }
+  }
+  // Taken before any step, the tracks are made whole then.
+  synth::MusicMaker untouched;
+  EXPECT_EQ(untouched.Take()[1].samples, music()[1].samples);
+}
+
 TEST_F(SynthTest, EveryThemeHasAShortTurnCountdownAndDeathSound) {
   using synth::ThemeSound;
   ASSERT_EQ(themed().size(), static_cast<size_t>(synth::kThemeCount * synth::kThemeSoundCount));

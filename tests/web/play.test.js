@@ -90,8 +90,11 @@ for (const theme of [0, 1, 2, 3]) {
   });
 }
 
-test("sound starts with the first touch and the start screen's music plays", async () => {
+test("the sounds are made while the loader waits; sound starts with the first touch and the start screen's music plays", async () => {
   const { page } = await open(shared.browser, shared.url + "?inspect&prefs=memory&seed=4");
+  // Made in the page's idle moments, before any touch: neither the first
+  // touch nor the first music stops the game to make them.
+  await until("the sounds made", () => page.evaluate(() => window.mazewinder.page.soundPrepared === true));
   assert.strictEqual(await page.evaluate(() => window.mazewinder.page.soundPulls || 0), 0);
   await tapObject(page, "ContinueDugme");
   await until("the start screen", async () => (await query(page, "screens")).activeScreens.includes("0PocetniEkran"));

@@ -413,6 +413,18 @@
     }
     listen();
     askFrame();
+    prepareSound();
+  }
+
+  // The sounds are made in the page's idle moments, so that neither the first
+  // touch nor the first music stops the game to make them.
+  function prepareSound() {
+    const idle = window.requestIdleCallback || ((work) => setTimeout(() => work({ timeRemaining: () => 8 }), 30));
+    const work = (deadline) => {
+      if (Module._mw_prepare_sound(Math.max(1, deadline.timeRemaining() - 2))) idle(work);
+      else mw.soundPrepared = true;
+    };
+    idle(work);
   }
 
   // The language tables (data/tables.bin, fetched by the page's head: a line

@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/first_run_language.h"
 #include "app/launch.h"
@@ -55,6 +57,11 @@ struct Page {
   int lineNumber = 0;
   bool quit = false;
   bool soundStarted = false;
+  // The sounds as they are made in the page's idle moments: the effects one
+  // at a time, then the music a few notes at a time.
+  std::vector<engine::AudioClip> effects;
+  std::unique_ptr<synth::MusicMaker> music;
+  bool musicTaken = false;
   PlayReport playing;
 };
 
@@ -286,8 +293,38 @@ EMSCRIPTEN_KEEPALIVE void mw_background(int hidden) {
 EMSCRIPTEN_KEEPALIVE void mw_start_sound(int sampleRate) {
   if (!page || page->soundStarted || page->automation) return;
   page->soundStarted = true;
-  page->game->audio().SetBackend(
-      web::MakeWebAudio(sampleRate, synth::MakeAllEffects(), synth::MakeMusic));
+  // What the idle moments have not made yet is made now.
+  const std::vector<synth::ClipMaker>& makers = synth::EffectMakers();
+  while (page->effects.size() < makers.size()) {
+    page->effects.push_back(makers[page->effects.size()]());
+  }
+  page->game->audio().SetBackend(web::MakeWebAudio(sampleRate, std::move(page->effects), [] {
+    if (!page->music) page->music = std::make_unique<synth::MusicMaker>();
+    std::vector<engine::AudioClip> tracks = page->music->Take();
+    page->music.reset();
+    page->musicTaken = true;
+    return tracks;
+  }));
+  page->effects.clear();
+}
+
+// Makes sounds for about `milliseconds` of an idle moment of the page (the
+// effects before the first touch needs them, the music before it first
+// plays): 1 while some are left to make, 0 once all are.
+EMSCRIPTEN_KEEPALIVE int mw_prepare_sound(double milliseconds) {
+  if (!page || page->automation || page->musicTaken) return 0;
+  const double until = emscripten_get_now() + std::max(0.0, milliseconds);
+  const std::vector<synth::ClipMaker>& makers = synth::EffectMakers();
+  do {
+    if (!page->soundStarted && page->effects.size() < makers.size()) {
+      page->effects.push_back(makers[page->effects.size()]());
+      continue;
+    }
+    if (!page->music) page->music = std::make_unique<synth::MusicMaker>();
+    // A note or two at a time: the longest take a few milliseconds.
+    if (page->music->Step(2)) return 0;
+  } while (emscripten_get_now() < until);
+  return 1;
 }
 
 // Runs one automation line. The answer starts with '0' and goes on with what

@@ -1,6 +1,7 @@
 // The two looping menu music tracks.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,61 +137,65 @@ void AddDrums(Mix& mix, const Song& song, double sixteenth) {
   }
 }
 
-engine::AudioClip RenderSong(const Song& song) {
+// The song's notes, kept in its mix to be drawn.
+Mix Notes(const Song& song) {
   const double sixteenth = 60.0 / song.bpm / 4;
   Mix mix(static_cast<double>(song.bars.size()) * 16 * sixteenth);
+  mix.Defer();
   AddLead(mix, song, sixteenth);
   AddBassAndArp(mix, song, sixteenth);
   AddDrums(mix, song, sixteenth);
-  return mix.Finish(1.0, kMusicPeak);
+  return mix;
 }
 
 constexpr Chord C{48, false}, G{43, false}, Am{45, true}, F{41, false}, E{40, false};
 
 // Bright and bouncy, C major: a square lead over the full beat.
-engine::AudioClip TrackOne() {
-  return RenderSong({
+Song TrackOne() {
+  return {
       .bpm = 132,
       .bars = {C, G, Am, F, C, G, F, G, Am, F, C, G, F, G, C, G},
-      .lead = "E5:2 G5:2 C6:4 B5:2 G5:2 E5:4 "
-              "D5:2 G5:2 B5:4 A5:2 G5:2 D5:4 "
-              "C5:2 E5:2 A5:4 G5:2 E5:2 C5:2 E5:2 "
-              "F5:4 A5:4 G5:6 r:2 "
-              "E5:2 E5:2 G5:2 E5:2 C6:4 G5:4 "
-              "B5:2 A5:2 G5:2 D5:2 G5:8 "
-              "A5:2 G5:2 F5:2 A5:2 C6:4 A5:4 "
-              "G5:4 F5:2 D5:2 B4:4 r:4 "
-              "A5:3 G5:1 E5:4 C5:4 E5:4 "
-              "F5:3 E5:1 C5:4 A4:4 C5:4 "
-              "G5:3 F5:1 E5:4 G5:4 C6:4 "
-              "B5:4 A5:4 G5:4 D5:4 "
-              "A5:2 C6:2 A5:2 F5:2 G5:2 A5:2 G5:2 F5:2 "
-              "G5:2 B5:2 G5:2 D5:2 F5:2 E5:2 D5:2 B4:2 "
-              "C5:2 E5:2 G5:2 C6:2 E6:4 D6:4 "
-              "B5:4 D6:4 G5:4 r:4",
+      .lead =
+          "E5:2 G5:2 C6:4 B5:2 G5:2 E5:4 "
+          "D5:2 G5:2 B5:4 A5:2 G5:2 D5:4 "
+          "C5:2 E5:2 A5:4 G5:2 E5:2 C5:2 E5:2 "
+          "F5:4 A5:4 G5:6 r:2 "
+          "E5:2 E5:2 G5:2 E5:2 C6:4 G5:4 "
+          "B5:2 A5:2 G5:2 D5:2 G5:8 "
+          "A5:2 G5:2 F5:2 A5:2 C6:4 A5:4 "
+          "G5:4 F5:2 D5:2 B4:4 r:4 "
+          "A5:3 G5:1 E5:4 C5:4 E5:4 "
+          "F5:3 E5:1 C5:4 A4:4 C5:4 "
+          "G5:3 F5:1 E5:4 G5:4 C6:4 "
+          "B5:4 A5:4 G5:4 D5:4 "
+          "A5:2 C6:2 A5:2 F5:2 G5:2 A5:2 G5:2 F5:2 "
+          "G5:2 B5:2 G5:2 D5:2 F5:2 E5:2 D5:2 B4:2 "
+          "C5:2 E5:2 G5:2 C6:2 E6:4 D6:4 "
+          "B5:4 D6:4 G5:4 r:4",
       .leadVoice = {.wave = Wave::kPulse, .env = {0.004, 0.08, 0.65, 0.04}, .gain = 0.42},
       .arpGain = 0.1,
       .halfTimeDrums = false,
-  });
+  };
 }
 
 // Gentler, A minor: a triangle lead with vibrato and half-time drums.
-engine::AudioClip TrackTwo() {
-  return RenderSong({
+Song TrackTwo() {
+  return {
       .bpm = 108,
       .bars = {Am, F, C, G, Am, F, G, E, F, G, Am, E},
-      .lead = "A4:4 C5:4 E5:6 D5:2 "
-              "C5:4 A4:4 F4:4 A4:4 "
-              "G4:4 C5:4 E5:4 G5:4 "
-              "F5:4 E5:2 D5:2 B4:8 "
-              "A4:2 B4:2 C5:4 E5:4 A5:4 "
-              "G5:2 F5:2 E5:4 C5:4 A4:4 "
-              "B4:2 C5:2 D5:4 G5:4 F5:4 "
-              "E5:8 G#4:4 B4:4 "
-              "A5:4 G5:2 F5:2 E5:4 C5:4 "
-              "D5:4 E5:2 F5:2 G5:4 B4:4 "
-              "C5:4 B4:2 A4:2 E5:4 A4:4 "
-              "G#4:4 B4:4 E5:4 r:4",
+      .lead =
+          "A4:4 C5:4 E5:6 D5:2 "
+          "C5:4 A4:4 F4:4 A4:4 "
+          "G4:4 C5:4 E5:4 G5:4 "
+          "F5:4 E5:2 D5:2 B4:8 "
+          "A4:2 B4:2 C5:4 E5:4 A5:4 "
+          "G5:2 F5:2 E5:4 C5:4 A4:4 "
+          "B4:2 C5:2 D5:4 G5:4 F5:4 "
+          "E5:8 G#4:4 B4:4 "
+          "A5:4 G5:2 F5:2 E5:4 C5:4 "
+          "D5:4 E5:2 F5:2 G5:4 B4:4 "
+          "C5:4 B4:2 A4:2 E5:4 A4:4 "
+          "G#4:4 B4:4 E5:4 r:4",
       .leadVoice = {.wave = Wave::kTriangle,
                     .env = {0.01, 0.1, 0.7, 0.08},
                     .gain = 0.6,
@@ -199,16 +204,38 @@ engine::AudioClip TrackTwo() {
                     .vibratoDelay = 0.15},
       .arpGain = 0.07,
       .halfTimeDrums = true,
-  });
+  };
 }
 
 }  // namespace
 
-std::vector<engine::AudioClip> MakeMusic() {
+struct MusicMaker::Tracks {
+  std::vector<Mix> mixes;
+};
+
+MusicMaker::MusicMaker() : tracks_(std::make_unique<Tracks>()) {
+  tracks_->mixes.push_back(Notes(TrackOne()));
+  tracks_->mixes.push_back(Notes(TrackTwo()));
+}
+
+MusicMaker::~MusicMaker() = default;
+
+bool MusicMaker::Step(size_t notes) {
+  for (Mix& mix : tracks_->mixes) {
+    if (!mix.Render(notes)) return false;
+  }
+  return true;
+}
+
+std::vector<engine::AudioClip> MusicMaker::Take() {
   std::vector<engine::AudioClip> tracks;
-  tracks.push_back(TrackOne());
-  tracks.push_back(TrackTwo());
+  for (Mix& mix : tracks_->mixes) tracks.push_back(mix.Finish(1.0, kMusicPeak));
+  tracks_->mixes.clear();
   return tracks;
+}
+
+std::vector<engine::AudioClip> MakeMusic() {
+  return MusicMaker().Take();
 }
 
 }  // namespace synth

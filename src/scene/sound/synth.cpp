@@ -208,31 +208,37 @@ engine::AudioClip GameOverRetro() {  // 11: square arpeggio down, a long bent lo
   return m.Finish(kLoud, kEffectPeak);
 }
 
-}  // namespace
+// By sound index.
+constexpr ClipMaker kEffectMakers[kEffectCount] = {
+    SoftBubble, Click,  GameOverSoft, Revive,   SoftFall, SpecialFood,
+    EatBlocks,  EatLcd, EatNeon,      EatPaper, Coins,    GameOverRetro,
+};
 
-std::vector<engine::AudioClip> MakeEffects() {
+std::vector<engine::AudioClip> Made(const ClipMaker* first, const ClipMaker* last) {
   std::vector<engine::AudioClip> clips;
-  clips.push_back(SoftBubble());
-  clips.push_back(Click());
-  clips.push_back(GameOverSoft());
-  clips.push_back(Revive());
-  clips.push_back(SoftFall());
-  clips.push_back(SpecialFood());
-  clips.push_back(EatBlocks());
-  clips.push_back(EatLcd());
-  clips.push_back(EatNeon());
-  clips.push_back(EatPaper());
-  clips.push_back(Coins());
-  clips.push_back(GameOverRetro());
+  for (const ClipMaker* make = first; make != last; ++make) clips.push_back((*make)());
   return clips;
 }
 
+}  // namespace
+
+std::vector<engine::AudioClip> MakeEffects() {
+  return Made(std::begin(kEffectMakers), std::end(kEffectMakers));
+}
+
+const std::vector<ClipMaker>& EffectMakers() {
+  static const std::vector<ClipMaker> makers = [] {
+    std::vector<ClipMaker> all(std::begin(kEffectMakers), std::end(kEffectMakers));
+    const std::vector<ClipMaker>& themed = ThemeEffectMakers();
+    all.insert(all.end(), themed.begin(), themed.end());
+    return all;
+  }();
+  return makers;
+}
+
 std::vector<engine::AudioClip> MakeAllEffects() {
-  std::vector<engine::AudioClip> clips = MakeEffects();
-  std::vector<engine::AudioClip> themed = MakeThemeEffects();
-  clips.insert(clips.end(), std::make_move_iterator(themed.begin()),
-               std::make_move_iterator(themed.end()));
-  return clips;
+  const std::vector<ClipMaker>& makers = EffectMakers();
+  return Made(makers.data(), makers.data() + makers.size());
 }
 
 }  // namespace synth

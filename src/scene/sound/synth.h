@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/audio_clip.h"
@@ -15,6 +17,9 @@
 // Effects start and end on silence with no DC offset; music tracks loop
 // seamlessly on a bar line.
 namespace synth {
+
+// A function that makes one clip.
+using ClipMaker = engine::AudioClip (*)();
 
 // The twelve effects; index i is sound index i (0..11):
 //   0, 4  soft chimes (not played by the game)
@@ -37,6 +42,8 @@ inline constexpr int kThemeSoundCount = 3;
 // The theme sounds of themes 0..3, kThemeSoundCount per theme in the order of
 // ThemeSound.
 std::vector<engine::AudioClip> MakeThemeEffects();
+// What makes each of MakeThemeEffects' clips, in its order.
+const std::vector<ClipMaker>& ThemeEffectMakers();
 
 // Every effect clip a backend plays: the twelve effects, then the theme sounds.
 std::vector<engine::AudioClip> MakeAllEffects();
@@ -48,5 +55,27 @@ constexpr int ThemeSoundClip(int theme, ThemeSound sound) {
 
 // The two looping menu music tracks.
 std::vector<engine::AudioClip> MakeMusic();
+
+// The music made a few notes at a time, for a front end with one thread that
+// makes it in idle moments: Step draws up to `notes` notes of each track and
+// says whether all are drawn; Take draws the rest and gives the tracks, the
+// same samples as MakeMusic's.
+class MusicMaker {
+ public:
+  MusicMaker();
+  ~MusicMaker();
+  MusicMaker(const MusicMaker&) = delete;
+  MusicMaker& operator=(const MusicMaker&) = delete;
+  bool Step(size_t notes);
+  std::vector<engine::AudioClip> Take();
+
+ private:
+  struct Tracks;
+  std::unique_ptr<Tracks> tracks_;
+};
+
+// What makes each of MakeAllEffects' clips, in its order: a front end may
+// make them one at a time.
+const std::vector<ClipMaker>& EffectMakers();
 
 }  // namespace synth

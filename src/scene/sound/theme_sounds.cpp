@@ -146,19 +146,18 @@ engine::AudioClip DeathPaper() {
 
 }  // namespace
 
-std::vector<engine::AudioClip> MakeThemeEffects() {
-  using Make = engine::AudioClip (*)();
+const std::vector<ClipMaker>& ThemeEffectMakers() {
   // By theme, in the order of ThemeSound.
-  static constexpr Make kMakers[kThemeCount][kThemeSoundCount] = {
-      {TurnBlocks, CountBlocks, DeathBlocks},
-      {TurnLcd, CountLcd, DeathLcd},
-      {TurnNeon, CountNeon, DeathNeon},
-      {TurnPaper, CountPaper, DeathPaper},
+  static const std::vector<ClipMaker> makers = {
+      TurnBlocks, CountBlocks, DeathBlocks, TurnLcd,   CountLcd,   DeathLcd,
+      TurnNeon,   CountNeon,   DeathNeon,   TurnPaper, CountPaper, DeathPaper,
   };
+  return makers;
+}
+
+std::vector<engine::AudioClip> MakeThemeEffects() {
   std::vector<engine::AudioClip> clips;
-  for (const auto& theme : kMakers) {
-    for (Make make : theme) clips.push_back(make());
-  }
+  for (ClipMaker make : ThemeEffectMakers()) clips.push_back(make());
   return clips;
 }
 

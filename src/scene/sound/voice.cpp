@@ -164,6 +164,22 @@ double Midi(double note) {
 }
 
 void Mix::Add(const Note& n) {
+  if (deferred_) {
+    kept_.push_back(n);
+    return;
+  }
+  Draw(n);
+}
+
+bool Mix::Render(size_t notes) {
+  for (; notes > 0 && drawn_ < kept_.size(); --notes) Draw(kept_[drawn_++]);
+  if (drawn_ < kept_.size()) return false;
+  kept_.clear();
+  drawn_ = 0;
+  return true;
+}
+
+void Mix::Draw(const Note& n) {
   const long first = std::lround(n.start * kRate);
   const long count = std::lround((n.gate + n.env.release) * kRate);
   if (count <= 0 || first < 0) return;
@@ -247,6 +263,7 @@ void Mix::Add(const Note& n) {
 // Removes any offset, fades the ends of a one-shot clip (a loop keeps its
 // ends, which join), and scales it to its loudness (see Finish's declaration).
 engine::AudioClip Mix::Finish(double loudness, double peak) {
+  Render(kept_.size());
   engine::AudioClip clip;
   clip.loop = loop_;
   if (samples_.empty()) return clip;

@@ -69,13 +69,24 @@ class Mix {
       : samples_(static_cast<size_t>(std::lround(loopSeconds * kRate)), 0.0f), loop_(true) {}
 
   void Add(const Note& n);
+  // From now on the notes added are kept and drawn later, a few at a time by
+  // Render and the rest by Finish, in the order added: the same samples as
+  // drawn at once, for a front end that makes its music in idle moments.
+  void Defer() { deferred_ = true; }
+  // Draws up to `notes` of the kept notes; true when none is left.
+  bool Render(size_t notes);
   // Scales the clip so that its loudest 50 ms have the RMS level `loudness`,
   // but never lets a sample go above `peak`.
   engine::AudioClip Finish(double loudness, double peak);
 
  private:
+  void Draw(const Note& n);
+
   std::vector<float> samples_;
   bool loop_ = false;
+  bool deferred_ = false;
+  std::vector<Note> kept_;
+  size_t drawn_ = 0;
 };
 
 // A struck bell: a few sine partials (frequency ratio, level), the higher
