@@ -72,6 +72,12 @@ const Picture* Pictures::Add(std::string name, Picture picture) {
 
 void Pictures::Add(std::string name, std::function<Picture()> make) {
   if (!make) return;
+  if (pictures_.count(name) > 0 && pending_.count(name) == 0) {
+    // Drawn already, so perhaps held by a sprite that will not ask again:
+    // replaced in place at once.
+    Add(std::move(name), make());
+    return;
+  }
   // An empty picture holds the place, and the version, until it is made.
   Add(name, Picture{});
   pending_.insert_or_assign(std::move(name), std::move(make));

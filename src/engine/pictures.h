@@ -52,7 +52,8 @@ class Pictures {
   // Adds or replaces a picture that `make` draws when it is first asked for
   // (by Get or all): most of the game's hundreds of pictures are not drawn at
   // its start, and a page on a phone's core starts the sooner for it. The
-  // version is given now, as Add gives it.
+  // version is given now, as Add gives it. A picture already drawn is
+  // replaced at once, in place: whoever holds it sees the new one.
   void Add(std::string name, std::function<Picture()> make);
   const Picture* Get(std::string_view name) const;
   // Whether a picture of that name is in the library, made or not.

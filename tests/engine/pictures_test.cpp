@@ -66,6 +66,27 @@ TEST(PicturesTest, ReplacingAPictureNotYetDrawnNeverDrawsTheOldOne) {
   EXPECT_EQ(oldDrawn, 0);
 }
 
+// A sprite keeps the picture it was handed and never asks again: a drawn
+// picture replaced by code is drawn at once, in the same place.
+TEST(PicturesTest, ADrawnPictureReplacedByCodeIsReplacedAtOnceInPlace) {
+  Pictures library;
+  library.Add("board", [] { return Square(1); });
+  const Picture* held = library.Get("board");
+  ASSERT_NE(held, nullptr);
+  const uint64_t before = held->version;
+  int drawn = 0;
+  library.Add("board", [&drawn] {
+    ++drawn;
+    return Square(4);
+  });
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(held->size.x, 4);
+  ASSERT_EQ(held->shapes.size(), 1u);
+  EXPECT_GT(held->version, before);
+  EXPECT_EQ(library.Get("board"), held);
+  EXPECT_EQ(drawn, 1);
+}
+
 TEST(PicturesTest, AllDrawsEveryPictureAndADrawingMayAskForAnother) {
   Pictures library;
   library.Add("inner", [] { return Square(2); });
