@@ -45,6 +45,17 @@ std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error);
 // "N", the index of a theme in decimal digits; nothing and a reason otherwise.
 std::optional<int> ParseTheme(std::string_view text, std::string& error);
 
+// An option's text read by `parse` (one of the above) into `into`; when it is
+// refused, the reason with the option's name first ("board: ..."), else "".
+// The command line and the page's address parameters read theirs this way.
+template <class T, class Parse>
+std::string ReadOption(const char* name, const std::string& text, Parse parse,
+                       std::optional<T>& into) {
+  std::string why;
+  into = parse(text, why);
+  return into ? std::string() : std::string(name) + ": " + why;
+}
+
 // The --prefs value that keeps settings in memory for this run only.
 inline constexpr const char* kMemoryPrefs = ":memory:";
 

@@ -36,10 +36,9 @@ template <class T, class Parse>
 bool Take(const CLI::Option& given, const char* name, const std::string& text, Parse parse,
           std::optional<T>& into) {
   if (given.count() == 0) return true;
-  std::string why;
-  into = parse(text, why);
-  if (into) return true;
-  std::cerr << "mazewinder: " << name << ": " << why << std::endl;
+  const std::string why = ReadOption(name, text, parse, into);
+  if (why.empty()) return true;
+  std::cerr << "mazewinder: " << why << std::endl;
   return false;
 }
 

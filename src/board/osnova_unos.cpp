@@ -19,15 +19,11 @@ bool Aktivan(const engine::GameObject* o) {
 void KontrolaMatriceOsnova::Update() {
   engine::Input& in = input();
 
-  if (in.GetKeyUp(engine::Key::Back)) {
-    if (StanjeKomunikacije::Chartboost) {
-      poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-    } else if (!krajIgre) {
-      if (StanjeDijaloga::DijalogPrikazan) {
-        engine::Log::Info("prikazan je dijalog...preskoci");
-      } else {
-        ZahtevZaPauzu();
-      }
+  if (in.GetKeyUp(engine::Key::Back) && !poruke::SkloniReklamu(scene()) && !krajIgre) {
+    if (StanjeDijaloga::DijalogPrikazan) {
+      engine::Log::Info("prikazan je dijalog...preskoci");
+    } else {
+      ZahtevZaPauzu();
     }
   }
 

@@ -1,10 +1,18 @@
 #include "common/poruke.h"
 
+#include "common/stanje_igre.h"
+
 namespace poruke {
 
 void Posalji(engine::Scene& scene, std::string_view objekat, std::string_view handler,
              const engine::MessageArg& arg) {
   scene.SendByName(objekat, handler, arg);
+}
+
+bool SkloniReklamu(engine::Scene& scene) {
+  if (!StanjeKomunikacije::Chartboost) return false;
+  Posalji(scene, kKomunikacija, kSkloniChartboost);
+  return true;
 }
 
 void PustiZvuk(engine::Scene& scene, int zvuk) {

@@ -94,6 +94,10 @@ inline constexpr int kKrajTeme01 = 11;
 void Posalji(engine::Scene& scene, std::string_view objekat, std::string_view handler,
              const engine::MessageArg& arg = {});
 
+// Back while a full-screen ad is up takes the ad down and does nothing else:
+// true when it did, and the caller's own Back waits for the next press.
+bool SkloniReklamu(engine::Scene& scene);
+
 void PustiZvuk(engine::Scene& scene, int zvuk);
 void DodajPare(engine::Scene& scene, int koini);
 // The size achievement for the n-th food of either kind (10, 20 or 30); nothing otherwise.

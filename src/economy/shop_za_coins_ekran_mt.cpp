@@ -205,9 +205,8 @@ void ShopZaCoinsEkranMT::FixObjectsForS8() {
 }
 
 void ShopZaCoinsEkranMT::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), kKomunikacija, poruke::kSkloniChartboost);
-  } else if (!StanjeDijaloga::DijalogPrikazan) {
+  if (poruke::SkloniReklamu(scene())) return;
+  if (!StanjeDijaloga::DijalogPrikazan) {
     Zatvori(poruke::kUpaliPocetniEkran);
   }
 }

@@ -10,9 +10,8 @@ void InfoEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void InfoEkranMT::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else if (!StanjeDijaloga::DijalogPrikazan && nazad) {
+  if (poruke::SkloniReklamu(scene())) return;
+  if (!StanjeDijaloga::DijalogPrikazan && nazad) {
     nazad();
   }
 }

@@ -111,9 +111,8 @@ void JezikEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void JezikEkranMT::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else if (StanjeDijaloga::DijalogPrikazan) {
+  if (poruke::SkloniReklamu(scene())) return;
+  if (StanjeDijaloga::DijalogPrikazan) {
     engine::Log::Debug("nista");
   } else {
     poruke::Posalji(scene(), poruke::kKontrolaProtoka, poruke::kUpaliSettingsEkran);

@@ -87,9 +87,8 @@ void KrajEkran::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void KrajEkran::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else if (!StanjeDijaloga::DijalogPrikazan) {
+  if (poruke::SkloniReklamu(scene())) return;
+  if (!StanjeDijaloga::DijalogPrikazan) {
     KontrolaProtokaKrozEkraneMT::PonovoUcitaj(scene(), true);
   }
 }

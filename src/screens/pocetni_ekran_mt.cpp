@@ -99,9 +99,8 @@ engine::Routine PocetniEkranMT::Prelazak(std::string okidac, float cekanje, std:
 }
 
 void PocetniEkranMT::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else if (!StanjeDijaloga::DijalogPrikazan && !odlazi_) {
+  if (poruke::SkloniReklamu(scene())) return;
+  if (!StanjeDijaloga::DijalogPrikazan && !odlazi_) {
     // Once the player has chosen play, settings or the shop, Back no longer
     // quits: the screen is already on its way out.
     engine().Quit();

@@ -11,9 +11,6 @@ void QuitEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void QuitEkranMT::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else {
-    Zatvori();
-  }
+  if (poruke::SkloniReklamu(scene())) return;
+  Zatvori();
 }

@@ -16,11 +16,8 @@ void Rate1DijalogMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void Rate1DijalogMT::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else {
-    Zatvori();
-  }
+  if (poruke::SkloniReklamu(scene())) return;
+  Zatvori();
 }
 
 void Rate2DijalogMT::KlikNa2DObjekat(const std::string& imeObjekta) {

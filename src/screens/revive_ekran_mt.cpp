@@ -28,9 +28,6 @@ void ReviveEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void ReviveEkranMT::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else {
-    poruke::Posalji(scene(), poruke::kKontrolaProtoka, poruke::kUpaliKrajEkran);
-  }
+  if (poruke::SkloniReklamu(scene())) return;
+  poruke::Posalji(scene(), poruke::kKontrolaProtoka, poruke::kUpaliKrajEkran);
 }

@@ -336,9 +336,8 @@ void SettingsEkranMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void SettingsEkranMT::Escape() {
-  if (StanjeKomunikacije::Chartboost) {
-    poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
-  } else if (StanjeDijaloga::DijalogPrikazan) {
+  if (poruke::SkloniReklamu(scene())) return;
+  if (StanjeDijaloga::DijalogPrikazan) {
     engine::Log::Debug("prikazan je dijalog...preskoci");
   } else {
     ZatvoriKa(poruke::kUpaliPocetniEkran);

@@ -88,23 +88,15 @@ std::string Given(const char* text) {
 std::string ReadOptions(const std::string& seed, const std::string& theme, const std::string& board,
                         const std::string& screen, LaunchOptions& opt) {
   std::string why;
-  if (!seed.empty()) {
-    opt.seed = ParseSeed(seed, why);
-    if (!opt.seed) return "seed: " + why;
-  }
-  if (!theme.empty()) {
-    opt.theme = ParseTheme(theme, why);
-    if (!opt.theme) return "theme: " + why;
-  }
-  if (!board.empty()) {
-    opt.board = ParseBoardSize(board, why);
-    if (!opt.board) return "board: " + why;
-  }
-  if (!screen.empty()) {
-    opt.screen = ParseScreenSize(screen, why);
-    if (!opt.screen) return "screen: " + why;
-  }
-  return {};
+  // The first refused one is told; a parameter not given is not read.
+  auto read = [&why](const char* name, const std::string& text, auto parse, auto& into) {
+    if (why.empty() && !text.empty()) why = ReadOption(name, text, parse, into);
+  };
+  read("seed", seed, ParseSeed, opt.seed);
+  read("theme", theme, ParseTheme, opt.theme);
+  read("board", board, ParseBoardSize, opt.board);
+  read("screen", screen, ParseScreenSize, opt.screen);
+  return why;
 }
 
 // The page's side of this call is JavaScript, kept as written.

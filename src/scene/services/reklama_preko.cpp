@@ -11,5 +11,5 @@ void ReklamaPrekoMT::KlikNa2DObjekat(const std::string& imeObjekta) {
 }
 
 void ReklamaPrekoMT::Escape() {
-  poruke::Posalji(scene(), poruke::kKomunikacija, poruke::kSkloniChartboost);
+  poruke::SkloniReklamu(scene());
 }
