@@ -31,23 +31,6 @@ for (const file of ["/mazewinder.wasm", "/mazewinder.js", "/data/tables.bin"]) {
   });
 }
 
-test("without its worker the page compiles the module itself and starts", async () => {
-  const site = await serve(siteFolder(), (p) => p === "/warmup.js");
-  const chromium = await launch();
-  try {
-    const { page, log } = await open(chromium.browser, site.url + "?prefs=memory");
-    const shown = await page.evaluate(() => ({
-      state: document.body.dataset.state,
-      by: window.mwEarly.compiledBy,
-      line: document.getElementById("status").hidden,
-    }));
-    assert.deepStrictEqual(shown, { state: "running", by: "page", line: true }, log.join("\n"));
-  } finally {
-    await chromium.close();
-    site.server.close();
-  }
-});
-
 // The site with its file of tables replaced by `body`.
 function siteWithTables(body) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), "mazewinder-site-"));

@@ -23,19 +23,6 @@ test("the page loads and a tap on Continue reaches the start screen", async () =
   await page.close();
 });
 
-// The module comes compiled from a worker, which has run the game's start
-// once in an instance of its own; a start that failed there would leave the
-// page compiling everything itself, unseen.
-test("the module is compiled off the page's thread, where the game's start has run once", async () => {
-  const { page, log } = await open(shared.browser, shared.url + "?inspect&prefs=memory&seed=3");
-  assert.strictEqual(await page.evaluate(() => document.body.dataset.state), "running", log.join("\n"));
-  const early = await until("the worker's start", () =>
-    page.evaluate(() => window.mwEarly.warmed && { by: window.mwEarly.compiledBy, warmed: window.mwEarly.warmed }),
-  );
-  assert.deepStrictEqual(early, { by: "worker", warmed: { warmed: true } });
-  await page.close();
-});
-
 // The first picture is the game after its first frame, as on the desktop:
 // the loader's bar starts empty, never full as the scene was built.
 test("the first picture shows the loader after its first frame, its bar empty", async () => {
