@@ -6,7 +6,10 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "localization/xml_parser_mt.h"
 #include "scene/art/art.h"
+#include "scene/art/art_ekrani.h"
+#include "scene/art/art_ui.h"
 #include "scene/controls.h"
 #include "scene/lokalizacija.h"
 #include "scene/screens/screens_builder.h"
@@ -31,6 +34,12 @@ engine::Camera* MakeCamera(engine::Scene& scene, const char* name, int layer, in
   cam.SetDepth(depth);
   cam.SetBackground(background);
   return &cam;
+}
+
+// The world's camera, and the interface's over it.
+void BuildCameras(SceneContext& ctx) {
+  ctx.mainCamera = MakeCamera(ctx.scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
+  ctx.hudCamera = MakeCamera(ctx.scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));
 }
 
 engine::GameObject* BuildSounds(engine::Scene& scene) {
@@ -71,6 +80,25 @@ class TemaIzOpcije : public engine::Component {
 
 }  // namespace
 
+namespace {
+
+// Loads the stored language when the scene wakes, as the bridge does in the
+// whole scene.
+class JezikPriBudjenju : public engine::Component {
+ public:
+  explicit JezikPriBudjenju(xmlParserMT* parser) : parser_(parser) {}
+
+ protected:
+  void Awake() override {
+    if (parser_) parser_->PromeniJezik();
+  }
+
+ private:
+  xmlParserMT* parser_;
+};
+
+}  // namespace
+
 int ThemeToPlay(engine::Scene& scene, const SceneOptions& options) {
   const int theme =
       options.theme ? *options.theme : scene.engine().prefs().GetInt(kljuc::kTemaBroj, 0);
@@ -85,8 +113,7 @@ SceneContext BuildPlay(engine::Scene& scene, const SceneOptions& options) {
   art::RegisterAll(scene.engine().pictures());
   if (scene.loadCount() == 0) PocetniEkranMT::temaBroj = ThemeToPlay(scene, options);
   SceneContext ctx{scene, options};
-  ctx.mainCamera = MakeCamera(scene, "Main Camera", kLayerWorld, 0, engine::Rgb(0x101418));
-  ctx.hudCamera = MakeCamera(scene, "HudCamera", kLayerUi, 1, engine::Rgb(0x000000, 0));
+  BuildCameras(ctx);
   ctx.muzika = BuildSounds(scene);
   BuildControls(ctx);
   BuildThemes(ctx);
@@ -112,6 +139,22 @@ void BuildScene(engine::Scene& scene, const SceneOptions& options) {
   }
   PoveziTekstove(ctx);
   BuildVisokEkran(ctx);
+}
+
+void BuildLoaderScene(engine::Scene& scene) {
+  art::ui::RegisterUi(scene.engine().pictures());
+  SceneContext ctx{scene, {}};
+  BuildCameras(ctx);
+  xmlParserMT* parser = BuildLokalizacija(ctx);
+  engine::GameObject* loader = nullptr;
+  engine::GameObject* splash = nullptr;
+  BuildLoader(ctx, loader, splash);
+  PoveziTekstove(ctx, true);
+  BuildVisokEkran(ctx);
+  // As the flow controller shows them on the first entry into the game.
+  splash->SetActive(true);
+  loader->SetActive(true);
+  scene.Create("JezikPriBudjenju").Add<JezikPriBudjenju>(parser);
 }
 
 void BuildBoardsOnlyScene(engine::Scene& scene, const SceneOptions& options) {

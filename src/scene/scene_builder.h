@@ -8,6 +8,12 @@
 // loader, the start screen or play.
 void BuildScene(engine::Scene& scene, const SceneOptions& options);
 
+// The loader's first picture alone: the cameras, the language tables, the
+// splash and the loader shown as on the first entry into the game, for a
+// front end that shows it before the whole scene is built. The texts take the
+// stored language once "XMLParser" is asked to "PromeniJezik".
+void BuildLoaderScene(engine::Scene& scene);
+
 // The play part of the scene alone, with no menus, straight into play of the
 // chosen theme: for soak runs of the boards, where nothing may reload.
 void BuildBoardsOnlyScene(engine::Scene& scene, const SceneOptions& options);

@@ -145,7 +145,7 @@ engine::GameObject* Potomak(engine::GameObject& koren, std::string_view ime) {
   return nullptr;
 }
 
-engine::TextRenderer* Tekst(engine::Scene& s, const Mesto& m) {
+engine::TextRenderer* Tekst(engine::Scene& s, const Mesto& m, bool deoScene) {
   engine::GameObject* o = nullptr;
   if (m.koren.empty()) {
     o = s.FindIncludingInactive(m.ime);
@@ -153,7 +153,7 @@ engine::TextRenderer* Tekst(engine::Scene& s, const Mesto& m) {
     o = Potomak(*koren, m.ime);
   }
   engine::TextRenderer* t = o ? o->Get<engine::TextRenderer>() : nullptr;
-  if (!t) {
+  if (!t && !deoScene) {
     engine::Log::Warning("tekstovi: nema teksta " + std::string(m.koren) + "/" +
                          std::string(m.ime));
   }
@@ -162,22 +162,23 @@ engine::TextRenderer* Tekst(engine::Scene& s, const Mesto& m) {
 
 }  // namespace
 
-void PoveziTekstove(SceneContext& ctx) {
+void PoveziTekstove(SceneContext& ctx, bool deoScene) {
   engine::Scene& s = ctx.scene;
   xmlParserMT* parser = ctx.jezikSkripta;
   if (!parser) return;
-  for (const Mesto& m : kSlotovi) parser->Tekstovi[static_cast<size_t>(m.broj)] = Tekst(s, m);
+  for (const Mesto& m : kSlotovi)
+    parser->Tekstovi[static_cast<size_t>(m.broj)] = Tekst(s, m, deoScene);
 
   auto& dodatni = parser->gameObject().Add<DodatniTekstovi>();
   dodatni.tabela = &parser->tabela;
   for (const Mesto& m : kDodatni) {
-    if (engine::TextRenderer* t = Tekst(s, m)) {
+    if (engine::TextRenderer* t = Tekst(s, m, deoScene)) {
       dodatni.Tekstovi.push_back(t);
       dodatni.pozicije.push_back(m.broj);
     }
   }
   for (const Mesto& m : kSastavljeni) {
-    if (engine::TextRenderer* t = Tekst(s, m)) {
+    if (engine::TextRenderer* t = Tekst(s, m, deoScene)) {
       dodatni.Tekstovi.push_back(t);
       dodatni.pozicije.push_back(m.broj);
     }
@@ -201,7 +202,7 @@ void PoveziTekstove(SceneContext& ctx) {
 
   if (engine::GameObject* loader = s.FindIncludingInactive("Loader")) {
     auto& dalje = loader->Add<xmlParserContinueMT>();
-    dalje.Tekstovi[0] = Tekst(s, {65, "Loader", "ContinueDugmeTekst"});
+    dalje.Tekstovi[0] = Tekst(s, {65, "Loader", "ContinueDugmeTekst"}, deoScene);
     dalje.tabela = &parser->tabela;
   }
   if (engine::GameObject* d = s.FindIncludingInactive("ConfirmDijalog")) {

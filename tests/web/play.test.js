@@ -30,7 +30,7 @@ test("the first picture shows the loader after its first frame, its bar empty", 
   assert.strictEqual(await page.evaluate(() => document.body.dataset.state), "running", log.join("\n"));
   const [, y] = (await query(page, "object TrakaPozadina")).position;
   const green = await page.evaluate((worldY) => {
-    const shot = window.mazewinder.page.firstShot;
+    const shot = window.mazewinder.page.shots[0];
     const w = window.mazewinder.screenWidth, h = window.mazewinder.screenHeight;
     const k = shot.width / w;
     // The interface camera shows ten world units over the screen's height.
@@ -44,6 +44,29 @@ test("the first picture shows the loader after its first frame, its bar empty", 
   }, y);
   assert.ok(green < 0.1, `${Math.round(green * 100)}% of the bar's row is green in the first picture`);
   await page.close();
+});
+
+// The page paints the loader's first picture from the loader's scene alone
+// and builds the whole game at the next frame: the game's first picture is
+// the same, pixel for pixel, in the browser's language.
+test("the loader's first picture is the game's own first picture, in the browser's language", async () => {
+  const loading = { "en-US": "Loading...", "de-DE": "Lädt...", ar: "جارٍ التحميل..." };
+  for (const [locale, text] of Object.entries(loading)) {
+    const { page, log } = await open(shared.browser, shared.url + "?inspect&prefs=memory&seed=3", (p) =>
+      p.evaluateOnNewDocument((l) => Object.defineProperty(Navigator.prototype, "language", { get: () => l }), locale),
+    );
+    assert.strictEqual(await page.evaluate(() => document.body.dataset.state), "running", log.join("\n"));
+    await until("the game's first picture", () => page.evaluate(() => window.mazewinder.page.shots.length >= 2));
+    const shown = await page.evaluate(() => {
+      const [loader, game] = window.mazewinder.page.shots.map((c) => c.getContext("2d").getImageData(0, 0, c.width, c.height).data);
+      let differ = 0;
+      for (let i = 0; i < loader.length; ++i) if (loader[i] !== game[i]) ++differ;
+      return { language: navigator.language, differ };
+    });
+    assert.deepStrictEqual(shown, { language: locale, differ: 0 });
+    assert.strictEqual((await query(page, "object UcitavanjeTekst")).text, text, locale);
+    await page.close();
+  }
 });
 
 // Swipes on the screen: up, then left, then down, each turning the snake.

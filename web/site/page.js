@@ -89,16 +89,16 @@
     paintEnd() {
       ctx.restore();
       // When the first picture was on the canvas, on the page's clock.
-      if (mw.painted++ === 0) {
-        mw.firstPicture = performance.now();
-        // Pages under test keep a copy of it.
-        if (params.has("inspect")) {
-          mw.firstShot = document.createElement("canvas");
-          mw.firstShot.width = canvas.width;
-          mw.firstShot.height = canvas.height;
-          mw.firstShot.getContext("2d").drawImage(canvas, 0, 0);
-        }
+      if (mw.painted === 0) mw.firstPicture = performance.now();
+      // Pages under test keep a copy of the first few.
+      if (params.has("inspect") && mw.painted < 3) {
+        const shot = document.createElement("canvas");
+        shot.width = canvas.width;
+        shot.height = canvas.height;
+        shot.getContext("2d").drawImage(canvas, 0, 0);
+        mw.shots.push(shot);
       }
+      mw.painted++;
     },
     pictureAdd(id, rgba, width, height) {
       const c = document.createElement("canvas");
@@ -153,6 +153,7 @@
     },
     lineRatio,
     painted: 0,
+    shots: [],
     opened: [],
     notice(text) {
       showLine(text, false);

@@ -20,6 +20,7 @@
 #include "app/launch.h"
 #include "app/web/play_state.h"
 #include "app/wiring/game_wiring.h"
+#include "common/kljucevi.h"
 #include "engine/draw_list.h"
 #include "engine/log.h"
 #include "frontend/frame_step.h"
@@ -31,6 +32,7 @@
 #include "platform/web/web_data.h"
 #include "platform/web/web_prefs.h"
 #include "platform/web/web_tables.h"
+#include "scene/scene_builder.h"
 #include "scene/sound/synth.h"
 #include "services/stand_ins/lokalni_domacin.h"
 
@@ -46,6 +48,12 @@ constexpr long long kRasterBudget = 400000;
 
 struct Page {
   std::unique_ptr<engine::Engine> game;
+  // The loader alone, shown as the first picture while the whole game waits
+  // to be built at the next frame.
+  std::unique_ptr<engine::Engine> loader;
+  bool loaderShown = false;
+  // The browser's language, for a first visit.
+  std::string locale;
   std::unique_ptr<HeadlessDriver> driver;
   std::ostringstream out;
   std::unique_ptr<ScriptRunner> runner;
@@ -133,6 +141,57 @@ void Paint() {
   page->renderer.Paint(engine::BuildDrawList(*page->game));
 }
 
+std::string FirstRunLanguage() {
+  return LocaleLanguage([](const char* name) -> const char* {
+    return std::strcmp(name, "LANG") == 0 ? page->locale.c_str() : nullptr;
+  });
+}
+
+// An engine of the loader's scene alone, in the language the game will
+// speak: its first picture is the game's own first picture on a first entry,
+// at a fraction of the whole scene's building (and of the code to compile).
+// Its log lines would repeat the game's: only its warnings and errors are
+// told.
+std::unique_ptr<engine::Engine> MakeLoader(engine::Engine& game) {
+  engine::Log::HoldEcho();
+  engine::EngineConfig config;
+  config.dataDir = kDataDir;
+  auto loader = std::make_unique<engine::Engine>(config, std::make_unique<engine::MemoryPrefs>());
+  loader->screen() = game.screen();
+  loader->resources().SetTableReader(web::MakeTableReader());
+  loader->resources().SetSource(web::MakeDataSource());
+  if (const auto stored = game.prefs().Get(kljuc::kJezik))
+    loader->prefs().Set(kljuc::kJezik, *stored);
+  loader->scene().SetBuilder(BuildLoaderScene);
+  loader->scene().Load();
+  SendFirstRunLanguage(*loader, FirstRunLanguage());
+  engine::Log::EndHold(false);
+  return loader;
+}
+
+// The whole game from its first frame on, on the page's clock.
+void StartGame() {
+  frontend::FrameHooks hooks;
+  // Drafts drawn stretched ask for the paints that replace them.
+  hooks.present = [] {
+    Paint();
+    return page->renderer.drafts();
+  };
+  page->step =
+      std::make_unique<frontend::FrameStep>(*page->game, std::move(hooks), page->counts, Now());
+  page->game->scene().Load();
+  SendFirstRunLanguage(*page->game, FirstRunLanguage());
+}
+
+// The loader's picture gives way to the whole game, at its next frame or
+// before anything reaches the game: the loader's pictures go with it.
+void GameNow() {
+  if (!page || !page->loader) return;
+  page->loader.reset();
+  page->renderer.Forget();
+  StartGame();
+}
+
 }  // namespace
 
 extern "C" {
@@ -180,20 +239,16 @@ EMSCRIPTEN_KEEPALIVE char* mw_start(const char* seed, const char* theme, const c
   page->driver = std::make_unique<HeadlessDriver>(*page->game);
   page->runner = std::make_unique<ScriptRunner>(*page->game, page->out, nullptr);
   if (!page->automation) {
-    frontend::FrameHooks hooks;
-    // Drafts drawn stretched ask for the paints that replace them.
-    hooks.present = [] {
-      Paint();
-      return page->renderer.drafts();
-    };
     page->renderer.SetRasterBudget(kRasterBudget);
-    page->step =
-        std::make_unique<frontend::FrameStep>(*page->game, std::move(hooks), page->counts, Now());
-    page->game->scene().Load();
-    const std::string locale = Given(language);
-    SendFirstRunLanguage(*page->game, LocaleLanguage([&locale](const char* name) -> const char* {
-      return std::strcmp(name, "LANG") == 0 ? locale.c_str() : nullptr;
-    }));
+    page->locale = Given(language);
+    // The game opens on the loader unless a theme goes straight into play:
+    // the loader's picture comes first, and the whole game is built at the
+    // next frame.
+    if (!choices.theme) {
+      page->loader = MakeLoader(*page->game);
+    } else {
+      StartGame();
+    }
   }
   return Handed("");
 }
@@ -204,6 +259,16 @@ EMSCRIPTEN_KEEPALIVE void mw_viewport(float scale) {
   if (!page) return;
   const auto& s = page->game->screen();
   page->renderer.SetViewport(scale, s.width, s.height);
+  if (page->loader && !page->loaderShown) {
+    // The loader's first frame, and its picture.
+    page->loaderShown = true;
+    engine::Log::HoldEcho();
+    page->loader->Frame(page->loader->time().frameSeconds());
+    engine::Log::EndHold(false);
+    page->renderer.Paint(engine::BuildDrawList(*page->loader));
+    return;
+  }
+  GameNow();
   if (page->step && page->counts.frames == 0) {
     // The first picture shows the game after its first frame, as the
     // desktop's does, not the scene as it was built (the loader's bar full
@@ -228,6 +293,7 @@ EMSCRIPTEN_KEEPALIVE int mw_screen_height() {
 // (or until an event); negative: only at an event (paused), or never again
 // once the game has quit (mw_ended).
 EMSCRIPTEN_KEEPALIVE double mw_frame() {
+  GameNow();
   if (!page || !page->step || page->quit) return -1;
   if (!page->step->Step(Now())) {
     page->quit = true;
@@ -245,6 +311,7 @@ EMSCRIPTEN_KEEPALIVE int mw_ended() {
 // point of the game's screen in game pixels from its top left.
 EMSCRIPTEN_KEEPALIVE void mw_pointer(int what, float x, float y) {
   if (!page || page->automation) return;
+  GameNow();
   PassIdle();
   const engine::Vec2 at{x, static_cast<float>(page->game->screen().height) - y};
   if (what == 2) {
@@ -257,6 +324,7 @@ EMSCRIPTEN_KEEPALIVE void mw_pointer(int what, float x, float y) {
 // Another finger touched the screen while the first is down.
 EMSCRIPTEN_KEEPALIVE void mw_extra_touch(int id, float x, float y) {
   if (!page || page->automation) return;
+  GameNow();
   PassIdle();
   page->game->input().ExtraTouchBegan(id, {x, static_cast<float>(page->game->screen().height) - y});
 }
@@ -265,6 +333,7 @@ EMSCRIPTEN_KEEPALIVE void mw_extra_touch(int id, float x, float y) {
 // reports at once comes as both.
 EMSCRIPTEN_KEEPALIVE void mw_key(int key, int down) {
   if (!page || page->automation || key < 0 || key >= engine::kKeyCount) return;
+  GameNow();
   PassIdle();
   page->game->input().KeyEvent(static_cast<engine::Key>(key), down != 0);
 }
@@ -272,6 +341,7 @@ EMSCRIPTEN_KEEPALIVE void mw_key(int key, int down) {
 // The page went to the background (1) or came back (0).
 EMSCRIPTEN_KEEPALIVE void mw_background(int hidden) {
   if (!page || page->automation) return;
+  GameNow();
   PassIdle();
   // Hidden, no frame runs; the time away reaches the game as real time.
   page->step->SetPaused(hidden != 0, Now());
@@ -284,6 +354,7 @@ EMSCRIPTEN_KEEPALIVE void mw_background(int hidden) {
 // context's sample rate.
 EMSCRIPTEN_KEEPALIVE void mw_start_sound(int sampleRate) {
   if (!page || page->soundStarted || page->automation) return;
+  GameNow();
   page->soundStarted = true;
   // What the idle moments have not made yet is made now.
   const std::vector<synth::ClipMaker>& makers = synth::EffectMakers();
@@ -342,6 +413,7 @@ EMSCRIPTEN_KEEPALIVE char* mw_run(const char* line) {
 // the page slept through have passed). The answer is coded as mw_run's.
 EMSCRIPTEN_KEEPALIVE char* mw_print(const char* line) {
   if (!page) return Handed("1the game has not started");
+  GameNow();
   PassIdle();
   const std::string text = Given(line);
   if (text.rfind("print ", 0) != 0 || text.find('\n') != std::string::npos) {

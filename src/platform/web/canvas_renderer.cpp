@@ -146,6 +146,14 @@ CanvasRenderer::Box CanvasRenderer::Bounds(const engine::DrawItem& item) const {
   return box;
 }
 
+void CanvasRenderer::Forget() {
+  for (const auto& [key, entry] : byKey_) js_picture_drop(entry.id);
+  byKey_.clear();
+  uses_.clear();
+  bytes_ = 0;
+  Invalidate();
+}
+
 bool CanvasRenderer::Paint(const engine::DrawList& list) {
   std::vector<uint64_t> content(list.items.size(), 0);
   for (size_t i = 0; i < list.items.size(); ++i) {

@@ -36,6 +36,10 @@ class CanvasRenderer {
   bool drafts() const { return drafted_; }
   // Paints everything again at the next Paint (the canvas was cleared).
   void Invalidate() { last_.clear(), lastValid_ = false; }
+  // Drops every picture made so far, and paints everything again at the next
+  // Paint: the pictures they were made from are gone (another engine's), and
+  // new ones may come at the same addresses.
+  void Forget();
 
   size_t cachedPictures() const { return byKey_.size(); }
 
