@@ -19,6 +19,7 @@
 #include "platform/headless/headless_driver.h"
 #include "scene/art/art.h"
 #include "scene/art/art_ui.h"
+#include "scene/scene_builder.h"
 
 namespace {
 
@@ -92,6 +93,18 @@ void BM_BuildWholeScene(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildWholeScene)->Unit(benchmark::kMillisecond);
+
+// The loader's scene alone, which a page builds for its first picture.
+void BM_BuildLoaderScene(benchmark::State& state) {
+  const LaunchOptions o = Options();
+  for (auto _ : state) {
+    auto e = MakeGame(o, "bench");
+    e->scene().SetBuilder(BuildLoaderScene);
+    e->scene().Load();
+    benchmark::DoNotOptimize(e.get());
+  }
+}
+BENCHMARK(BM_BuildLoaderScene)->Unit(benchmark::kMillisecond);
 
 void BM_DrawListInPlay(benchmark::State& state) {
   LaunchOptions o = Options();
