@@ -162,6 +162,12 @@ Picture Divider() {
   return p;
 }
 
+// A person with a plus beside: one more to invite or to follow.
+void OsobaIPlus(Picture& p) {
+  Osoba(p, {-0.04f, 0}, 1);
+  Plus(p, {0.15f, 0.08f});
+}
+
 }  // namespace
 
 void RegisterKoini(engine::Pictures& pictures) {
@@ -169,20 +175,10 @@ void RegisterKoini(engine::Pictures& pictures) {
   pictures.Add("ui/koin/brojac", [=] { return Brojac(); });
   pictures.Add("ui/shop/video", [=] { return Znacka(0x3CC46A, Igraj); });
   pictures.Add("ui/shop/videoceka", [=] { return Znacka(0x5C6690, Tacke); });
-  pictures.Add("ui/shop/invite", [=] {
-    return Znacka(0x8E6CF0, [](Picture& p) {
-      Osoba(p, {-0.04f, 0}, 1);
-      Plus(p, {0.15f, 0.08f});
-    });
-  });
+  pictures.Add("ui/shop/invite", [=] { return Znacka(0x8E6CF0, OsobaIPlus); });
   pictures.Add("ui/shop/like", [=] { return Znacka(0x3D6FD8, Palac); });
   pictures.Add("ui/shop/likegame", [=] { return Znacka(0xF0508C, Srce); });
-  pictures.Add("ui/shop/follow", [=] {
-    return Znacka(0x1DA1F2, [](Picture& p) {
-      Osoba(p, {-0.04f, 0}, 1);
-      Plus(p, {0.15f, 0.08f});
-    });
-  });
+  pictures.Add("ui/shop/follow", [=] { return Znacka(0x1DA1F2, OsobaIPlus); });
   pictures.Add("ui/shop/tweet", [=] { return Znacka(0x1DA1F2, Oblacic); });
   pictures.Add("ui/shop/share", [=] { return Znacka(0xFF8A3D, Deli); });
   pictures.Add("ui/shop/vk", [=] {
